@@ -1,0 +1,331 @@
+#!/usr/bin/env python3
+"""Draws the opening banner: Kwibo drives a blue lorry pulling four tip-wagons,
+with the test's title lettered above the wagons.
+
+The three banner drawings show the same scene; they differ only in the turn of
+the wheels' spokes and in a one-pixel vertical offset that keeps the road line
+at the same height on screen (the three picture boxes stand one pixel apart).
+
+    python3 banner.py                      # writes img36, img37, img38
+    python3 banner.py --spoke-angle 7.5 --size 906x160 --shift 0 -o out.svg
+
+Every wheel has eight spokes, so a turn of 45 degrees looks the same as no turn.
+The drawings are shown in the order img36, img37, img38, img36, ... and turn the
+spokes 0, 15 and 30 degrees clockwise: each change is the shortest way round,
+so the wheels read as rolling forwards (to the right).
+"""
+import argparse
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "pictures", "form1"))
+
+# name, width, height, vertical shift of the scene, spoke angle (degrees)
+FRAMES = [
+    ("img36", 906, 160, 0, 0.0),
+    ("img37", 909, 165, -1, 15.0),
+    ("img38", 911, 163, 1, 30.0),
+]
+SPOKES = 8
+
+INK = "#1d2340"          # outlines
+BLUE = "#2f86e0"
+BLUE_DARK = "#1b5cb4"
+BLUE_LIGHT = "#7cc4ff"
+YELLOW = "#ffcc1f"
+YELLOW_DARK = "#e29a00"
+RIM = "#8b4a1e"
+RIM_DARK = "#5a2c0c"
+HUB = "#9fdcff"
+WHEEL_INSIDE = "#fff1d2"
+TITLE_BLUE = "#1f3a93"
+TITLE_BLUE_SHADOW = "#a9cdf7"
+TITLE_MAGENTA = "#dd1795"
+TITLE_MAGENTA_SHADOW = "#ffb8e3"
+
+TITLE = 'Тест "Графический редактор Scribbix"'
+MAGENTA_WORD = "Scribbix"
+
+# Advance widths of Andika Bold, in em, for the letters of the title
+# (read from the font's hmtx table).
+ANDIKA_BOLD_ADVANCE = {
+    " ": 0.269, '"': 0.53, "S": 0.607, "b": 0.593, "c": 0.499, "i": 0.312,
+    "r": 0.486, "x": 0.579, "Г": 0.564, "Т": 0.618, "а": 0.613, "д": 0.713,
+    "е": 0.542, "и": 0.654, "й": 0.654, "к": 0.593, "о": 0.566, "р": 0.603,
+    "с": 0.499, "т": 0.569, "ф": 0.698, "ч": 0.54,
+}
+
+
+def f(v):
+    """A number as short SVG text."""
+    s = "%.2f" % v
+    s = s.rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
+def gradients():
+    return """<defs>
+<linearGradient id="body" x1="0" y1="0" x2="0" y2="1">
+<stop offset="0" stop-color="#5fb0ff"/><stop offset="0.55" stop-color="%s"/><stop offset="1" stop-color="%s"/>
+</linearGradient>
+<linearGradient id="guard" x1="0" y1="0" x2="0" y2="1">
+<stop offset="0" stop-color="#fff07a"/><stop offset="0.6" stop-color="%s"/><stop offset="1" stop-color="%s"/>
+</linearGradient>
+<linearGradient id="glass" x1="0" y1="0" x2="0" y2="1">
+<stop offset="0" stop-color="#e9f8ff"/><stop offset="1" stop-color="#a6dcf7"/>
+</linearGradient>
+<radialGradient id="hub" cx="0.4" cy="0.35" r="0.7">
+<stop offset="0" stop-color="#e6f7ff"/><stop offset="1" stop-color="%s"/>
+</radialGradient>
+</defs>""" % (BLUE, BLUE_DARK, YELLOW, YELLOW_DARK, HUB)
+
+
+def wheel(cx, cy, r, angle):
+    """A spoked wheel: brown rim, cream inside, brown spokes, light-blue hub."""
+    inner = r * 0.70
+    hub = r * 0.30
+    out = ['<g>']
+    out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="2.2" fill="#000" fill-opacity="0.13"/>'
+               % (f(cx), f(cy + r - 0.5), f(r * 1.05)))
+    out.append('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="2.5"/>'
+               % (f(cx), f(cy), f(r), RIM, INK))
+    # a lighter band on the upper rim for roundness
+    out.append('<path d="M %s %s A %s %s 0 0 1 %s %s" fill="none" stroke="#b86a34" stroke-width="%s" stroke-linecap="round"/>'
+               % (f(cx - r * 0.62), f(cy - r * 0.55), f(r * 0.83), f(r * 0.83),
+                  f(cx + r * 0.62), f(cy - r * 0.55), f(r * 0.12)))
+    out.append('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="1.4"/>'
+               % (f(cx), f(cy), f(inner), WHEEL_INSIDE, RIM_DARK))
+    sw = max(1.8, r * 0.13)
+    for k in range(SPOKES):
+        a = math.radians(angle + k * 360.0 / SPOKES)
+        x2 = cx + math.cos(a) * (inner + 0.3)
+        y2 = cy + math.sin(a) * (inner + 0.3)
+        out.append('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>'
+                   % (f(cx), f(cy), f(x2), f(y2), RIM, f(sw)))
+    out.append('<circle cx="%s" cy="%s" r="%s" fill="url(#hub)" stroke="%s" stroke-width="2"/>'
+               % (f(cx), f(cy), f(hub), INK))
+    out.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(cx), f(cy), f(hub * 0.32), INK))
+    out.append('</g>')
+    return "\n".join(out)
+
+
+CARGO = [  # the wagons carry heaps of paint balls, one colour pair per wagon
+    ("#ff5a4e", "#ffb02e"), ("#36c96b", "#ffe14a"), ("#b25cf0", "#ff7ac8"), ("#ff9a2e", "#4fd2e8"),
+]
+
+
+def wagon(x0, angle, cargo):
+    """A blue tip-wagon, 165 px long, on two small wheels."""
+    w = 165
+    out = ['<g>']
+    # the load peeping over the rim
+    for k, bx in enumerate(range(22, w - 10, 20)):
+        colour = cargo[k % 2]
+        by = 79 - (3 if k % 2 else 0)
+        out.append('<circle cx="%s" cy="%s" r="9" fill="%s" stroke="%s" stroke-width="2"/>'
+                   % (f(x0 + bx), f(by), colour, INK))
+        out.append('<circle cx="%s" cy="%s" r="2.4" fill="#ffffff" fill-opacity="0.8"/>'
+                   % (f(x0 + bx - 3), f(by - 3.5)))
+    # chassis beam
+    out.append('<rect x="%s" y="122" width="%s" height="11" rx="4" fill="#27407a" stroke="%s" stroke-width="2.5"/>'
+               % (f(x0 + 8), f(w - 16), INK))
+    # bucket: wider at the top, rounded bottom corners
+    top, bot = 84, 121
+    out.append('<path d="M %s %s L %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s Z" '
+               'fill="url(#body)" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>'
+               % (f(x0), f(top), f(x0 + w), f(top),
+                  f(x0 + w - 12), f(bot - 8), f(x0 + w - 14), f(bot), f(x0 + w - 24), f(bot),
+                  f(x0 + 24), f(bot), f(x0 + 14), f(bot), f(x0 + 12), f(bot - 8),
+                  INK))
+    # rim along the top
+    out.append('<rect x="%s" y="%s" width="%s" height="8" rx="3" fill="%s" stroke="%s" stroke-width="2.2"/>'
+               % (f(x0 - 3), f(top - 4), f(w + 6), BLUE_DARK, INK))
+    out.append('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="2" stroke-linecap="round" stroke-opacity="0.8"/>'
+               % (f(x0 + 4), f(top - 1.5), f(x0 + w - 30), f(top - 1.5), BLUE_LIGHT))
+    # ribs
+    for i in (1, 2, 3):
+        xt = x0 + w * i / 4.0
+        xb = x0 + 14 + (w - 28) * i / 4.0
+        out.append('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="2" stroke-opacity="0.55" stroke-linecap="round"/>'
+                   % (f(xt), f(top + 6), f(xb), f(bot - 4), INK))
+    # a shine on the bucket side
+    out.append('<path d="M %s %s L %s %s" stroke="#ffffff" stroke-opacity="0.55" stroke-width="4" stroke-linecap="round"/>'
+               % (f(x0 + 10), f(top + 10), f(x0 + 15), f(top + 26)))
+    # the hinge the bucket tips on
+    out.append('<circle cx="%s" cy="119" r="4" fill="%s" stroke="%s" stroke-width="1.8"/>' % (f(x0 + w - 20), YELLOW, INK))
+    out.append(wheel(x0 + 38, 143, 14, angle))
+    out.append(wheel(x0 + w - 38, 143, 14, angle))
+    out.append('</g>')
+    return "\n".join(out)
+
+
+def coupling(x1, x2, y=127):
+    return ('<rect x="%s" y="%s" width="%s" height="6" rx="3" fill="%s" stroke="%s" stroke-width="2"/>'
+            % (f(x1), f(y - 3), f(x2 - x1), YELLOW, INK))
+
+
+def kwibo_face(cx, cy):
+    """Kwibo's head seen from the front: black head, white face, big eyes, beak."""
+    p = []
+    # shoulders and white belly top, below the head (partly hidden by the window frame)
+    p.append('<ellipse cx="%s" cy="%s" rx="27" ry="18" fill="#15161c"/>' % (f(cx), f(cy + 27)))
+    p.append('<ellipse cx="%s" cy="%s" rx="16" ry="14" fill="#ffffff"/>' % (f(cx), f(cy + 30)))
+    # head
+    p.append('<circle cx="%s" cy="%s" r="22" fill="#15161c" stroke="%s" stroke-width="1.5"/>' % (f(cx), f(cy), INK))
+    p.append('<ellipse cx="%s" cy="%s" rx="9" ry="5" fill="#4a4e60" fill-opacity="0.8" transform="rotate(-25 %s %s)"/>'
+             % (f(cx - 9), f(cy - 14), f(cx - 9), f(cy - 14)))
+    # white face patch: two lobes around the eyes, joined under them
+    p.append('<path d="M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z" fill="#ffffff"/>'
+             % (f(cx), f(cy - 6),
+                f(cx - 4), f(cy - 16), f(cx - 18), f(cy - 14), f(cx - 18), f(cy - 1),
+                f(cx - 18), f(cy + 12), f(cx - 8), f(cy + 17), f(cx), f(cy + 17),
+                f(cx + 8), f(cy + 17), f(cx + 18), f(cy + 12), f(cx + 18), f(cy - 1),
+                f(cx + 18), f(cy - 14), f(cx + 4), f(cy - 16), f(cx), f(cy - 6)))
+    # cheeks
+    for dx in (-12, 12):
+        p.append('<ellipse cx="%s" cy="%s" rx="4" ry="2.6" fill="#ff8fa8" fill-opacity="0.85"/>' % (f(cx + dx), f(cy + 8)))
+    # eyes, looking a little ahead (to the right)
+    for dx in (-7.5, 7.5):
+        ex, ey = cx + dx, cy - 2
+        p.append('<ellipse cx="%s" cy="%s" rx="6" ry="7" fill="#ffffff" stroke="%s" stroke-width="1.4"/>' % (f(ex), f(ey), INK))
+        p.append('<circle cx="%s" cy="%s" r="3.6" fill="#101018"/>' % (f(ex + 1.6), f(ey + 0.8)))
+        p.append('<circle cx="%s" cy="%s" r="1.3" fill="#ffffff"/>' % (f(ex + 2.6), f(ey - 0.6)))
+    # beak
+    p.append('<path d="M %s %s Q %s %s %s %s Q %s %s %s %s Z" fill="#ffa51f" stroke="#a8520a" stroke-width="1.3" stroke-linejoin="round"/>'
+             % (f(cx - 6), f(cy + 6), f(cx), f(cy + 3), f(cx + 6), f(cy + 6),
+                f(cx + 1), f(cy + 15), f(cx - 6), f(cy + 6)))
+    p.append('<path d="M %s %s Q %s %s %s %s" fill="none" stroke="#a8520a" stroke-width="1" stroke-linecap="round"/>'
+             % (f(cx - 4.5), f(cy + 8), f(cx), f(cy + 9.5), f(cx + 4.5), f(cy + 8)))
+    return ('<g transform="translate(%s %s) scale(1.12) translate(%s %s)">\n%s\n</g>'
+            % (f(cx), f(cy), f(-cx), f(-cy), "\n".join(p)))
+
+
+def lorry(angle):
+    out = ['<g>']
+    # chassis
+    out.append('<rect x="733" y="106" width="166" height="22" rx="6" fill="#27407a" stroke="%s" stroke-width="2.5"/>' % INK)
+    # tipper body behind the cab
+    out.append('<path d="M 736 64 L 796 64 L 796 108 L 744 108 Q 738 108 737 102 Z" fill="url(#body)" '
+               'stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>' % INK)
+    out.append('<rect x="733" y="60" width="66" height="8" rx="3" fill="%s" stroke="%s" stroke-width="2.2"/>' % (BLUE_DARK, INK))
+    for x in (755, 776):
+        out.append('<line x1="%s" y1="72" x2="%s" y2="103" stroke="%s" stroke-width="2" stroke-opacity="0.55" stroke-linecap="round"/>' % (x, x, INK))
+    out.append('<path d="M 743 72 L 746 90" stroke="#ffffff" stroke-opacity="0.55" stroke-width="4" stroke-linecap="round"/>')
+    # the window: sky-blue glass, with Kwibo behind it
+    out.append('<rect x="806" y="46" width="70" height="54" rx="9" fill="url(#glass)"/>')
+    out.append(kwibo_face(841, 75))
+    # cab with the window cut out of it (drawn over Kwibo's shoulders)
+    cab = ("M 800 112 L 800 46 Q 800 32 814 32 L 872 32 Q 886 32 889 44 L 897 84 "
+           "Q 899 92 899 100 L 899 112 Z "
+           "M 815 46 Q 806 46 806 55 L 806 91 Q 806 100 815 100 L 867 100 Q 876 100 876 91 "
+           "L 876 55 Q 876 46 867 46 Z")
+    out.append('<path d="%s" fill="url(#body)" fill-rule="evenodd" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>' % (cab, INK))
+    # glass shine
+    out.append('<path d="M 812 60 L 822 50" stroke="#ffffff" stroke-opacity="0.8" stroke-width="3" stroke-linecap="round"/>')
+    out.append('<path d="M 812 68 L 816 64" stroke="#ffffff" stroke-opacity="0.8" stroke-width="2.5" stroke-linecap="round"/>')
+    # roof highlight and a little roof lamp
+    out.append('<path d="M 816 36 L 868 36" stroke="%s" stroke-width="2.5" stroke-linecap="round" stroke-opacity="0.9"/>' % BLUE_LIGHT)
+    out.append('<path d="M 836 32 L 838 25 Q 842 22 846 25 L 848 32 Z" fill="#ff6b3d" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % INK)
+    # door line and handle
+    out.append('<path d="M 878 100 L 878 108" stroke="%s" stroke-width="1.8" stroke-linecap="round"/>' % INK)
+    out.append('<rect x="856" y="104" width="12" height="3.5" rx="1.75" fill="%s" stroke="%s" stroke-width="1.2"/>' % (YELLOW, INK))
+    # headlight and bumper
+    out.append('<circle cx="893" cy="96" r="5" fill="#fff6a8" stroke="%s" stroke-width="2"/>' % INK)
+    out.append('<circle cx="892" cy="94.5" r="1.6" fill="#ffffff"/>')
+    out.append('<rect x="886" y="112" width="18" height="10" rx="4" fill="#c9d3e6" stroke="%s" stroke-width="2.2"/>' % INK)
+    # yellow mudguards over the big wheels
+    for cx in (772, 862):
+        out.append('<path d="M %s 135 L %s 131 A 31 31 0 0 1 %s 131 L %s 135 L %s 135 L %s 131 '
+                   'A 25.5 25.5 0 0 0 %s 131 L %s 135 Z" '
+                   'fill="url(#guard)" stroke="%s" stroke-width="2.3" stroke-linejoin="round"/>'
+                   % (f(cx - 35), f(cx - 31), f(cx + 31), f(cx + 35), f(cx + 25.5), f(cx + 25.5),
+                      f(cx - 25.5), f(cx - 25.5), INK))
+        out.append('<path d="M %s 119 A 28 28 0 0 1 %s 108" fill="none" stroke="#ffffff" stroke-opacity="0.7" '
+                   'stroke-width="2" stroke-linecap="round"/>' % (f(cx - 23), f(cx - 12)))
+    out.append(wheel(772, 134, 23, angle))
+    out.append(wheel(862, 134, 23, angle))
+    out.append('</g>')
+    return "\n".join(out)
+
+
+def title():
+    """The title in bouncing, slightly tilted hand-drawn-looking letters."""
+    size = 36.0
+    tracking = 0.3
+    total = sum(ANDIKA_BOLD_ADVANCE[c] * size + tracking for c in TITLE) - tracking
+    x = 10 + (716 - total) / 2.0
+    start = TITLE.index(MAGENTA_WORD)
+    shadows, letters = [], []
+    for i, ch in enumerate(TITLE):
+        adv = ANDIKA_BOLD_ADVANCE[ch] * size
+        if ch != " ":
+            magenta = start <= i < start + len(MAGENTA_WORD)
+            colour = TITLE_MAGENTA if magenta else TITLE_BLUE
+            shade = TITLE_MAGENTA_SHADOW if magenta else TITLE_BLUE_SHADOW
+            bounce = 4.5 * math.sin(i * 1.9) + 2.0 * math.sin(i * 0.7)
+            tilt = 9.0 * math.sin(i * 2.3 + 0.5)
+            y = 53 + bounce
+            cxl = x + adv / 2.0
+            tr = 'rotate(%s %s %s)' % (f(tilt), f(cxl), f(y - 12))
+            common = 'x="%s" y="%s" text-anchor="middle" transform="%s"' % (f(cxl), f(y), tr)
+            shadows.append('<text %s fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round">%s</text>'
+                           % (common.replace('x="%s" y="%s"' % (f(cxl), f(y)),
+                                             'x="%s" y="%s"' % (f(cxl + 2.5), f(y + 2.5))),
+                              shade, shade, esc(ch)))
+            letters.append('<text %s fill="%s" stroke="%s" stroke-width="0.8">%s</text>'
+                           % (common, colour, colour, esc(ch)))
+        x += adv + tracking
+    return ('<g font-family="Andika" font-weight="bold" font-size="%s">\n%s\n%s\n</g>'
+            % (f(size), "\n".join(shadows), "\n".join(letters)))
+
+
+def esc(ch):
+    return {"&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;"}.get(ch, ch)
+
+
+def banner_svg(width, height, shift, spoke_angle):
+    parts = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
+             'width="%d" height="%d" viewBox="0 0 %d %d">' % (width, height, width, height),
+             gradients(),
+             '<g transform="translate(0 %s)">' % f(shift)]
+    x0s = [10 + i * 182 for i in range(4)]
+    for a, b in zip(x0s, x0s[1:]):
+        parts.append(coupling(a + 160, b + 5))
+    parts.append(coupling(x0s[-1] + 160, 738))
+    for x0, cargo in zip(x0s, CARGO):
+        parts.append(wagon(x0, spoke_angle, cargo))
+    parts.append(lorry(spoke_angle))
+    parts.append(title())
+    parts.append('</g>')
+    parts.append('</svg>')
+    return "\n".join(parts) + "\n"
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--spoke-angle", type=float, help="turn of the spokes in degrees (clockwise)")
+    ap.add_argument("--size", default="906x160", help="picture size WxH")
+    ap.add_argument("--shift", type=float, default=0.0, help="vertical shift of the scene in px")
+    ap.add_argument("-o", "--output", help="file to write (with --spoke-angle)")
+    args = ap.parse_args()
+    if args.spoke_angle is not None:
+        w, h = (int(v) for v in args.size.split("x"))
+        text = banner_svg(w, h, args.shift, args.spoke_angle)
+        if args.output:
+            with open(args.output, "w", encoding="utf-8") as fh:
+                fh.write(text)
+        else:
+            print(text, end="")
+        return
+    os.makedirs(OUT_DIR, exist_ok=True)
+    for name, w, h, shift, angle in FRAMES:
+        path = os.path.join(OUT_DIR, name + ".svg")
+        with open(path, "w", encoding="utf-8") as fh:
+            fh.write(banner_svg(w, h, shift, angle))
+        print("wrote", path)
+
+
+if __name__ == "__main__":
+    main()
