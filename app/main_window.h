@@ -1,0 +1,62 @@
+#pragma once
+// The main window: its screens are panels shown and hidden in turn, the bottom strip holds
+// the buttons, and the menu offers the sound switch, the exit, the information windows and
+// the mascot window. Each screen is a part of its own that adds its components to the
+// window's description and wires its handlers.
+
+#include "anim/cycles.h"
+#include "app/sounds.h"
+#include "intro/banner.h"
+#include "intro/registration.h"
+#include "kit/form.h"
+#include "quiz/quiz.h"
+#include "quiz/state.h"
+
+#include <array>
+#include <functional>
+
+namespace app {
+
+inline const QString kTitle = QStringLiteral("Тест \"Графический редактор Scribbix\"");
+
+// The components of the window itself, bottom strip and screen panels, in creation order.
+kit::Description shellComponents();
+
+class MainWindow : public kit::Form {
+public:
+    explicit MainWindow(kit::Toolkit& kit);
+
+    Sounds sounds;
+    quiz::State state;
+
+    // The windows the menu opens: the four information windows and the mascot window.
+    void setMenuWindows(std::array<kit::Form*, 4> infoWindows, kit::Form* mascotWindow);
+
+    // Lets the event loop return, so that the program ends with exit code 0.
+    std::function<void()> endEventLoop;
+    // Ends the process at once with this code, without returning to the event loop.
+    std::function<void(int)> endProcess;
+
+    void FormCreate();
+    void btn2Click();
+    void N9Click();
+    void N3Click();
+    void N5Click();
+    void N4Click();
+    void N6Click();
+    void N7Click();
+    void N8Click();
+
+    intro::Banner banner{*this};
+    intro::Registration registration{*this};
+    quiz::Quiz quiz{*this};
+    anim::Cycles cycles{*this};
+
+private:
+    void buildMenu();
+
+    std::array<kit::Form*, 4> infoWindows_{};
+    kit::Form* mascotWindow_ = nullptr;
+};
+
+}  // namespace app

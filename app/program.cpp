@@ -1,0 +1,50 @@
+#include "app/program.h"
+
+#include "anim/mascot_window.h"
+#include "app/info_windows.h"
+#include "app/main_window.h"
+#include "kit/fonts.h"
+#include "kit/sdl_audio.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+namespace app {
+
+Windows::Windows(kit::Toolkit& kit)
+    : main(std::make_unique<MainWindow>(kit)), info(createInfoWindows(kit, *main)),
+      mascot(std::make_unique<anim::MascotWindow>(kit, *main))
+{
+    main->setMenuWindows({info[0].get(), info[1].get(), info[2].get(), info[3].get()}, mascot.get());
+}
+
+Windows::~Windows() = default;
+
+void prepareApplication()
+{
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    kit::installFontSubstitute();
+    QApplication::setFont(kit::captionFont(15));
+}
+
+int runProgram(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(kTitle);
+    prepareApplication();
+
+    kit::SteadyClock clock;
+    kit::Scheduler scheduler(clock);
+    kit::QtTimerDriver driver(scheduler);
+    kit::QtDialogs dialogs;
+    kit::SdlAudioBackend audio;
+    kit::Toolkit kit{scheduler, dialogs, audio, kTitle};
+
+    Windows windows(kit);
+    windows.main->show();
+    QApplication::exec();
+    return 0;
+}
+
+}  // namespace app

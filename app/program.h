@@ -1,0 +1,30 @@
+#pragma once
+// Program entry: the title, the six windows in order, the event loop, exit code 0.
+
+#include "kit/form.h"
+
+#include <array>
+#include <memory>
+
+namespace anim { class MascotWindow; }
+
+namespace app {
+
+class MainWindow;
+
+// The six windows of one run, created in order: the main window, the four information
+// windows, the mascot window. Only the main window is shown.
+struct Windows {
+    explicit Windows(kit::Toolkit& kit);
+    ~Windows();
+    std::unique_ptr<MainWindow> main;
+    std::array<std::unique_ptr<kit::Form>, 4> info;
+    std::unique_ptr<anim::MascotWindow> mascot;
+};
+
+// Sets up the application-wide look: the caption font, the style.
+void prepareApplication();
+
+int runProgram(int argc, char** argv);
+
+}  // namespace app

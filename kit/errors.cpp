@@ -1,0 +1,41 @@
+#include "kit/errors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace kit {
+
+namespace {
+void showCritical(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+}  // namespace
+
+void QtDialogs::errorBox(const QString& title, const QString& text) { showCritical(title, text); }
+
+void QtDialogs::message(const QString& caption, const QString& text) { showCritical(caption, text); }
+
+QString withFullStop(const QString& text)
+{
+    if (!text.isEmpty() && text.back().unicode() > u'.')
+        return text + u'.';
+    return text;
+}
+
+void Guard::run(const std::function<void()>& handler) const
+{
+    try {
+        handler();
+    } catch (const PlatformError& e) {
+        dialogs_.errorBox(title_, withFullStop(e.text()));
+    }
+}
+
+std::function<void()> Guard::wrap(std::function<void()> handler) const
+{
+    return [this, handler = std::move(handler)] { run(handler); };
+}
+
+}  // namespace kit

@@ -1,0 +1,27 @@
+#pragma once
+// Every caption asks for "Comic Sans MS". Where that font is missing, a font with full
+// Cyrillic of similar width stands in for it, installed before any widget is built.
+
+#include <QColor>
+#include <QFont>
+
+namespace kit {
+
+void installFontSubstitute();
+
+// The caption font at a pixel height.
+QFont captionFont(int pixelSize);
+
+// Height of one line of a caption, as the layout was designed (33 px for 24 px text).
+int lineHeight(int pixelSize);
+
+namespace colour {
+inline const QColor windowText{Qt::black};
+inline const QColor window{Qt::white};
+inline const QColor red{255, 0, 0};
+inline const QColor blue{0, 0, 255};
+inline const QColor greyedText{160, 160, 160};
+inline const QColor greyedHighlight{Qt::white};
+}  // namespace colour
+
+}  // namespace kit

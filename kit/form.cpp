@@ -1,0 +1,258 @@
+#include "kit/form.h"
+
+#include "kit/fonts.h"
+#include "kit/pictures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kit {
+
+Form::Form(Toolkit& kit, QString resourceName, QSize clientSize, QString caption)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowCloseButtonHint),
+      kit_(kit), resourceName_(std::move(resourceName)), client_(new Panel(this))
+{
+    setWindowTitle(caption);
+    setWindowIcon(QIcon(loadPicture(QStringLiteral("common"), QStringLiteral("icon"))));
+    client_->setFixedSize(clientSize);
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    qApp->installEventFilter(this);
+}
+
+Form::~Form()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+QWidget* Form::create(const Component& c)
+{
+    QWidget* parent = c.parent ? widget(QString::fromUtf8(c.parent)) : client_;
+    const QString caption = QString::fromUtf8(c.caption);
+    QWidget* w = nullptr;
+    switch (c.kind) {
+    case Kind::Panel:
+        w = new Panel(parent);
+        break;
+    case Kind::Label: {
+        auto* l = new Label(parent);
+        l->setFontSpec(c.fontPx, c.colour);
+        l->setCentred(c.centred);
+        l->setHandCursor(c.hand);
+        l->move(c.at.topLeft());
+        l->setCaption(caption);
+        w = l;
+        break;
+    }
+    case Kind::Picture: {
+        auto* p = new Picture(parent);
+        p->setPicture(loadPicture(resourceName_, QString::fromUtf8(c.picture ? c.picture : c.name)));
+        w = p;
+        break;
+    }
+    case Kind::Button: {
+        auto* b = new Button(parent);
+        b->setText(caption);
+        b->setFont(captionFont(c.fontPx));
+        if (c.picture)
+            b->setGlyph(loadPicture(resourceName_, QString::fromUtf8(c.picture)));
+        w = b;
+        break;
+    }
+    case Kind::Edit: {
+        auto* e = new Edit(parent);
+        e->setFont(captionFont(c.fontPx));
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Text, c.colour);
+        pal.setColor(QPalette::Base, colour::window);
+        e->setPalette(pal);
+        if (c.maxLength > 0)
+            e->setMaxLength(c.maxLength);
+        e->setUpperCase(c.upperCase);
+        w = e;
+        break;
+    }
+    }
+    if (c.kind != Kind::Label)  // a label keeps the size of its text
+        w->setGeometry(c.at);
+    if (c.fontPx > 0 && c.kind == Kind::Panel)
+        w->setFont(captionFont(c.fontPx));
+    w->setObjectName(QString::fromUtf8(c.name));
+    w->setVisible(c.visible);
+    widgets_.insert(w->objectName(), w);
+    return w;
+}
+
+void Form::build(const Description& description)
+{
+    std::vector<QWidget*> parents;
+    for (const Component& c : description) {
+        QWidget* w = create(c);
+        if (std::find(parents.begin(), parents.end(), w->parentWidget()) == parents.end())
+            parents.push_back(w->parentWidget());
+    }
+    // Children of each parent in creation order: first those drawn on the parent's surface,
+    // then those with windows of their own, each raised above all before it.
+    for (QWidget* parent : parents) {
+        for (bool onSurface : {true, false})
+            for (const Component& c : description)
+                if (QWidget* w = widgets_.value(QString::fromUtf8(c.name)); w && w->parentWidget() == parent &&
+                                                                          isDrawnOnParent(w) == onSurface)
+                    w->raise();
+    }
+}
+
+QStringList Form::stackingOrder(const QString& parent) const
+{
+    QWidget* p = parent.isEmpty() ? client_ : widget(parent);
+    QStringList names;
+    for (QObject* o : p->children())  // children() is kept in stacking order, bottom first
+        if (auto* w = qobject_cast<QWidget*>(o); w && widgets_.contains(w->objectName()))
+            names << w->objectName();
+    return names;
+}
+
+QWidget* Form::widget(const QString& name) const
+{
+    QWidget* w = widgets_.value(name);
+    if (!w)
+        throw std::logic_error("no component named " + name.toStdString());
+    return w;
+}
+
+template <class T> T* Form::typed(const QString& name) const
+{
+    T* t = dynamic_cast<T*>(widget(name));
+    if (!t)
+        throw std::logic_error("component " + name.toStdString() + " is of another kind");
+    return t;
+}
+
+Label* Form::label(const QString& name) const { return typed<Label>(name); }
+Picture* Form::picture(const QString& name) const { return typed<Picture>(name); }
+Panel* Form::panel(const QString& name) const { return typed<Panel>(name); }
+Button* Form::button(const QString& name) const { return typed<Button>(name); }
+Edit* Form::edit(const QString& name) const { return typed<Edit>(name); }
+
+Timer* Form::timer(const QString& name) const
+{
+    Timer* t = timersByName_.value(name);
+    if (!t)
+        throw std::logic_error("no timer named " + name.toStdString());
+    return t;
+}
+
+QAction* Form::action(const QString& name) const
+{
+    QAction* a = actions_.value(name);
+    if (!a)
+        throw std::logic_error("no menu item named " + name.toStdString());
+    return a;
+}
+
+Timer* Form::addTimer(const QString& name, int intervalMs, std::function<void()> onTick)
+{
+    timers_.push_back(kit_.scheduler.createTimer(name, intervalMs, kit_.guard.wrap(std::move(onTick))));
+    timersByName_.insert(name, timers_.back().get());
+    return timers_.back().get();
+}
+
+void Form::onClick(const QString& name, std::function<void()> handler)
+{
+    auto wrapped = kit_.guard.wrap(std::move(handler));
+    QWidget* w = widget(name);
+    if (auto* l = dynamic_cast<Label*>(w))
+        l->onClick = wrapped;
+    else if (auto* b = dynamic_cast<Button*>(w))
+        b->onClick = wrapped;
+    else
+        throw std::logic_error("component " + name.toStdString() + " takes no clicks");
+}
+
+QMenu* Form::addMenu(const QString& name, const QString& caption)
+{
+    QMenu* menu = menuBar()->addMenu(caption);
+    actions_.insert(name, menu->menuAction());
+    return menu;
+}
+
+QAction* Form::addCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler)
+{
+    QAction* a = menu->addAction(caption);
+    connect(a, &QAction::triggered, this, kit_.guard.wrap(std::move(handler)));
+    actions_.insert(name, a);
+    return a;
+}
+
+QAction* Form::addBarCommand(const QString& name, const QString& caption, std::function<void()> handler)
+{
+    QAction* a = menuBar()->addAction(caption);
+    connect(a, &QAction::triggered, this, kit_.guard.wrap(std::move(handler)));
+    actions_.insert(name, a);
+    return a;
+}
+
+void Form::setPlacement(Placement placement, QWidget* owner)
+{
+    placement_ = placement;
+    owner_ = owner;
+}
+
+void Form::placeFirstTime()
+{
+    if (placed_)
+        return;
+    placed_ = true;
+    QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+    if (placement_ == Placement::CentredOverOwner && owner_)
+        area = owner_->frameGeometry();
+    const QSize size = frameGeometry().size().expandedTo(sizeHint());
+    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void Form::showEvent(QShowEvent* e)
+{
+    placeFirstTime();
+    if (onShow && !e->spontaneous())
+        kit_.guard.run(onShow);
+    QMainWindow::showEvent(e);
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    if (onClose)
+        kit_.guard.run(onClose);
+    e->accept();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e)
+{
+    if (inputEnabled_ || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+        e->ignore();
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace kit

@@ -1,0 +1,134 @@
+#pragma once
+// A fixed-size top-level window built from its description: a table of components created
+// in table order, found afterwards by name. Among the children of one parent a later one
+// lies above an earlier one, and every label or picture lies beneath every sibling panel,
+// button or edit box; showing or hiding never changes that order.
+
+#include "kit/errors.h"
+#include "kit/scheduler.h"
+#include "kit/widgets.h"
+
+#include <QAction>
+#include <QColor>
+#include <QHash>
+#include <QMainWindow>
+#include <QPoint>
+#include <QRect>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMenu;
+
+namespace kit {
+
+class AudioBackend;
+
+// What every window needs from the world outside: time, boxes, sound and the title.
+struct Toolkit {
+    Scheduler& scheduler;
+    Dialogs& dialogs;
+    AudioBackend& audio;
+    QString title;
+    Guard guard{dialogs, title};
+};
+
+enum class Kind { Panel, Label, Picture, Button, Edit };
+
+// One row of a window description.
+struct Component {
+    const char* name;
+    Kind kind;
+    const char* parent = nullptr;  // nullptr: the window's client area
+    QRect at;                      // position relative to the parent, and size
+    bool visible = true;
+    const char* caption = "";      // label and button text, UTF-8, "\r\n" between lines
+    int fontPx = 0;                // 0: no font of its own
+    QColor colour = Qt::black;
+    bool centred = false;          // label: every line centred
+    bool hand = false;             // label: hand-shaped mouse pointer
+    const char* picture = nullptr; // picture, or a button's glyph: component name of the picture resource
+    int maxLength = 0;             // edit box: 0 means no limit
+    bool upperCase = false;        // edit box
+};
+
+using Description = std::vector<Component>;
+
+class Form : public QMainWindow {
+public:
+    enum class Placement { CentredOnDesktop, CentredOverOwner };
+
+    Form(Toolkit& kit, QString resourceName, QSize clientSize, QString caption);
+    ~Form() override;
+
+    Toolkit& kit() const { return kit_; }
+    QWidget* client() const { return client_; }
+
+    // Creates the components of the description in order, then fixes the stacking.
+    void build(const Description& description);
+
+    QWidget* widget(const QString& name) const;
+    Label* label(const QString& name) const;
+    Picture* picture(const QString& name) const;
+    Panel* panel(const QString& name) const;
+    Button* button(const QString& name) const;
+    Edit* edit(const QString& name) const;
+    Timer* timer(const QString& name) const;
+    QAction* action(const QString& name) const;
+    bool has(const QString& name) const { return widgets_.contains(name); }
+
+    using QMainWindow::hide;
+    using QMainWindow::show;
+    void show(const QString& name) { widget(name)->setVisible(true); }
+    void hide(const QString& name) { widget(name)->setVisible(false); }
+    // The component's own visibility flag, whether or not its parent is shown.
+    bool shown(const QString& name) const { return !widget(name)->isHidden(); }
+
+    // Timers start when they are created and run under the error box guard.
+    Timer* addTimer(const QString& name, int intervalMs, std::function<void()> onTick);
+    void onClick(const QString& name, std::function<void()> handler);
+
+    // Menu: a bar item with a submenu, a command in it, or a command on the bar itself.
+    QMenu* addMenu(const QString& name, const QString& caption);
+    QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler);
+    QAction* addBarCommand(const QString& name, const QString& caption, std::function<void()> handler);
+
+    // A disabled window takes no clicks, keys or menu and cannot be closed by its close box;
+    // its controls look as before and its timers go on.
+    void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
+    bool inputEnabled() const { return inputEnabled_; }
+
+    // Where the window goes the first time it is shown; later it opens where it was left.
+    void setPlacement(Placement placement, QWidget* owner = nullptr);
+
+    std::function<void()> onShow;   // before the window is drawn
+    std::function<void()> onClose;  // when closed by the user or the program; the window hides
+
+    // The stacking order of a parent's children, bottom first (for tests and tools).
+    QStringList stackingOrder(const QString& parent) const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QWidget* create(const Component& c);
+    template <class T> T* typed(const QString& name) const;
+    void placeFirstTime();
+
+    Toolkit& kit_;
+    QString resourceName_;
+    QWidget* client_;
+    QHash<QString, QWidget*> widgets_;
+    QHash<QString, QAction*> actions_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    QHash<QString, Timer*> timersByName_;
+    bool inputEnabled_ = true;
+    bool placed_ = false;
+    Placement placement_ = Placement::CentredOnDesktop;
+    QWidget* owner_ = nullptr;
+};
+
+}  // namespace kit

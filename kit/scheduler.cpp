@@ -1,0 +1,119 @@
+#include "kit/scheduler.h"
+
+#include <algorithm>
+
+namespace kit {
+
+Timer::Timer(Scheduler& scheduler, QString name, int intervalMs, std::function<void()> onTick)
+    : scheduler_(scheduler), name_(std::move(name)), interval_(intervalMs), onTick_(std::move(onTick))
+{
+}
+
+Timer::~Timer() { scheduler_.forget(this); }
+
+void Timer::setEnabled(bool on)
+{
+    if (on == enabled_)
+        return;
+    enabled_ = on;
+    if (on)
+        due_ = scheduler_.now() + interval_;
+    scheduler_.changed();
+}
+
+std::unique_ptr<Timer> Scheduler::createTimer(QString name, int intervalMs, std::function<void()> onTick)
+{
+    std::unique_ptr<Timer> t(new Timer(*this, std::move(name), intervalMs, std::move(onTick)));
+    t->serial_ = nextSerial_++;
+    timers_.push_back(t.get());
+    t->setEnabled(true);
+    return t;
+}
+
+void Scheduler::forget(Timer* t)
+{
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+}
+
+std::optional<qint64> Scheduler::nextDue() const
+{
+    std::optional<qint64> best;
+    for (const Timer* t : timers_)
+        if (t->enabled_ && (!best || t->due_ < *best))
+            best = t->due_;
+    return best;
+}
+
+bool Scheduler::deliverDueTick()
+{
+    const auto due = nextDue();
+    const qint64 t = now();
+    if (!due || *due > t)
+        return false;
+    std::vector<Timer*> together;
+    for (Timer* timer : timers_)
+        if (timer->enabled_ && timer->due_ == *due)
+            together.push_back(timer);
+    Timer* chosen = together.size() > 1 && tieBreak_ ? tieBreak_(together) : together.front();
+    // The next tick is scheduled before the handler runs, so that the handler's own
+    // enable leaves the rhythm alone and its disable cancels the next tick.
+    chosen->due_ += chosen->interval_;
+    if (chosen->due_ <= t)  // delivered late by more than an interval: no burst of catch-up ticks
+        chosen->due_ = t + chosen->interval_;
+    auto onTick = chosen->onTick_;  // the handler may destroy the timer's owner
+    onTick();
+    changed();
+    return true;
+}
+
+void ManualClock::advance(Scheduler& scheduler, qint64 ms)
+{
+    const qint64 end = now_ + ms;
+    for (;;) {
+        const auto due = scheduler.nextDue();
+        if (!due || *due > end)
+            break;
+        now_ = std::max(now_, *due);
+        scheduler.deliverDueTick();
+    }
+    now_ = end;
+}
+
+Scheduler::TieBreak preferOrder(std::vector<const Timer*> order)
+{
+    return [order = std::move(order)](const std::vector<Timer*>& due) {
+        for (const Timer* wanted : order)
+            for (Timer* t : due)
+                if (t == wanted)
+                    return t;
+        return due.front();
+    };
+}
+
+QtTimerDriver::QtTimerDriver(Scheduler& scheduler) : scheduler_(scheduler)
+{
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &QtTimerDriver::fire);
+    scheduler_.setOnChange([this] { arm(); });
+    arm();
+}
+
+void QtTimerDriver::arm()
+{
+    const auto due = scheduler_.nextDue();
+    if (!due) {
+        timer_.stop();
+        return;
+    }
+    timer_.start(int(std::max<qint64>(0, *due - scheduler_.now())));
+}
+
+void QtTimerDriver::fire()
+{
+    // One tick per event-loop pass; arm() runs again through the change callback.
+    if (!scheduler_.deliverDueTick())
+        arm();
+}
+
+}  // namespace kit

@@ -1,0 +1,132 @@
+#pragma once
+// Timers with the rules the screens rely on, all driven by one scheduler:
+//  1. an enabled timer ticks one interval after it was last switched on, then every interval;
+//  2. enabling an enabled timer changes nothing (its rhythm is not restarted);
+//  3. enabling a stopped timer starts a full interval now; disabling cancels a pending
+//     tick, even one already due;
+//  4. ticks are delivered one at a time, between other events.
+// The program drives the scheduler from the real clock (QtTimerDriver); tests drive it from
+// a ManualClock that advances virtual time and chooses the order of ticks due together.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kit {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual qint64 now() const = 0;  // milliseconds
+};
+
+class Scheduler;
+
+class Timer {
+public:
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+    ~Timer();
+
+    void setEnabled(bool on);
+    bool enabled() const { return enabled_; }
+    int interval() const { return interval_; }
+    const QString& name() const { return name_; }
+
+private:
+    friend class Scheduler;
+    Timer(Scheduler& scheduler, QString name, int intervalMs, std::function<void()> onTick);
+
+    Scheduler& scheduler_;
+    QString name_;
+    int interval_;
+    std::function<void()> onTick_;
+    bool enabled_ = false;
+    qint64 due_ = 0;
+    quint64 serial_ = 0;  // creation order, the default among ticks due together
+};
+
+class Scheduler {
+public:
+    // Chooses which of several ticks that fall due at the same moment is delivered first.
+    using TieBreak = std::function<Timer*(const std::vector<Timer*>& dueTogether)>;
+
+    explicit Scheduler(const Clock& clock) : clock_(clock) {}
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // A timer is enabled from its creation on; the scheduler keeps no ownership.
+    std::unique_ptr<Timer> createTimer(QString name, int intervalMs, std::function<void()> onTick);
+
+    qint64 now() const { return pinned_ ? *pinned_ : clock_.now(); }
+    std::optional<qint64> nextDue() const;
+    // Delivers the earliest tick that is due now; false when none is.
+    bool deliverDueTick();
+
+    void setTieBreak(TieBreak tieBreak) { tieBreak_ = std::move(tieBreak); }
+    void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+    // While a StartTogether lives, every timer created or enabled counts from one instant,
+    // so the timers of a window all start "at the same time".
+    class StartTogether {
+    public:
+        explicit StartTogether(Scheduler& s) : s_(s) { s_.pinned_ = s_.clock_.now(); }
+        ~StartTogether() { s_.pinned_.reset(); }
+        StartTogether(const StartTogether&) = delete;
+        StartTogether& operator=(const StartTogether&) = delete;
+    private:
+        Scheduler& s_;
+    };
+
+private:
+    friend class Timer;
+    void changed() { if (onChange_) onChange_(); }
+    void forget(Timer* t);
+
+    const Clock& clock_;
+    std::optional<qint64> pinned_;
+    std::vector<Timer*> timers_;
+    quint64 nextSerial_ = 0;
+    TieBreak tieBreak_;
+    std::function<void()> onChange_;
+};
+
+// Virtual time for tests.
+class ManualClock : public Clock {
+public:
+    qint64 now() const override { return now_; }
+    // Advances to now + ms, delivering every tick that falls due on the way, in time order.
+    void advance(Scheduler& scheduler, qint64 ms);
+private:
+    qint64 now_ = 0;
+};
+
+// Ties broken in the order of the given timers, then in creation order.
+Scheduler::TieBreak preferOrder(std::vector<const Timer*> order);
+
+class SteadyClock : public Clock {
+public:
+    SteadyClock() { started_.start(); }
+    qint64 now() const override { return started_.elapsed(); }
+private:
+    QElapsedTimer started_;
+};
+
+// Drives a scheduler from the event loop with one precise single-shot Qt timer.
+class QtTimerDriver : public QObject {
+public:
+    explicit QtTimerDriver(Scheduler& scheduler);
+private:
+    void arm();
+    void fire();
+    Scheduler& scheduler_;
+    QTimer timer_;
+};
+
+}  // namespace kit

@@ -1,0 +1,213 @@
+#include "kit/widgets.h"
+
+#include "kit/fonts.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace kit {
+
+bool isDrawnOnParent(const QWidget* w)
+{
+    return dynamic_cast<const Label*>(w) || dynamic_cast<const Picture*>(w);
+}
+
+// ---- Label
+
+Label::Label(QWidget* parent) : QWidget(parent), colour_(colour::windowText)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+QStringList Label::lines() const
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return caption_.split(lineBreak);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    fitToText();
+    update();
+}
+
+void Label::setFontSpec(int pixelSize, const QColor& colour)
+{
+    pixelSize_ = pixelSize;
+    colour_ = colour;
+    setFont(captionFont(pixelSize));
+    fitToText();
+}
+
+void Label::setCentred(bool centred)
+{
+    centred_ = centred;
+    update();
+}
+
+void Label::setHandCursor(bool hand)
+{
+    hand_ = hand;
+    updateCursor();
+}
+
+void Label::updateCursor()
+{
+    setCursor(hand_ && isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void Label::fitToText()
+{
+    const QFontMetrics fm(font());
+    int width = 0;
+    const QStringList ls = lines();
+    for (const QString& line : ls)
+        width = std::max(width, fm.horizontalAdvance(line));
+    resize(width, int(ls.size()) * lineHeight(pixelSize_));
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!transparent_)
+        p.fillRect(rect(), colour::window);
+    p.setFont(font());
+    const QFontMetrics fm(font());
+    const int lh = lineHeight(pixelSize_);
+    const int baselineInLine = (lh - fm.height()) / 2 + fm.ascent();
+    const QStringList ls = lines();
+    for (int i = 0; i < ls.size(); ++i) {
+        const int x = centred_ ? (width() - fm.horizontalAdvance(ls[i])) / 2 : 0;
+        const int y = i * lh + baselineInLine;
+        if (isEnabled()) {
+            p.setPen(colour_);
+            p.drawText(x, y, ls[i]);
+        } else {
+            // Greyed: the shadow colour over a highlight copy one pixel right and down.
+            p.setPen(colour::greyedHighlight);
+            p.drawText(x + 1, y + 1, ls[i]);
+            p.setPen(colour::greyedText);
+            p.drawText(x, y, ls[i]);
+        }
+    }
+}
+
+void Label::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = e->button() == Qt::LeftButton;
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (click && isEnabled() && onClick)
+        onClick();
+}
+
+void Label::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::EnabledChange) {
+        updateCursor();
+        update();
+    }
+    QWidget::changeEvent(e);
+}
+
+// ---- Picture
+
+Picture::Picture(QWidget* parent) : QWidget(parent) {}
+
+void Picture::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, picture_);  // unscaled at the top-left corner, clipped by the widget
+}
+
+// ---- Panel
+
+Panel::Panel(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour::window);
+    setPalette(pal);
+}
+
+// ---- Button
+
+Button::Button(QWidget* parent) : QPushButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    setDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick)
+            onClick();
+    });
+}
+
+void Button::setGlyph(const QPixmap& glyph)
+{
+    setIcon(QIcon(glyph));
+    setIconSize(QSize(16, 16));
+}
+
+// ---- Edit
+
+Edit::Edit(QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (upper_ && t != t.toUpper()) {
+            const int cursor = cursorPosition();
+            setText(t.toUpper());
+            setCursorPosition(cursor);
+        }
+    });
+}
+
+void Edit::setUpperCase(bool upper) { upper_ = upper; }
+
+char16_t Edit::typedCode(const QKeyEvent* e)
+{
+    const int key = e->key();
+    if (e->modifiers() & Qt::ControlModifier) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return char16_t(key - Qt::Key_A + 1);
+        return 0;
+    }
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0;
+    default: break;
+    }
+    const QString text = e->text();
+    return text.isEmpty() ? 0 : char16_t(text.at(0).unicode());
+}
+
+void Edit::keyPressEvent(QKeyEvent* e)
+{
+    const char16_t code = typedCode(e);
+    if (code != 0 && keyFilter && !keyFilter(code)) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+}  // namespace kit

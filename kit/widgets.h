@@ -1,0 +1,93 @@
+#pragma once
+// The controls the screens are built from, behaving as the window library they were
+// designed for: labels that size themselves and are drawn on their parent's surface,
+// pictures drawn unscaled at their top-left corner, plain panels, push buttons with a
+// 16×16 picture, and edit boxes with a per-character key filter.
+
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+
+namespace kit {
+
+// Controls drawn on their parent's own surface (labels, pictures) lie beneath every
+// sibling control that has a window of its own (panels, buttons, edit boxes).
+bool isDrawnOnParent(const QWidget* w);
+
+class Label : public QWidget {
+public:
+    explicit Label(QWidget* parent);
+
+    // Line breaks are "\r\n" (a lone CR or LF breaks too). The label fits its width to its
+    // longest line and its height to its lines, keeping its top-left corner.
+    void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
+    void setFontSpec(int pixelSize, const QColor& colour);
+    void setCentred(bool centred);
+    void setTransparent(bool transparent) { transparent_ = transparent; update(); }
+    void setHandCursor(bool hand);
+    QStringList lines() const;
+
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void fitToText();
+    void updateCursor();
+
+    QString caption_;
+    int pixelSize_ = 21;
+    QColor colour_;
+    bool centred_ = false;
+    bool transparent_ = false;
+    bool hand_ = false;
+    bool pressed_ = false;
+};
+
+class Picture : public QWidget {
+public:
+    explicit Picture(QWidget* parent);
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    QPixmap picture_;
+};
+
+class Panel : public QWidget {
+public:
+    explicit Panel(QWidget* parent);
+};
+
+class Button : public QPushButton {
+public:
+    explicit Button(QWidget* parent);
+    void setGlyph(const QPixmap& glyph);
+    std::function<void()> onClick;
+};
+
+// Judges each typed character by its 16-bit code before the box takes it; keys that type
+// no character (Delete, arrows, Home, End, Tab) are not judged.
+class Edit : public QLineEdit {
+public:
+    explicit Edit(QWidget* parent);
+    std::function<bool(char16_t)> keyFilter;  // true: the box takes the character
+    void setUpperCase(bool upper);
+    // The character code a key press types, or 0 when it types none.
+    static char16_t typedCode(const QKeyEvent* e);
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+private:
+    bool upper_ = false;
+};
+
+}  // namespace kit

@@ -1,0 +1,26 @@
+#pragma once
+// The values that outlive a handler: who the pupil is and how the test stands.
+// One run of the program is one test, so nothing here is ever reset.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace quiz {
+
+constexpr int kBankSize = 20;
+constexpr int kQuestionsPerTest = 10;
+
+struct State {
+    QString pupil_name;
+    QString pupil_surname;
+    QString class_no;
+    QString class_letter;
+    std::int32_t question_no = 0;   // 1..10 while the test runs
+    std::int32_t question_id = 0;   // 1..20: the bank entry on screen
+    std::array<std::int32_t, kBankSize> asked{};  // asked[k - 1] is entry k's flag
+    std::int32_t right_count = 0;
+};
+
+}  // namespace quiz

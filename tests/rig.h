@@ -1,0 +1,48 @@
+#pragma once
+// A whole program for tests: the six windows on virtual time, a recording audio backend
+// and recording boxes. Nothing blocks, nothing sounds, and time passes only when asked.
+
+#include "anim/mascot_window.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "kit/testing/fake_audio.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+namespace testing_rig {
+
+struct Rig {
+    // `beforeStart` runs before the windows are created: set missing files or a tie-break there.
+    explicit Rig(const std::function<void(Rig&)>& beforeStart = {})
+    {
+        if (beforeStart)
+            beforeStart(*this);
+        windows = std::make_unique<app::Windows>(kit);
+        main().endEventLoop = [this] { ++eventLoopEnds; };
+        main().endProcess = [this](int code) { processEnds.push_back(code); };
+    }
+
+    app::MainWindow& main() { return *windows->main; }
+    kit::Form& info(int i) { return *windows->info[size_t(i)]; }
+    anim::MascotWindow& mascot() { return *windows->mascot; }
+
+    void advance(qint64 ms) { clock.advance(scheduler, ms); }
+
+    // A left click in the middle of a component, as the pupil makes it.
+    void click(const QString& name) { clickWidget(main().widget(name)); }
+    static void clickWidget(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+    kit::ManualClock clock;
+    kit::Scheduler scheduler{clock};
+    kit::testing::FakeAudioBackend audio;
+    kit::testing::RecordingDialogs dialogs;
+    kit::Toolkit kit{scheduler, dialogs, audio, app::kTitle};
+    std::unique_ptr<app::Windows> windows;
+    int eventLoopEnds = 0;
+    std::vector<int> processEnds;
+};
+
+}  // namespace testing_rig
