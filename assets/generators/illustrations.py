@@ -540,6 +540,432 @@ def img10(w, h):
     return svg(w, h, d, parts)
 
 
+@picture("img13", 211, 130)
+def img13(w, h):
+    d = Defs()
+    sky = d.lin([(0, "#7fd0ff"), (1, "#d9f3ff")], 0, 0, 0, 1)
+    sea = d.lin([(0, "#2fa6e0"), (1, "#57c3ef")], 0, 0, 0, 1)
+    sand = d.lin([(0, "#ffe6a6"), (1, "#f2c76e")], 0, 0, 0, 1)
+    juice = d.lin([(0, "#ffb12b"), (1, "#ff7a12")], 0, 0, 0, 1)
+    parts = [
+        rect(0, 0, w, 70, fill=sky, stroke=None),
+        circle(182, 24, 14, fill="#ffe14d", stroke="#ffb300", sw=2.5),
+        path("M182,2 L182,6 M204,24 L200,24 M166,8 L169,11 M198,8 L195,11 "
+             "M160,24 L164,24 M198,40 L195,37", stroke="#ffb300", sw=2.2),
+        path("M20,20 q6,-8 14,-2 q8,-6 14,2 q6,6 -2,8 l-24,0 q-8,-2 -2,-8 Z",
+             fill="#ffffff", sw=1.8),
+        rect(0, 62, w, 22, fill=sea, stroke=None),
+        path("M8,70 q5,-3 10,0 M60,74 q5,-3 10,0 M120,68 q5,-3 10,0", stroke="#ffffff",
+             sw=1.6, opacity="0.8"),
+        path("M0,86 C50,78 150,80 211,84 L211,130 L0,130 Z", fill=sand, stroke=None),
+        path("M0,86 C50,78 150,80 211,84", stroke="#e0ac4a", sw=2),
+        circle(22, 116, 2, fill="#e0ac4a", stroke=None),
+        circle(188, 108, 2, fill="#e0ac4a", stroke=None),
+        path("M170,118 l6,-6 l6,6 Z", fill="#ff8fa3", sw=1.6),
+        # deck chair legs
+        path("M70,60 L52,124 M132,100 L156,124 M58,102 L146,112", stroke="#8a5429", sw=5),
+        path("M70,60 L52,124 M132,100 L156,124 M58,102 L146,112", stroke="#c98a4b", sw=2),
+    ]
+    cloth = [rect(-40, -74, 80, 138, rx="12", fill="#ffffff", sw=2.5)]
+    for i in (0, 2, 4):
+        cloth.append(rect(-40 + 16 * i, -73, 16, 136, fill="#ff4a3d", stroke=None))
+    cloth.append(rect(-40, -74, 80, 138, rx="12", sw=2.5))
+    cloth.append(path("M-40,-60 L40,-60", stroke="#8a5429", sw=4))
+    glass = "".join([
+        path("M0,0 L16,0 L13,22 L3,22 Z", fill="#e9f7ff", sw=2),
+        path("M1.5,6 L14.5,6 L12.8,21 L3.2,21 Z", fill=juice, stroke=None),
+        path("M0,0 L16,0 L13,22 L3,22 Z", sw=2),
+        circle(16, 1, 5, fill="#ffe14d", sw=1.6),
+        path("M13,1 L19,1 M16,-2 L16,4", stroke="#f2b705", sw=1),
+    ])
+    parts.append(penguin(d, 108, 76, 0.62, rot=-48, flap_r=8, flap_l=8,
+                         look=(-0.1, -0.3), behind="".join(cloth)))
+    # the glass held on the chest, with a straw up to the beak
+    parts += [
+        g([glass], transform="translate(104,68) rotate(8)"),
+        path("M112,76 L113,58 L99,64", stroke=INK, sw=4.6),
+        path("M112,76 L113,58 L99,64", stroke="#ff5fa2", sw=2.4),
+        path("M128,84 C122,80 116,78 110,76 C108,72 112,68 118,70 C124,74 128,78 128,84 Z",
+             fill="#22242c", sw=2),
+    ]
+    return svg(w, h, d, parts)
+
+
+def little_picture(x, y, w, h):
+    """A child's colour picture: sky, sun, hill, house and a rainbow."""
+    sx, sy = w / 100.0, h / 70.0
+    parts = [
+        rect(0, 0, 100, 70, fill="#bfe8ff", stroke=None),
+        path("M10,44 A30,30 0 0 1 70,44", stroke="#ff4a3d", sw=4),
+        path("M14,44 A26,26 0 0 1 66,44", stroke="#ffb12b", sw=4),
+        path("M18,44 A22,22 0 0 1 62,44", stroke="#ffe14d", sw=4),
+        path("M22,44 A18,18 0 0 1 58,44", stroke="#4cc25a", sw=4),
+        path("M26,44 A14,14 0 0 1 54,44", stroke="#3b8ef0", sw=4),
+        circle(84, 14, 8, fill="#ffe14d", stroke="#ffb300", sw=1.5),
+        path("M0,52 C30,40 60,46 100,50 L100,70 L0,70 Z", fill="#5ccf62", stroke=None),
+        rect(64, 40, 22, 18, fill="#ff8a1f", stroke=INK, sw=1.2),
+        poly([(61, 41), (75, 29), (89, 41)], fill="#e8322c", sw=1.2),
+        rect(72, 47, 6, 11, fill="#8a5429", stroke=None),
+        circle(16, 60, 3, fill="#ff6fae", stroke=None),
+        circle(26, 63, 3, fill="#ffe14d", stroke=None),
+    ]
+    return g(parts, transform="translate(%s,%s) scale(%.3f,%.3f)" % (n(x), n(y), sx, sy))
+
+
+@picture("img2", 229, 175)
+def img2(w, h):
+    # the frame shows the left 201 px: the printer keeps inside them
+    d = Defs()
+    body = d.lin([(0, "#f4f7fb"), (1, "#c6cfdb")], 0, 0, 0, 1)
+    top = d.lin([(0, "#dfe5ee"), (1, "#b5c0ce")], 0, 0, 0, 1)
+    tray = d.lin([(0, "#9aa6b8"), (1, "#6f7c90")], 0, 0, 0, 1)
+    parts = [
+        ellipse(100, 166, 92, 7, fill="#000000", stroke=None, opacity="0.12"),
+        # paper waiting at the back
+        g([rect(0, 0, 84, 44, fill="#ffffff", sw=2),
+           line(10, 10, 60, 10, stroke="#c9d3e0", sw=2),
+           line(10, 18, 70, 18, stroke="#c9d3e0", sw=2)],
+          transform="translate(56,12) rotate(-6)"),
+        # paper guide
+        path("M40,46 L54,16 L150,8 L160,40 Z", fill="#dfe5ee", stroke=INK, sw=2,
+             opacity="0.0"),
+        # body
+        path("M18,52 Q18,40 32,40 L168,40 Q182,40 182,52 L186,118 Q186,128 174,128 "
+             "L26,128 Q14,128 14,118 Z", fill=body),
+        path("M20,56 L180,56", stroke="#aeb9c8", sw=2),
+        rect(22, 42, 156, 13, rx="5", fill=top, stroke=None),
+        # control panel
+        rect(136, 66, 38, 20, rx="4", fill="#3a4356", sw=2),
+        rect(140, 70, 18, 12, rx="2", fill="#7fe0ff", stroke=None),
+        circle(166, 76, 4, fill="#5ee06a", sw=1.5),
+        # ink windows: cyan, magenta, yellow, black
+        circle(30, 72, 5, fill="#1fc0f0", sw=1.8),
+        circle(44, 72, 5, fill="#f0309a", sw=1.8),
+        circle(58, 72, 5, fill="#ffe11f", sw=1.8),
+        circle(72, 72, 5, fill="#2b2735", sw=1.8),
+        # output slot
+        rect(36, 94, 128, 10, rx="4", fill="#3a4356", sw=2),
+        # output tray
+        path("M26,146 L174,146 L186,160 L14,160 Z", fill=tray),
+        # the sheet coming out with its picture
+        rect(46, 98, 108, 58, fill="#ffffff", sw=2),
+        little_picture(51, 102, 98, 48),
+        rect(51, 102, 98, 48, stroke=INK, sw=1.2),
+        # shine
+        path("M26,112 L26,62", stroke="#ffffff", sw=3, opacity="0.8"),
+        # printing sparkle
+        path("M190,96 l0,10 M185,101 l10,0", stroke="#ffb300", sw=2),
+        path("M8,88 l0,8 M4,92 l8,0", stroke="#1fc0f0", sw=2),
+    ]
+    return svg(w, h, d, parts)
+
+
+def ink_cartridge(col, label, w=30, h=40):
+    """A small ink-jet cartridge seen from the front, with a top face."""
+    dx, dy = 8, -6
+    parts = [
+        poly([(0, 0), (w, 0), (w + dx, dy), (dx, dy)], fill="#4a5263", sw=2),
+        poly([(w, 0), (w + dx, dy), (w + dx, h + dy), (w, h)], fill="#2e3442", sw=2),
+        rect(0, 0, w, h, rx="2", fill="#3b4252", sw=2),
+        rect(3, h * 0.25, w - 6, h * 0.5, fill=col, sw=1.6),
+        path("M%s,%s c-4,6 -4,10 0,10 c4,0 4,-4 0,-10 Z" % (n(w / 2), n(h * 0.32)),
+             fill="#ffffff", stroke=None, opacity="0.9"),
+        rect(w * 0.3, h - 2, w * 0.4, 4, fill="#c0c8d4", sw=1.4),
+    ]
+    if label:
+        parts.append(text(w / 2, h * 0.25 - 2, label, 7, fill="#ffffff"))
+    return parts
+
+
+def toner(col, w=110, h=26):
+    """A long laser-printer toner cartridge lying on its side."""
+    parts = [
+        rect(0, 0, w, h, rx="8", fill="#3a3f4c", sw=2.2),
+        rect(4, 3, w - 8, 6, rx="3", fill="#5b6274", stroke=None),
+        rect(w * 0.12, h * 0.35, w * 0.5, h * 0.4, rx="3", fill="#272a33", stroke=None),
+        rect(w * 0.7, h * 0.3, w * 0.2, h * 0.45, rx="3", fill=col, sw=1.6),
+        circle(7, h / 2, 4, fill="#8e96a8", sw=1.4),
+    ]
+    return parts
+
+
+@picture("img3", 216, 166)
+def img3(w, h):
+    d = Defs()
+    parts = [ellipse(108, 152, 104, 12, fill="#000000", stroke=None, opacity="0.12")]
+    parts.append(g(toner("#ff8a1f", 120, 28), transform="translate(8,118) rotate(-4)"))
+    parts.append(g(toner("#1fc0f0", 116, 28), transform="translate(92,124) rotate(3)"))
+    parts.append(g(toner("#f0309a", 110, 26), transform="translate(40,96) rotate(-10)"))
+    parts.append(g(toner("#ffe11f", 104, 26), transform="translate(104,88) rotate(8)"))
+    carts = [
+        ("#1fc0f0", "C", 12, 60, -14),
+        ("#f0309a", "M", 48, 52, 6),
+        ("#ffe11f", "Y", 86, 48, -6),
+        ("#2b2735", "K", 124, 52, 12),
+        ("#5ee06a", "", 162, 70, -8),
+        ("#1fc0f0", "", 70, 14, 18),
+        ("#f0309a", "", 110, 10, -20),
+        ("#ffe11f", "", 34, 20, -28),
+    ]
+    for col, lab, x, y, a in carts:
+        parts.append(g(ink_cartridge(col, lab), transform="translate(%d,%d) rotate(%d)" % (x, y, a)))
+    return svg(w, h, d, parts)
+
+
+def wood_stamp(picture_parts, size=36, wood="#d99a57"):
+    """A wooden rubber stamp seen from above at an angle: a block with its
+    picture on the top face, a knob handle and a strip of rubber beneath."""
+    s = size
+    bh = s * 0.32                # height of the block
+    dx, dy = s * 0.22, -s * 0.3  # depth of the top face
+    top = [(0, 0), (s, 0), (s + dx, dy), (dx, dy)]
+    parts = [
+        rect(1, bh, s - 2, 5, fill="#7b3f8e", sw=1.8),
+        poly([(s, 0), (s + dx, dy), (s + dx, dy + bh), (s, bh)], fill=darker(wood, 0.72), sw=2),
+        rect(0, 0, s, bh, fill=darker(wood, 0.86), sw=2),
+        line(4, bh * 0.45, s - 6, bh * 0.45, stroke=lighter(wood, 0.3), sw=1.5, opacity="0.8"),
+        poly(top, fill="#fff3de", sw=2),
+        g(picture_parts, transform="translate(%s,%s) scale(%.3f,%.3f)" % (
+            n(s / 2 + dx / 2 - s * 0.2), n(dy / 2), s / 40.0, s / 80.0)),
+        # knob on a short neck at the back of the top face
+        path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (
+            n(s * 0.68 + dx * 0.6), n(dy * 0.55), n(s * 0.64 + dx * 0.6), n(dy * 0.55 - s * 0.3),
+            n(s * 0.82 + dx * 0.6), n(dy * 0.55 - s * 0.3), n(s * 0.86 + dx * 0.6), n(dy * 0.55)),
+            fill=wood, sw=2),
+        ellipse(s * 0.73 + dx * 0.6, dy * 0.55 - s * 0.38, s * 0.17, s * 0.13, fill=wood, sw=2),
+        ellipse(s * 0.69 + dx * 0.6, dy * 0.55 - s * 0.42, s * 0.06, s * 0.035,
+                fill="#ffffff", stroke=None, opacity="0.7"),
+    ]
+    return parts
+
+
+def star_shape(cx, cy, r, col, sw=1.2):
+    p = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        p.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return poly(p, fill=col, sw=sw)
+
+
+def heart_shape(cx, cy, r, col, sw=1.2):
+    return path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
+        n(cx), n(cy + r * 0.9), n(cx - r * 1.4), n(cy), n(cx - r * 0.7), n(cy - r * 1.1),
+        n(cx), n(cy - r * 0.35), n(cx + r * 0.7), n(cy - r * 1.1), n(cx + r * 1.4), n(cy),
+        n(cx), n(cy + r * 0.9)), fill=col, sw=sw)
+
+
+def flower_shape(cx, cy, r, col, sw=1):
+    parts = []
+    for i in range(5):
+        a = i * 2 * math.pi / 5
+        parts.append(circle(cx + r * 0.55 * math.cos(a), cy + r * 0.55 * math.sin(a),
+                            r * 0.45, fill=col, sw=sw))
+    parts.append(circle(cx, cy, r * 0.35, fill="#ffe14d", sw=sw))
+    return "".join(parts)
+
+
+@picture("img6", 225, 133)
+def img6(w, h):
+    # the frame shows the top 129 rows
+    d = Defs()
+    pad = d.rad([(0, "#8f72ea"), (1, "#4b34a8")], 0.4, 0.4, 0.7)
+    parts = [
+        ellipse(112, 118, 108, 9, fill="#000000", stroke=None, opacity="0.1"),
+        # ink pad: a flat tin with a purple pad, seen from above at an angle
+        poly([(6, 88), (70, 88), (92, 62), (28, 62)], fill="#3e8ee8", sw=2.2),
+        poly([(6, 88), (70, 88), (70, 100), (6, 100)], fill="#2a6fd0", sw=2.2),
+        poly([(70, 88), (92, 62), (92, 74), (70, 100)], fill="#1f5cad", sw=2.2),
+        poly([(14, 85), (66, 85), (84, 65), (32, 65)], fill=pad, sw=1.6),
+        path("M30,70 L56,70", stroke="#b9a5ff", sw=2, opacity="0.8"),
+        circle(60, 78, 2.5, fill="#b9a5ff", stroke=None, opacity="0.7"),
+    ]
+    pics = [
+        [star_shape(0, 0, 10, "#ffd21f", sw=1.5)],
+        [heart_shape(0, 0, 8, "#ff4a6e", sw=1.5)],
+        [flower_shape(0, 0, 11, "#ff8fd0", sw=1.2)],
+        [circle(0, 0, 9, fill="#7fe0ff", sw=1.5), path("M-4,-1 q4,5 8,0", sw=1.5)],
+    ]
+    spots = [(96, 48, 38), (150, 44, 38), (112, 96, 40), (166, 92, 38)]
+    for (x, y, s_), pic in zip(spots, pics):
+        parts.append(g(wood_stamp(pic, s_), transform="translate(%d,%d)" % (x, y)))
+    # stamped prints
+    parts.append(star_shape(26, 24, 11, "#8a4b9c", sw=0.01))
+    parts.append(heart_shape(58, 28, 8, "#8a4b9c", sw=0.01))
+    # pencils lying in front
+    parts.append(g(pencil(104, "#e8322c", 9), transform="translate(8,116) rotate(80)"))
+    parts.append(g(pencil(96, "#3cb54a", 9), transform="translate(14,126) rotate(86)"))
+    return svg(w, h, d, parts)
+
+
+@picture("img33", 183, 134)
+def img33(w, h):
+    # the frame shows the left 177 px
+    d = Defs()
+    skin = d.lin([(0, "#b9c6dc"), (1, "#8393b3")], 0, 0, 1, 1)
+    ear = d.rad([(0, "#ffc2d4"), (1, "#f28fb0")], 0.5, 0.5, 0.5)
+    hat = d.lin([(0, "#ffe14d"), (1, "#f2a90c")], 0, 0, 1, 0)
+    parts = [
+        ellipse(88, 128, 62, 5, fill="#000000", stroke=None, opacity="0.12"),
+        # big ears
+        path("M62,40 C36,10 4,22 6,56 C8,90 36,100 60,82 Z", fill=skin),
+        path("M56,46 C38,26 16,32 16,56 C16,80 36,86 54,76 Z", fill=ear, stroke=None),
+        path("M114,40 C140,10 172,22 170,56 C168,90 140,100 116,82 Z", fill=skin),
+        path("M120,46 C138,26 160,32 160,56 C160,80 140,86 122,76 Z", fill=ear, stroke=None),
+        # body and legs
+        ellipse(88, 104, 34, 24, fill=skin),
+        rect(60, 108, 18, 20, rx="7", fill=skin),
+        rect(98, 108, 18, 20, rx="7", fill=skin),
+        path("M63,124 L75,124 M101,124 L113,124", stroke="#ffffff", sw=2),
+        # head
+        ellipse(88, 56, 32, 30, fill=skin),
+        # trunk curling up
+        path("M80,70 C78,90 82,104 94,106 C104,107 110,98 104,92 C100,88 94,92 96,96 "
+             "C92,96 92,88 94,72 Z", fill=skin, sw=2.5),
+        path("M84,86 l6,0 M84,94 l6,1", stroke="#6f7fa0", sw=1.5),
+        # face
+        ellipse(66, 66, 6, 3.5, fill="#ff8fa3", stroke=None, opacity="0.8"),
+        ellipse(110, 66, 6, 3.5, fill="#ff8fa3", stroke=None, opacity="0.8"),
+        eye(76, 52, 8, (0.15, 0.15)), eye(100, 52, 8, (0.15, 0.15)),
+        path("M70,40 q6,-4 11,-1 M95,39 q5,-3 11,1", sw=2),
+        path("M74,72 q4,5 8,2 M94,74 q4,3 8,-2", sw=1.8),
+        # small hat tilted on the head
+        g([ellipse(0, 0, 20, 5, fill=hat, sw=2.2),
+           path("M-12,-1 C-12,-18 12,-18 12,-1 Z", fill=hat, sw=2.2),
+           path("M-12,-4 C-4,-2 4,-2 12,-4 L12,-8 C4,-6 -4,-6 -12,-8 Z", fill="#e8322c", sw=1.6),
+           path("M6,-10 C14,-22 24,-20 22,-12 C18,-10 12,-9 6,-10 Z", fill="#5ccf62", sw=1.6)],
+          transform="translate(90,28) rotate(-10)"),
+    ]
+    return svg(w, h, d, parts)
+
+
+@picture("img34", 161, 201)
+def img34(w, h):
+    # the lower left corner is covered by the bear's picture in the same panel:
+    # the sparrow stands to the right of it
+    d = Defs()
+    body = d.lin([(0, "#c98a4b"), (1, "#8a5429")], 0, 0, 1, 1)
+    belly = d.lin([(0, "#fff1d6"), (1, "#f2d6a6")], 0, 0, 0, 1)
+    hat = d.lin([(0, "#ff5a4e"), (1, "#c21d1d")], 0, 0, 1, 0)
+    beak = d.lin([(0, "#ffc531"), (1, "#f08a12")], 0, 0, 0, 1)
+    cx = 92
+    parts = [
+        ellipse(cx, 192, 44, 6, fill="#000000", stroke=None, opacity="0.12"),
+        # tail
+        path("M120,140 C136,150 150,166 156,182 C142,178 130,168 118,156 Z", fill="#7a4621"),
+        # legs
+        path("M80,168 L78,188 M78,188 l-8,4 M78,188 l0,7 M78,188 l7,4", stroke="#f08a12", sw=3),
+        path("M104,168 L106,188 M106,188 l-7,4 M106,188 l0,7 M106,188 l8,4", stroke="#f08a12", sw=3),
+        # body
+        ellipse(cx, 132, 40, 44, fill=body),
+        ellipse(cx, 142, 26, 30, fill=belly, stroke=None),
+        path("M78,150 q6,4 12,0 M94,160 q6,4 12,0 M80,132 q5,3 10,0", stroke="#d9b98a", sw=1.6),
+        # wings: one resting, one waving
+        path("M56,120 C44,132 44,154 56,166 C62,154 64,136 62,122 Z", fill="#7a4621"),
+        path("M122,120 C126,100 134,84 146,68 C152,72 153,78 150,83 C157,84 157,91 152,95 "
+             "C157,98 155,104 148,106 C140,114 130,120 122,120 Z", fill="#7a4621"),
+        path("M132,104 C136,96 140,90 146,84 M134,110 C140,106 144,102 148,98",
+             stroke="#a8693a", sw=1.8),
+        # head
+        circle(cx, 76, 34, fill=body),
+        path("M%d,80 C70,84 66,100 76,106 C84,110 100,110 108,106 C118,100 114,84 %d,80 Z"
+             % (cx, cx), fill=belly, stroke=None),
+        ellipse(70, 92, 5, 3, fill="#ff8fa3", stroke=None, opacity="0.8"),
+        ellipse(114, 92, 5, 3, fill="#ff8fa3", stroke=None, opacity="0.8"),
+        eye(80, 74, 9, (0.15, 0.1)), eye(104, 74, 9, (0.15, 0.1)),
+        path("M84,86 L100,86 L92,98 Z", fill=beak, sw=2.2),
+        line(86, 90, 98, 90, sw=1.3),
+        # bow tie
+        path("M%d,112 L72,102 L72,124 Z" % cx, fill="#e8322c", sw=2.2),
+        path("M%d,112 L112,102 L112,124 Z" % cx, fill="#e8322c", sw=2.2),
+        path("M76,106 L76,118 M108,106 L108,118", stroke="#ff8a80", sw=2),
+        rect(cx - 5, 106, 10, 12, rx="3", fill="#c21d1d", sw=2),
+        circle(cx, 130, 2.4, fill=INK, stroke=None),
+        circle(cx, 142, 2.4, fill=INK, stroke=None),
+        # red hat
+        g([ellipse(0, 0, 34, 7, fill=hat, sw=2.5),
+           path("M-20,-2 L-18,-34 C-10,-38 10,-38 18,-34 L20,-2 Z", fill=hat, sw=2.5),
+           path("M-19.6,-9 C-8,-6 8,-6 19.6,-9 L19.2,-16 C8,-13 -8,-13 -19.2,-16 Z",
+                fill="#2b2735", stroke=None),
+           path("M-13,-30 L-13,-20", stroke="#ffffff", sw=3, opacity="0.5"),
+           path("M10,-16 C16,-30 28,-34 30,-26 C26,-20 18,-16 10,-16 Z", fill="#ffe14d", sw=1.8)],
+          transform="translate(%d,46) rotate(8)" % cx),
+    ]
+    return svg(w, h, d, parts)
+
+
+@picture("img35", 160, 213)
+def img35(w, h):
+    d = Defs()
+    fur = d.lin([(0, "#c07a3e"), (1, "#7e4720")], 0, 0, 1, 1)
+    muzzle = d.lin([(0, "#f7dcb4"), (1, "#e3b67e")], 0, 0, 0, 1)
+    parts = [
+        ellipse(80, 204, 60, 6, fill="#000000", stroke=None, opacity="0.12"),
+        # puddles of paint on the floor
+        ellipse(28, 200, 16, 5, fill="#3b8ef0", sw=2),
+        ellipse(132, 202, 18, 5, fill="#ff4a3d", sw=2),
+        ellipse(52, 206, 9, 3, fill="#ffe14d", sw=1.6),
+        # paint pot
+        path("M112,168 L146,168 L142,200 L116,200 Z", fill="#c9d1db", sw=2.2),
+        ellipse(129, 168, 17, 5, fill="#5ccf62", sw=2.2),
+        path("M116,170 C116,180 120,182 120,176 C122,186 126,186 126,172", fill="#5ccf62",
+             stroke=None),
+        path("M114,168 C112,180 120,184 120,176 C122,190 128,190 127,171", stroke="#2e9c3a",
+             sw=0.01),
+        # legs and feet
+        ellipse(60, 186, 16, 14, fill=fur),
+        ellipse(100, 186, 16, 14, fill=fur),
+        ellipse(60, 192, 9, 6, fill=muzzle, stroke=None),
+        ellipse(100, 192, 9, 6, fill=muzzle, stroke=None),
+        # body
+        ellipse(80, 150, 40, 42, fill=fur),
+        ellipse(80, 158, 26, 28, fill=muzzle, stroke=None),
+        # drips of colour on the tummy
+        path("M68,140 c0,8 -2,14 0,18 c2,4 5,0 4,-6 c0,-4 -2,-8 -4,-12 Z", fill="#ff4a3d",
+             sw=1.6),
+        path("M92,148 c0,6 -2,10 0,13 c2,3 4,0 3,-4 c0,-4 -2,-6 -3,-9 Z", fill="#3b8ef0",
+             sw=1.6),
+        # arm resting
+        path("M46,136 C34,146 34,166 44,172 C52,170 54,156 52,140 Z", fill=fur),
+        # ears and head
+        circle(46, 38, 14, fill=fur), circle(46, 38, 7, fill=muzzle, stroke=None),
+        circle(114, 38, 14, fill=fur), circle(114, 38, 7, fill=muzzle, stroke=None),
+        circle(80, 70, 42, fill=fur),
+        ellipse(80, 88, 20, 15, fill=muzzle, stroke=None),
+        ellipse(80, 80, 7, 5, fill="#2b2735", stroke=None),
+        ellipse(78, 78, 2.5, 1.5, fill="#ffffff", stroke=None, opacity="0.8"),
+        path("M80,85 L80,90 M72,90 q8,8 16,0", sw=2),
+        ellipse(54, 84, 6, 4, fill="#ff8fa3", stroke=None, opacity="0.8"),
+        ellipse(106, 84, 6, 4, fill="#ff8fa3", stroke=None, opacity="0.8"),
+        eye(66, 62, 9, (0.3, -0.2)), eye(94, 62, 9, (0.3, -0.2)),
+        # a dab of paint on the cheek
+        ellipse(108, 96, 5, 3, fill="#5ccf62", stroke=None),
+        # beret
+        g([ellipse(0, 0, 30, 10, fill="#e8322c", sw=2.5),
+           path("M-2,-9 l2,-7", sw=3)], transform="translate(72,32) rotate(-14)"),
+    ]
+    # the raised arm with a big dripping brush
+    parts += [
+        g([brush(0, 0, 90, 0, handle="#ffd21f", tip="#ff4a3d", width=11)],
+          transform="translate(110,158) rotate(-76)"),
+        path("M104,126 C112,116 126,112 134,120 C140,128 132,140 120,146 C112,148 104,140 104,126 Z",
+             fill=fur),
+        ellipse(124, 124, 8, 6, fill=muzzle, stroke=None),
+        # drips falling from the brush
+        path("M137,80 c-2,6 -2,10 1,10 c3,0 3,-4 -1,-10 Z", fill="#ff4a3d", sw=1.6),
+        path("M141,98 c-2,5 -2,8 1,8 c3,0 3,-3 -1,-8 Z", fill="#ff4a3d", sw=1.6),
+        path("M135,68 c2,4 3,9 2,12", stroke="#ff4a3d", sw=2.4),
+        path("M142,60 c-2,6 -2,10 1,10 c3,0 3,-4 -1,-10 Z", fill="#3b8ef0", sw=1.6),
+        path("M146,40 c-2,5 -2,8 1,8 c3,0 3,-3 -1,-8 Z", fill="#ffe14d", sw=1.6),
+        # splashes in the air
+        circle(140, 20, 4, fill="#5ccf62", sw=1.6),
+        circle(150, 84, 3, fill="#ff8fd0", sw=1.4),
+        circle(18, 110, 4, fill="#ffe14d", sw=1.6),
+        circle(12, 84, 3, fill="#3b8ef0", sw=1.4),
+    ]
+    return svg(w, h, d, parts)
+
+
 # ---------------------------------------------------------------- end of pictures
 
 
