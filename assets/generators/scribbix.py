@@ -1201,8 +1201,224 @@ def picture_img15():
     return d
 
 
+
+DUCK = [(4, 24), (14, 19), (18, 13), (26, 7), (36, 9), (41, 17), (39, 27), (34, 36), (50, 38),
+        (72, 36), (92, 24), (89, 40), (84, 52), (72, 62), (44, 64), (28, 58), (22, 48), (26, 38),
+        (22, 32), (14, 30), (4, 24)]
+DUCK_WING = [(44, 44), (60, 41), (76, 46), (63, 54), (47, 52), (44, 44)]
+DUCK_EYE = [(28, 16), (31, 13), (34, 16), (31, 19), (28, 16)]
+DUCK_WATER = [(0, 72), (10, 68), (20, 72), (30, 68), (40, 72), (50, 68), (60, 72), (70, 68),
+              (80, 72), (90, 68), (100, 72)]
+
+
+def duck_lines(d, x, y, w, h):
+    """A duck drawn with the line tool: white straight segments on blue."""
+    s = min(w / 100.0, h / 76.0) * 0.9
+    ox = x + (w - 100 * s) / 2.0
+    oy = y + (h - 76 * s) / 2.0
+    for pts, wd in ((DUCK, 2.6), (DUCK_WING, 2.2), (DUCK_EYE, 2.0), (DUCK_WATER, 2.2)):
+        d.add(polyline([(ox + a * s, oy + b * s) for a, b in pts], stroke='#ffffff',
+                       stroke_width=wd, stroke_linejoin='round', stroke_linecap='round'))
+    # the line being drawn right now, with its end handle
+    d.add(line(ox + 82 * s, oy + 8 * s, ox + 96 * s, oy + 2 * s, stroke='#ffffff',
+               stroke_width=2.2, stroke_linecap='round'))
+    d.add(circle(ox + 96 * s, oy + 2 * s, 2.5, fill='#ffe11a', stroke=INK, stroke_width=0.8))
+
+
+def picture_img23():
+    d = Svg(314, 222)
+    screen(d, 0, 0, 314, 222, duck_lines, lambda d, x, y, w, h: line_widths(d, x, y, w, h),
+           'Тяни мышкой — получится прямая линия!', tool='Линии', title_h=15, tool_w=52,
+           right_w=34, colour_h=18, hint_h=22, canvas_bg='#1f6fe0')
+    return d
+
+
+def line_widths(d, x, y, w, h, chosen=2):
+    """The options of the line tool: brushes from thin to thick."""
+    k = 6
+    bh = h / float(k)
+    for i in range(k):
+        by = y + i * bh + 1
+        button_face(d, x + 1, by, w - 2, bh - 2, i == chosen)
+        d.add(line(x + 6, by + bh * 0.7, x + w - 7, by + bh * 0.25, stroke=INK,
+                   stroke_width=1 + i * 1.3, stroke_linecap='round'))
+
+
+def mirror_icon(d, x, y, s):
+    d.add(poly([(x + 0.42 * s, y + 0.2 * s), (x + 0.42 * s, y + 0.8 * s), (x + 0.08 * s, y + 0.8 * s)],
+               fill='#2f80ed', **stroke(1.0)))
+    d.add(poly([(x + 0.58 * s, y + 0.2 * s), (x + 0.58 * s, y + 0.8 * s), (x + 0.92 * s, y + 0.8 * s)],
+               fill='#ffffff', **stroke(1.0)))
+    d.add(line(x + 0.5 * s, y + 0.08 * s, x + 0.5 * s, y + 0.92 * s, stroke='#e62e2e',
+               stroke_width=1.3, stroke_dasharray='2,1.6'))
+
+
+def flip_icon(d, x, y, s):
+    d.add(poly([(x + 0.2 * s, y + 0.42 * s), (x + 0.8 * s, y + 0.42 * s), (x + 0.8 * s, y + 0.08 * s)],
+               fill='#2f80ed', **stroke(1.0)))
+    d.add(poly([(x + 0.2 * s, y + 0.58 * s), (x + 0.8 * s, y + 0.58 * s), (x + 0.8 * s, y + 0.92 * s)],
+               fill='#ffffff', **stroke(1.0)))
+    d.add(line(x + 0.08 * s, y + 0.5 * s, x + 0.92 * s, y + 0.5 * s, stroke='#e62e2e',
+               stroke_width=1.3, stroke_dasharray='2,1.6'))
+
+
+def stamp_panel(d, x, y, w, h, names, geo, chosen=0, controls=True, cols=2):
+    """Stamp choices, and under them the mirror, flip and size controls."""
+    ctl_h = h * 0.26 if controls else 0
+    gh = h - ctl_h
+    stamp_choices(d, x, y, w, gh, names, cols=cols, chosen=chosen)
+    geo['choices'] = (x, y, w, gh)
+    if not controls:
+        return
+    bh = ctl_h * 0.5 - 2
+    bw = w / 2.0 - 2
+    yb = y + gh + 2
+    button_face(d, x + 1, yb, bw, bh, selected=True)
+    mirror_icon(d, x + 1 + (bw - bh * 0.8) / 2.0, yb + bh * 0.1, bh * 0.8)
+    geo['mirror'] = (x + 1, yb, bw, bh)
+    button_face(d, x + w / 2.0 + 1, yb, bw, bh)
+    flip_icon(d, x + w / 2.0 + 1 + (bw - bh * 0.8) / 2.0, yb + bh * 0.1, bh * 0.8)
+    ys = yb + bh + 3
+    sh = y + h - ys - 1
+    button_face(d, x + 1, ys, w - 2, sh)
+    k = 7
+    gap = 1.5
+    ww = (w - 10 - gap * (k - 1)) / float(k)
+    for i in range(k):
+        hh = sh * (0.2 + 0.6 * i / (k - 1.0))
+        bx = x + 5 + i * (ww + gap)
+        d.add(rect(bx, ys + sh - 3 - hh, ww, hh, 1, fill='#2f80ed' if i <= 4 else '#b9c7dc',
+                   stroke=INK if i <= 4 else '#8ea4c8', stroke_width=0.6))
+    geo['size'] = (x + 1, ys, w - 2, sh)
+
+
+def snow_with_penguins(d, x, y, w, h):
+    """Penguin stamps of several sizes on a snowy hill."""
+    d.add(rect(x, y, w, h, fill=d.lin('sky_pale', [(0, '#bfe3ff'), (1, '#eaf6ff')])))
+    d.add(path('M%s %s Q%s %s %s %s Q%s %s %s %s L%s %s L%s %s Z' % (
+        n(x - 5), n(y + h * 0.62), n(x + w * 0.3), n(y + h * 0.5), n(x + w * 0.55),
+        n(y + h * 0.6), n(x + w * 0.8), n(y + h * 0.68), n(x + w + 5), n(y + h * 0.58),
+        n(x + w + 5), n(y + h + 5), n(x - 5), n(y + h + 5)), fill='#ffffff',
+        stroke='#9cc3e6', stroke_width=1.5))
+    place(d, sun, x + w * 0.82, y + h * 0.04, h * 0.2, outline=1.2)
+    for u, v, s, fl in ((0.06, 0.52, 0.18, False), (0.2, 0.57, 0.26, True),
+                        (0.38, 0.4, 0.52, False), (0.66, 0.57, 0.34, True),
+                        (0.85, 0.66, 0.16, False), (0.08, 0.8, 0.14, True),
+                        (0.55, 0.82, 0.12, False), (0.27, 0.2, 0.1, False)):
+        sz = h * s
+        place(d, kwibo, x + u * w, y + v * h - sz * 0.45, sz, flip=fl, outline=max(0.8, sz / 45.0),
+              wave=(s > 0.3))
+
+
+def callout(d, bx, by, label, tx, ty, fs=12.5, anchor='left'):
+    """A caption in a yellow box with an arrow to the thing it names."""
+    tw = len(label) * fs * 0.6 + 14
+    th = fs + 9
+    if anchor == 'right':
+        bx -= tw
+    sx = bx + (tw if tx > bx + tw else 0 if tx < bx else tw / 2.0)
+    sy = by + th / 2.0 if (tx > bx + tw or tx < bx) else (by + th if ty > by else by)
+    ang = math.atan2(ty - sy, tx - sx)
+    ex, ey = tx - 7 * math.cos(ang), ty - 7 * math.sin(ang)
+    d.add(line(sx, sy, ex, ey, stroke='#ffffff', stroke_width=5, stroke_linecap='round'))
+    d.add(line(sx, sy, ex, ey, stroke='#e6177a', stroke_width=2.6, stroke_linecap='round'))
+    a1, a2 = ang + math.radians(150), ang - math.radians(150)
+    d.add(poly([(tx, ty), (tx + 11 * math.cos(a1), ty + 11 * math.sin(a1)),
+                (tx + 11 * math.cos(a2), ty + 11 * math.sin(a2))], fill='#e6177a',
+               stroke='#ffffff', stroke_width=1.0, stroke_linejoin='round'))
+    d.add(rect(bx, by, tw, th, th * 0.4, fill='#fff27a', stroke='#e6177a', stroke_width=1.8))
+    d.add(text(bx + tw / 2.0, by + th / 2.0 + fs * 0.36, label, fs, fill='#1d2a4a',
+               weight='bold', anchor='middle'))
+
+
+def picture_img29():
+    W, H = 513, 385
+    d = Svg(W, H)
+    geo = {}
+    names = ['kwibo', 'ladybird', 'car', 'flower', 'fish', 'tree', 'house', 'star']
+    g = screen(d, 0, 0, W, H, snow_with_penguins,
+               lambda d, x, y, w, h: stamp_panel(d, x, y, w, h, names, geo),
+               'Щёлкни по картинке — и пингвин появится там!', tool='Штамп', title_h=20,
+               tool_w=84, right_w=80, colour_h=28, hint_h=34)
+    tx, ty, tw, th = g['tools']
+    rows = 7
+    bw, bh = tw / 2.0, th / float(rows)
+    cx, cy, cw, ch = g['canvas']
+    callout(d, cx + 24, ty + 10, 'Инструмент «Штамп»', tx + bw * 1.8, ty + bh * 0.45)
+    sx, sy, sw_, sh = geo['choices']
+    callout(d, cx + cw - 10, cy + ch * 0.3, 'Выбор штампа', sx + 4, sy + sh * 0.4,
+            anchor='right')
+    mx, my, mw, mh = geo['mirror']
+    callout(d, cx + cw - 60, cy + ch * 0.66, 'Зеркало', mx + 3, my + mh * 0.5, anchor='right')
+    zx, zy, zw, zh = geo['size']
+    callout(d, cx + cw - 16, cy + ch * 0.86, 'Размер штампа', zx + 4, zy + zh * 0.55,
+            anchor='right')
+    return d
+
+
+def stamp_collage(d, x, y, w, h):
+    """A canvas covered with stamps: sky with moon and earth, a road, a farm."""
+    d.add(rect(x, y, w, h * 0.5, fill=d.lin('sky_night', [(0, '#1a2a6a'), (1, '#4a6ad0')])))
+    d.add(rect(x, y + h * 0.5, w, h * 0.5, fill=d.lin('meadow', [(0, '#8fd85a'),
+                                                                  (1, '#4fae3c')])))
+    d.add(rect(x, y + h * 0.68, w, h * 0.14, fill='#7a7f8c'))
+    for i in range(8):
+        d.add(rect(x + i * w / 7.5, y + h * 0.745, w * 0.06, h * 0.018, fill='#ffffff'))
+    for u, v in ((0.05, 0.06), (0.3, 0.04), (0.48, 0.2), (0.6, 0.08), (0.92, 0.3), (0.4, 0.36),
+                 (0.12, 0.33)):
+        d.add(poly(star_pts(x + u * w, y + v * h, h * 0.018, h * 0.008), fill='#fff6a0'))
+    S = h / 100.0
+
+    def put(fn, u, v, sz, **kw):
+        place(d, fn, x + u * w, y + v * h, sz * S, outline=max(0.7, sz * S / 40.0), **kw)
+    put(moon, 0.04, 0.02, 20)
+    put(earth, 0.68, 0.02, 24)
+    put(notes, 0.33, 0.08, 14)
+    put(note, 0.5, 0.24, 11)
+    put(notes, 0.86, 0.3, 11)
+    put(house, 0.0, 0.3, 30)
+    put(kwibo, 0.3, 0.2, 48, wave=True)
+    put(tiger, 0.74, 0.38, 22)
+    put(sign_round, 0.62, 0.5, 18)
+    put(sign_warn, 0.22, 0.52, 17)
+    put(sign_crossing, 0.89, 0.5, 18)
+    put(car, 0.02, 0.62, 22, colour='#e62e2e')
+    put(car, 0.4, 0.64, 20, colour='#2f80ed', flip=True)
+    put(car, 0.7, 0.63, 21, colour='#ffcc1f')
+    put(hen, 0.02, 0.8, 18)
+    put(hen, 0.16, 0.82, 15, flip=True)
+    put(hen, 0.28, 0.84, 13)
+    put(apple, 0.5, 0.84, 13)
+    put(pear, 0.6, 0.83, 14)
+    put(banana, 0.7, 0.86, 14)
+    put(cherries, 0.84, 0.83, 14)
+
+
+DESKTOP = '#3a8fd6'
+
+
+def picture_form2_img1():
+    """The window as it is seen in the about box (its top-left 353x273 part);
+    the rest of the stored picture is desktop."""
+    W, H = 401, 315
+    d = Svg(W, H)
+    d.add(rect(0, 0, W, H, fill=DESKTOP))
+    geo = {}
+    names = ['car', 'hen', 'moon', 'earth', 'kwibo', 'house', 'tiger', 'apple', 'notes',
+             'sign_round', 'sign_warn', 'cherries']
+    screen(d, 0, 0, 353, 273, stamp_collage,
+           lambda d, x, y, w, h: stamp_panel(d, x, y, w, h, names, geo, chosen=4,
+                                             controls=False),
+           'Выбирай штампы и ставь их куда хочешь!', tool='Штамп', title_h=16, tool_w=54,
+           right_w=46, colour_h=19, hint_h=24)
+    return d
+
+
 PICTURES_MADE = [
     ('form1/img5.svg', picture_img5),
+    ('form1/img23.svg', picture_img23),
+    ('form1/img29.svg', picture_img29),
+    ('form2/img1.svg', picture_form2_img1),
     ('form1/img15.svg', picture_img15),
     ('form1/img26.svg', picture_tool_column),
     ('form1/img27.svg', picture_tool_column),
