@@ -966,6 +966,145 @@ def img35(w, h):
     return svg(w, h, d, parts)
 
 
+@picture("img31", 522, 265)
+def img31(w, h):
+    # the frame shows the top 257 rows: the pyramid stands on row 246
+    dark, light = "#1e7b34", "#7fd35a"
+    widths = [16, 6, 11, 4, 14, 8, 5, 12, 7, 10, 4, 9, 6, 8]
+    parts = []
+    bottom = 246
+    apex = 14
+    y = bottom
+    lines = []
+    for i in range(60):
+        t = widths[i % len(widths)]
+        cy = y - t / 2
+        half = max(8.0, 248 * (cy - apex) / (bottom - apex))
+        col = dark if i % 2 == 0 else light
+        lines.append((cy, half, t, col))
+        y = y - t - 5
+        if y - widths[(i + 1) % len(widths)] < apex:
+            break
+    for cy, half, t, col in lines:
+        parts.append(line(261 - half, cy, 261 + half, cy, stroke=col, sw=t))
+    return svg(w, h, None, parts)
+
+
+def bricks(x, y, w, h, seed, row=14, brick=28, base=(178, 172, 190)):
+    """Stone texture of a rectangular wall: rows of bricks with mortar between."""
+    rnd = random.Random(seed)
+    parts = [rect(x, y, w, h, fill="#8d8799", stroke=None)]
+    yy = y
+    r = 0
+    while yy < y + h - 0.5:
+        rh = min(row, y + h - yy)
+        xx = x - (brick / 2 if r % 2 else 0)
+        while xx < x + w - 0.5:
+            x0 = max(x, xx)
+            x1 = min(x + w, xx + brick)
+            if x1 - x0 > 2:
+                k = rnd.uniform(-18, 18)
+                col = "#%02x%02x%02x" % tuple(int(max(0, min(255, c + k))) for c in base)
+                parts.append(rect(x0 + 1, yy + 1, x1 - x0 - 2, rh - 2, rx="2",
+                                  fill=col, stroke=None))
+            xx += brick
+        yy += row
+        r += 1
+    return parts
+
+
+def crenels(x, y, w, teeth, th=18):
+    """Outline of battlements on top of a wall from x to x+w at height y."""
+    tw = w / (2 * teeth - 1)
+    d = "M%s,%s" % (n(x), n(y + th))
+    for i in range(teeth):
+        x0 = x + 2 * i * tw
+        d += " L%s,%s L%s,%s L%s,%s" % (n(x0), n(y), n(x0 + tw), n(y), n(x0 + tw), n(y + th))
+        if i < teeth - 1:
+            d += " L%s,%s" % (n(x0 + 2 * tw), n(y + th))
+    d += " Z"
+    return d
+
+
+@picture("img17", 595, 388)
+def img17(w, h):
+    # rows below 353 are cut off by the frame, and the two lowest answers lie
+    # over the top-left corner: the castle keeps clear of both
+    OUT = "#1c1a22"
+    parts = [
+        rect(0, 0, w, h, fill="#8fd3ff", stroke=None),
+        # sun and clouds
+        circle(552, 46, 26, fill="#ffe14d", stroke=OUT, sw=3),
+        path("M40,90 q10,-18 30,-8 q14,-16 32,0 q18,0 14,16 l-70,0 q-14,-2 -6,-8 Z",
+             fill="#ffffff", stroke=OUT, sw=3),
+        path("M524,140 q8,-14 24,-6 q12,-12 26,0 q14,0 10,12 l-56,0 q-10,-2 -4,-6 Z",
+             fill="#ffffff", stroke=OUT, sw=3),
+        # hills
+        path("M0,300 C120,262 240,292 300,296 C380,300 470,260 595,290 L595,388 L0,388 Z",
+             fill="#5ccf62", stroke=OUT, sw=3),
+        path("M0,340 C100,318 200,334 300,330 C420,326 500,312 595,330 L595,388 L0,388 Z",
+             fill="#3faa4a", stroke=OUT, sw=3),
+    ]
+    hills = parts
+    parts = []
+    # walls and towers with stone texture
+    parts += bricks(196, 178, 208, 142, "wall")
+    parts += bricks(116, 118, 80, 202, "lt")
+    parts += bricks(404, 118, 80, 202, "rt")
+    parts += bricks(254, 100, 92, 80, "keep", base=(196, 186, 170))
+    # battlements (flat coloured) and outlines
+    parts += [
+        path(crenels(196, 160, 208, 7), fill="#b58fe8", stroke=OUT, sw=3),
+        path(crenels(110, 100, 92, 4), fill="#ffb12b", stroke=OUT, sw=3),
+        path(crenels(398, 100, 92, 4), fill="#ffb12b", stroke=OUT, sw=3),
+        rect(196, 178, 208, 142, stroke=OUT, sw=3),
+        rect(116, 118, 80, 202, stroke=OUT, sw=3),
+        rect(404, 118, 80, 202, stroke=OUT, sw=3),
+        rect(254, 100, 92, 80, stroke=OUT, sw=3),
+        rect(110, 100, 92, 18, fill="#ffb12b", stroke=OUT, sw=3),
+        rect(398, 100, 92, 18, fill="#ffb12b", stroke=OUT, sw=3),
+        # roofs
+        poly([(250, 100), (300, 34), (350, 100)], fill="#3b6fe0", stroke=OUT, sw=3),
+        poly([(106, 100), (156, 40), (206, 100)], fill="#ff4a3d", stroke=OUT, sw=3),
+        poly([(394, 100), (444, 40), (494, 100)], fill="#ff4a3d", stroke=OUT, sw=3),
+        # flags
+        line(300, 34, 300, 8, stroke=OUT, sw=3),
+        poly([(300, 8), (326, 14), (300, 22)], fill="#ffe14d", stroke=OUT, sw=3),
+        line(156, 40, 156, 16, stroke=OUT, sw=3),
+        poly([(156, 16), (178, 22), (156, 28)], fill="#5ccf62", stroke=OUT, sw=3),
+        line(444, 40, 444, 16, stroke=OUT, sw=3),
+        poly([(444, 16), (466, 22), (444, 28)], fill="#5ccf62", stroke=OUT, sw=3),
+        # gate
+        path("M262,320 L262,262 C262,236 338,236 338,262 L338,320 Z", fill="#b8743a",
+             stroke=OUT, sw=3),
+        line(281, 246, 281, 320, stroke=OUT, sw=2.5),
+        line(300, 241, 300, 320, stroke=OUT, sw=2.5),
+        line(319, 246, 319, 320, stroke=OUT, sw=2.5),
+        circle(310, 286, 4, fill="#ffe14d", stroke=OUT, sw=2),
+        # path to the gate
+        path("M262,320 L338,320 L372,388 L226,388 Z", fill="#f2d28c", stroke=OUT, sw=3),
+    ]
+    # windows
+    def window(x, y, ww, hh, col):
+        return path("M%s,%s L%s,%s C%s,%s %s,%s %s,%s L%s,%s Z" % (
+            n(x), n(y + hh), n(x), n(y + ww / 2), n(x), n(y - ww * 0.15),
+            n(x + ww), n(y - ww * 0.15), n(x + ww), n(y + ww / 2), n(x + ww), n(y + hh)),
+            fill=col, stroke=OUT, sw=3)
+    parts += [
+        window(142, 150, 28, 40, "#ffe14d"), window(142, 230, 28, 40, "#2f5fd0"),
+        window(430, 150, 28, 40, "#ffe14d"), window(430, 230, 28, 40, "#2f5fd0"),
+        window(286, 124, 28, 36, "#ff8fd0"),
+        window(214, 214, 24, 34, "#ffe14d"), window(362, 214, 24, 34, "#ffe14d"),
+    ]
+    parts = hills + [g(parts, transform="translate(24,0)")]
+    # flowers on the hill
+    for (fx, fy, col) in [(60, 318, "#ff4a6e"), (96, 330, "#ffe14d"), (520, 312, "#ff8fd0"),
+                          (552, 326, "#ffffff"), (470, 330, "#ff4a6e")]:
+        parts.append(line(fx, fy, fx, fy + 14, stroke=OUT, sw=2.5))
+        parts.append(flower_shape(fx, fy, 12, col, sw=2.2))
+    return svg(w, h, None, parts)
+
+
 # ---------------------------------------------------------------- end of pictures
 
 
