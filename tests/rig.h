@@ -23,6 +23,7 @@ struct Rig {
         windows = std::make_unique<app::Windows>(kit);
         main().endEventLoop = [this] { ++eventLoopEnds; };
         main().endProcess = [this](int code) { processEnds.push_back(code); };
+        main().show();
     }
 
     app::MainWindow& main() { return *windows->main; }

@@ -1,0 +1,169 @@
+// The main window: its frame, its opening state, start-up failures, stacking and the exits.
+#include "rig.h"
+
+#include <QMenuBar>
+
+using testing_rig::Rig;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    // A fixed window of client area 1022×623 with only the system menu and the close box.
+    void windowFrame()
+    {
+        Rig rig;
+        auto& w = rig.main();
+        QCOMPARE(w.windowTitle(), QString("Тест \"Графический редактор Scribbix\""));
+        QCOMPARE(w.client()->size(), QSize(1022, 623));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    // After start-up only the banner, the skip label and the exit button are visible; the
+    // music plays, all players are open and enabled, N8 is greyed, nothing is asked yet.
+    void openingState()
+    {
+        Rig rig;
+        auto& w = rig.main();
+        const QStringList visible{"pnl_first", "lbl103", "btn2"};
+        const QStringList hidden{"pnl_second", "pnl_third", "pnl_last", "btn1", "btn3", "btn4", "btn5", "pnl_no",
+                                 "pnl_yes", "pnl_wait", "lbl_no", "lbl_yes", "lbl104", "lbl105"};
+        for (const QString& name : visible)
+            QVERIFY2(w.shown(name), qPrintable(name));
+        for (const QString& name : hidden)
+            QVERIFY2(!w.shown(name), qPrintable(name));
+        for (int k = 1; k <= 20; ++k)
+            QVERIFY(!w.shown(QString("pnl%1").arg(k)));
+        QCOMPARE(w.widget("pnl_wait")->pos(), QPoint(-8, 318));
+        QVERIFY(!w.action("N8")->isEnabled());
+        for (kit::SoundCue* cue : w.sounds.all()) {
+            QVERIFY(cue->isOpen());
+            QVERIFY(cue->enabled);
+        }
+        QCOMPARE(rig.audio.log, (QStringList{"open no.wav", "open yes.wav", "open next.wav", "open first.mp3",
+                                             "start first.mp3"}));
+        QCOMPARE(w.state.asked, (std::array<std::int32_t, 20>{}));
+        QVERIFY(rig.dialogs.shown.empty());
+    }
+
+    // The menu bar: every item with its caption, in display order.
+    void menu()
+    {
+        Rig rig;
+        auto& w = rig.main();
+        QStringList bar;
+        for (QAction* a : w.menuBar()->actions())
+            bar << a->text();
+        QCOMPARE(bar, (QStringList{"Файл", "Справка", "Пингвин Kwibo"}));
+        QStringList file, help;
+        for (QAction* a : w.action("N1")->menu()->actions())
+            file << a->text();
+        for (QAction* a : w.action("N2")->menu()->actions())
+            help << a->text();
+        QCOMPARE(file, (QStringList{"Выключить звук", "Выход"}));
+        QCOMPARE(help, (QStringList{"О программе Scribbix", "Описание теста", "Авторы", "Использование программы"}));
+    }
+
+    // A sound file that cannot be opened shows one box at start-up and leaves the rest of the
+    // opening undone; the players after it stay closed.
+    void startUpFailure_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("no.wav") << "no.wav" << QStringList{};
+        QTest::newRow("first.mp3") << "first.mp3" << QStringList{"no.wav", "yes.wav", "next.wav"};
+    }
+    void startUpFailure()
+    {
+        QFETCH(QString, missing);
+        QFETCH(QStringList, opened);
+        Rig rig([&](Rig& r) { r.audio.missing.insert(missing); });
+        auto& w = rig.main();
+        QCOMPARE(rig.dialogs.shown.size(), size_t(1));
+        QCOMPARE(rig.dialogs.shown[0].kind, QString("error"));
+        QCOMPARE(rig.dialogs.shown[0].caption, app::kTitle);
+        QCOMPARE(rig.dialogs.shown[0].text, QString("Звуковой файл «%1» не найден.").arg(missing));
+        for (const QString file : {"no.wav", "yes.wav", "next.wav", "first.mp3"})
+            QCOMPARE(rig.audio.isOpen(file), opened.contains(file));
+        QVERIFY(!rig.audio.sounding("first.mp3"));
+        QCOMPARE(w.widget("pnl_wait")->y(), 320);
+        QVERIFY(w.action("N8")->isEnabled());
+        for (kit::SoundCue* cue : w.sounds.all())
+            QVERIFY(cue->enabled);
+        QVERIFY(w.shown("pnl_first"));
+        QVERIFY(!w.shown("btn3"));
+    }
+
+    // With only the music missing the other cues still play; with no.wav missing every
+    // later request shows "No MCI device open.".
+    void cuesAfterAStartUpFailure_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("first.mp3") << "first.mp3" << QStringList{};
+        QTest::newRow("no.wav") << "no.wav" << QStringList{"No MCI device open."};
+    }
+    void cuesAfterAStartUpFailure()
+    {
+        QFETCH(QString, missing);
+        QFETCH(QStringList, boxes);
+        Rig rig([&](Rig& r) { r.audio.missing.insert(missing); });
+        rig.advance(22000);  // the banner arrives: "Далее" clicks
+        rig.dialogs.shown.clear();
+        rig.click("btn3");
+        QCOMPARE(rig.dialogs.texts(), boxes);
+        QCOMPARE(rig.audio.sounding("next.wav"), boxes.isEmpty());
+    }
+
+    // Labels lie beneath every panel and button of the same parent; otherwise later lies above.
+    void stacking()
+    {
+        Rig rig;
+        const QStringList order = rig.main().stackingOrder(QString());
+        QCOMPARE(order.mid(0, 4), (QStringList{"lbl_no", "lbl_yes", "lbl104", "lbl103"}));
+        QCOMPARE(order.mid(4, 5), (QStringList{"pnl_no", "pnl_first", "pnl_second", "pnl_last", "pnl_third"}));
+        QCOMPARE(order.mid(order.size() - 7),
+                 (QStringList{"btn1", "btn2", "btn3", "btn4", "btn5", "pnl_yes", "pnl_wait"}));
+        rig.main().show("pnl_no");
+        rig.main().hide("pnl_no");
+        QCOMPARE(rig.main().stackingOrder(QString()), order);
+    }
+
+    // Every exit ends the program at once with exit code 0, asking nothing, from any screen.
+    void exits_data()
+    {
+        QTest::addColumn<QString>("exit");
+        QTest::addColumn<bool>("onRegistration");
+        for (const char* e : {"button", "menu", "close box"}) {
+            QTest::newRow(qPrintable(QString(e) + " on the banner")) << e << false;
+            QTest::newRow(qPrintable(QString(e) + " on registration")) << e << true;
+        }
+    }
+    void exits()
+    {
+        QFETCH(QString, exit);
+        QFETCH(bool, onRegistration);
+        Rig rig;
+        auto& w = rig.main();
+        if (onRegistration) {
+            rig.click("lbl103");
+            rig.click("btn3");
+        }
+        rig.dialogs.shown.clear();
+        if (exit == "button")
+            rig.click("btn2");
+        else if (exit == "menu")
+            w.action("N9")->trigger();
+        else
+            w.close();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(rig.eventLoopEnds, 1);
+        QCOMPARE(rig.processEnds, exit == "menu" ? std::vector<int>{0} : std::vector<int>{});
+        QVERIFY(rig.dialogs.shown.empty());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,204 @@
+// Sound cues: play from where they stand, never restart a sounding cue, stop pauses,
+// reopening starts over, and the errors of a player that is not open.
+#include "kit/errors.h"
+#include "kit/sdl_audio.h"
+#include "kit/sound.h"
+#include "kit/testing/fake_audio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdint>
+
+using kit::testing::FakeAudioBackend;
+
+class TestSound : public QObject {
+    Q_OBJECT
+private slots:
+    // Each row is a sequence of requests and what the backend was asked.
+    void cueSemantics_data()
+    {
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<QStringList>("backend");
+        QTest::newRow("play starts") << QStringList{"play"} << QStringList{"start a.wav"};
+        QTest::newRow("sounding cue goes on") << QStringList{"play", "play"} << QStringList{"start a.wav"};
+        QTest::newRow("ended cue starts again") << QStringList{"play", "end", "play"}
+                                                << QStringList{"start a.wav", "start a.wav"};
+        QTest::newRow("stop pauses, play resumes") << QStringList{"play", "stop", "play"}
+                                                   << QStringList{"start a.wav", "pause a.wav", "resume a.wav"};
+        QTest::newRow("stop when silent does nothing") << QStringList{"stop"} << QStringList{};
+        QTest::newRow("reopening starts at the beginning")
+            << QStringList{"play", "stop", "open", "play"}
+            << QStringList{"start a.wav", "pause a.wav", "close a.wav", "open a.wav", "start a.wav"};
+        QTest::newRow("close silences") << QStringList{"play", "close"} << QStringList{"start a.wav", "close a.wav"};
+    }
+    void cueSemantics()
+    {
+        QFETCH(QStringList, requests);
+        QFETCH(QStringList, backend);
+        FakeAudioBackend audio;
+        kit::SoundCue cue(audio, "mp");
+        cue.setFileName("a.wav");
+        cue.open();
+        audio.log.clear();
+        for (const QString& r : requests) {
+            if (r == "play") cue.play();
+            else if (r == "stop") cue.stop();
+            else if (r == "open") cue.open();
+            else if (r == "close") cue.close();
+            else if (r == "end") audio.finish("a.wav");
+        }
+        QCOMPARE(audio.log, backend);
+    }
+
+    // Several cues sound at once: one cue playing never stops another.
+    void cuesSoundTogether()
+    {
+        FakeAudioBackend audio;
+        kit::SoundCue music(audio, "mp1"), click(audio, "mp_click");
+        music.setFileName("first.mp3");
+        click.setFileName("next.wav");
+        music.open();
+        click.open();
+        music.play();
+        click.play();
+        QVERIFY(audio.sounding("first.mp3"));
+        QVERIFY(audio.sounding("next.wav"));
+    }
+
+    // Playing or stopping a player that is not open raises "No MCI device open".
+    void notOpen_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("play") << false;
+        QTest::newRow("stop") << true;
+    }
+    void notOpen()
+    {
+        QFETCH(bool, stop);
+        FakeAudioBackend audio;
+        kit::SoundCue cue(audio, "mp");
+        cue.setFileName("a.wav");
+        try {
+            stop ? cue.stop() : cue.play();
+            QFAIL("no error raised");
+        } catch (const kit::PlatformError& e) {
+            QCOMPARE(e.text(), QString("No MCI device open"));
+        }
+    }
+
+    // The error box text gets a full stop after a letter, digit or question mark only.
+    void fullStop_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "No MCI device open" << "No MCI device open.";
+        QTest::newRow("cyrillic") << "нет доступа" << "нет доступа.";
+        QTest::newRow("digit") << "I/O error 28" << "I/O error 28.";
+        QTest::newRow("question") << "Что?" << "Что?.";
+        QTest::newRow("full stop") << "Готово." << "Готово.";
+        QTest::newRow("comma") << "а," << "а,";
+        QTest::newRow("exclamation") << "Ой!" << "Ой!";
+        QTest::newRow("empty") << "" << "";
+    }
+    void fullStop()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(kit::withFullStop(text), shown);
+    }
+
+    // SDL_mixer's texts are replaced by one that names the file and the reason.
+    void sdlOpenFailuresNameTheFile()
+    {
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        kit::SdlAudioBackend audio;
+        try {
+            audio.load("no.wav");
+            QFAIL("a missing file opened");
+        } catch (const kit::PlatformError& e) {
+            QVERIFY2(e.text().contains("«no.wav»") && e.text().contains("не найден"), qPrintable(e.text()));
+        }
+        QFile junk("junk.wav");
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("this is not a sound");
+        junk.close();
+        try {
+            audio.load("junk.wav");
+            QFAIL("a broken file opened");
+        } catch (const kit::PlatformError& e) {
+            QVERIFY2(e.text().contains("«junk.wav»") && e.text().contains("повреждён"), qPrintable(e.text()));
+        }
+    }
+
+    // No audio device at all is an open failure with a clear text.
+    void sdlWithoutDevice()
+    {
+        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QFile f("a.wav");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        kit::SdlAudioBackend audio;
+        try {
+            audio.load("a.wav");
+            QFAIL("opened without a device");
+        } catch (const kit::PlatformError& e) {
+            QVERIFY2(e.text().startsWith("Не удалось открыть звуковое устройство"), qPrintable(e.text()));
+        }
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    // On SDL's disk driver the click cue and the opening music produce real, non-silent samples.
+    void sdlDiskDriverPlaysTheSounds_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("click") << "next.wav";
+        QTest::newRow("music") << "first.mp3";
+    }
+    void sdlDiskDriverPlaysTheSounds()
+    {
+        QFETCH(QString, file);
+        const QString source = QStringLiteral(SOUNDS_DIR "/") + file;
+        if (!QFile::exists(source))
+            QFAIL(qPrintable("the sound file is missing: " + source));
+        QTemporaryDir dir;
+        const QString raw = dir.filePath("out.raw");
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
+        qputenv("SDL_DISKAUDIODELAY", "0");
+        {
+            kit::SdlAudioBackend audio;
+            kit::SoundCue cue(audio, "cue");
+            cue.setFileName(source);
+            cue.open();
+            cue.play();
+            QVERIFY(cue.sounding());
+            QTest::qWait(300);
+        }
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        QFile out(raw);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray bytes = out.readAll();
+        QVERIFY2(bytes.size() > 4 * 4410, "less than 0.1 s of samples was written");
+        const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.constData());
+        double sum = 0;
+        const qsizetype n = bytes.size() / 2;
+        for (qsizetype i = 0; i < n; ++i)
+            sum += double(samples[i]) * samples[i];
+        const double rms = std::sqrt(sum / double(n));
+        QVERIFY2(rms > 100, qPrintable(QString("the samples are silent: rms %1").arg(rms)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSound)
+#include "test_sound.moc"
