@@ -165,40 +165,44 @@ def coupling(x1, x2, y=127):
             % (f(x1), f(y - 3), f(x2 - x1), YELLOW, INK))
 
 
-def kwibo_face(cx, cy):
-    """Kwibo's head seen from the front: black head, white face, big eyes, beak."""
+def kwibo_face(cx, cy, scale=0.38):
+    """Kwibo's head seen from the front, the same face as on the mascot pictures:
+    dark head, heart-shaped white face patch, big eyes with brows, orange beak,
+    pink cheeks.  Drawn in head units (head radius 64) and scaled down."""
+    ink = "#1b1e2b"
     p = []
-    # shoulders and white belly top, below the head (partly hidden by the window frame)
-    p.append('<ellipse cx="%s" cy="%s" rx="27" ry="18" fill="#15161c"/>' % (f(cx), f(cy + 27)))
-    p.append('<ellipse cx="%s" cy="%s" rx="16" ry="14" fill="#ffffff"/>' % (f(cx), f(cy + 30)))
-    # head
-    p.append('<circle cx="%s" cy="%s" r="22" fill="#15161c" stroke="%s" stroke-width="1.5"/>' % (f(cx), f(cy), INK))
-    p.append('<ellipse cx="%s" cy="%s" rx="9" ry="5" fill="#4a4e60" fill-opacity="0.8" transform="rotate(-25 %s %s)"/>'
-             % (f(cx - 9), f(cy - 14), f(cx - 9), f(cy - 14)))
-    # white face patch: two lobes around the eyes, joined under them
-    p.append('<path d="M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z" fill="#ffffff"/>'
-             % (f(cx), f(cy - 6),
-                f(cx - 4), f(cy - 16), f(cx - 18), f(cy - 14), f(cx - 18), f(cy - 1),
-                f(cx - 18), f(cy + 12), f(cx - 8), f(cy + 17), f(cx), f(cy + 17),
-                f(cx + 8), f(cy + 17), f(cx + 18), f(cy + 12), f(cx + 18), f(cy - 1),
-                f(cx + 18), f(cy - 14), f(cx + 4), f(cy - 16), f(cx), f(cy - 6)))
+    # shoulders and the top of the white belly, below the head
+    p.append('<ellipse cx="0" cy="86" rx="80" ry="50" fill="#232a3d" stroke="%s" stroke-width="4"/>' % ink)
+    p.append('<ellipse cx="0" cy="98" rx="46" ry="40" fill="#ffffff"/>')
+    # head with a soft gleam on the crown
+    p.append('<circle cx="0" cy="0" r="64" fill="#232a3d" stroke="%s" stroke-width="4"/>' % ink)
+    p.append('<ellipse cx="-20" cy="-42" rx="20" ry="10" fill="#ffffff" fill-opacity="0.14" transform="rotate(-25 -20 -42)"/>')
+    # white face patch: a heart round the eyes
+    p.append('<path d="M 0 -41.6 C 13.8 -60.3 53 -56.2 56.2 -22.9 C 59.4 8.3 33.9 40.6 0 42.6 '
+             'C -33.9 40.6 -59.4 8.3 -56.2 -22.9 C -53 -56.2 -13.8 -60.3 0 -41.6 Z" '
+             'fill="#ffffff" stroke="%s" stroke-width="2.4" stroke-opacity="0.5"/>' % ink)
     # cheeks
-    for dx in (-12, 12):
-        p.append('<ellipse cx="%s" cy="%s" rx="4" ry="2.6" fill="#ff8fa8" fill-opacity="0.85"/>' % (f(cx + dx), f(cy + 8)))
-    # eyes, looking a little ahead (to the right)
-    for dx in (-7.5, 7.5):
-        ex, ey = cx + dx, cy - 2
-        p.append('<ellipse cx="%s" cy="%s" rx="6" ry="7" fill="#ffffff" stroke="%s" stroke-width="1.4"/>' % (f(ex), f(ey), INK))
-        p.append('<circle cx="%s" cy="%s" r="3.6" fill="#101018"/>' % (f(ex + 1.6), f(ey + 0.8)))
-        p.append('<circle cx="%s" cy="%s" r="1.3" fill="#ffffff"/>' % (f(ex + 2.6), f(ey - 0.6)))
-    # beak
-    p.append('<path d="M %s %s Q %s %s %s %s Q %s %s %s %s Z" fill="#ffa51f" stroke="#a8520a" stroke-width="1.3" stroke-linejoin="round"/>'
-             % (f(cx - 6), f(cy + 6), f(cx), f(cy + 3), f(cx + 6), f(cy + 6),
-                f(cx + 1), f(cy + 15), f(cx - 6), f(cy + 6)))
-    p.append('<path d="M %s %s Q %s %s %s %s" fill="none" stroke="#a8520a" stroke-width="1" stroke-linecap="round"/>'
-             % (f(cx - 4.5), f(cy + 8), f(cx), f(cy + 9.5), f(cx + 4.5), f(cy + 8)))
-    return ('<g transform="translate(%s %s) scale(1.12) translate(%s %s)">\n%s\n</g>'
-            % (f(cx), f(cy), f(-cx), f(-cy), "\n".join(p)))
+    for side in (-1, 1):
+        p.append('<ellipse cx="%s" cy="18" rx="10" ry="6" fill="#ff8ca0" fill-opacity="0.6"/>' % f(side * 37))
+    # eyes, looking a little ahead (to the right), and happy brows
+    for side in (-1, 1):
+        ex, ey = side * 23, -12
+        p.append('<ellipse cx="%s" cy="%s" rx="16.5" ry="20.5" fill="#ffffff" stroke="%s" stroke-width="4"/>'
+                 % (f(ex), f(ey), ink))
+        px, py = ex + 0.3 * 16.5 * 0.38 * 3, ey + 3
+        p.append('<circle cx="%s" cy="%s" r="10" fill="%s"/>' % (f(px), f(py), ink))
+        p.append('<circle cx="%s" cy="%s" r="3.8" fill="#ffffff"/>' % (f(px + 3.6), f(py - 4)))
+        p.append('<circle cx="%s" cy="%s" r="1.6" fill="#ffffff"/>' % (f(px - 3.8), f(py + 3.8)))
+        by = ey - 20.5 - 7
+        p.append('<path d="M %s %s Q %s %s %s %s" fill="none" stroke="%s" stroke-width="5" stroke-linecap="round"/>'
+                 % (f(ex - side * 11), f(by), f(ex), f(by - 6), f(ex + side * 11), f(by + 1), ink))
+    # beak, closed, with the line where its halves meet
+    p.append('<path d="M -16 12 Q 0 2 16 12 Q 9 23 0 32 Q -9 23 -16 12 Z" fill="#ffb52e" '
+             'stroke="%s" stroke-width="4" stroke-linejoin="round"/>' % ink)
+    p.append('<path d="M -12 15 Q 0 21 12 15" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % ink)
+    p.append('<ellipse cx="-6" cy="9" rx="4.5" ry="2" fill="#ffffff" fill-opacity="0.55" transform="rotate(-12 -6 9)"/>')
+    return ('<g transform="translate(%s %s) scale(%s)">\n%s\n</g>'
+            % (f(cx), f(cy), f(scale), "\n".join(p)))
 
 
 def lorry(angle):
@@ -214,7 +218,7 @@ def lorry(angle):
     out.append('<path d="M 743 72 L 746 90" stroke="#ffffff" stroke-opacity="0.55" stroke-width="4" stroke-linecap="round"/>')
     # the window: sky-blue glass, with Kwibo behind it
     out.append('<rect x="806" y="46" width="70" height="54" rx="9" fill="url(#glass)"/>')
-    out.append(kwibo_face(841, 75))
+    out.append(kwibo_face(841, 72))
     # cab with the window cut out of it (drawn over Kwibo's shoulders)
     cab = ("M 800 112 L 800 46 Q 800 32 814 32 L 872 32 Q 886 32 889 44 L 897 84 "
            "Q 899 92 899 100 L 899 112 Z "
