@@ -1414,8 +1414,322 @@ def picture_form2_img1():
     return d
 
 
+def clip_segment(x1, y1, x2, y2, W, H):
+    """The part of a segment inside 0..W x 0..H, or None (Liang-Barsky)."""
+    t0, t1 = 0.0, 1.0
+    dx, dy = x2 - x1, y2 - y1
+    for p, q in ((-dx, x1), (dx, W - x1), (-dy, y1), (dy, H - y1)):
+        if p == 0:
+            if q < 0:
+                return None
+            continue
+        t = q / p
+        if p < 0:
+            t0 = max(t0, t)
+        else:
+            t1 = min(t1, t)
+        if t0 > t1:
+            return None
+    return (x1 + t0 * dx, y1 + t0 * dy, x1 + t1 * dx, y1 + t1 * dy)
+
+
+def spider_web(d, cx, cy, r, W, H, spokes=10, rings=6, col='#ffffff'):
+    """A web of straight threads, cut to the picture's edges."""
+    st = dict(stroke=col, stroke_width=1.6, stroke_linecap='round', stroke_opacity='0.9')
+    angs = [math.radians(i * 360.0 / spokes + 7) for i in range(spokes)]
+    for a in angs:
+        c = clip_segment(cx, cy, cx + r * math.cos(a), cy + r * math.sin(a), W, H)
+        if c:
+            d.add(line(*c, **st))
+    for k in range(1, rings + 1):
+        rr = r * k / float(rings)
+        for i in range(spokes):
+            a, b = angs[i], angs[(i + 1) % spokes]
+            c = clip_segment(cx + rr * math.cos(a), cy + rr * math.sin(a),
+                             cx + rr * math.cos(b), cy + rr * math.sin(b), W, H)
+            if c:
+                d.add(line(*c, **dict(st, stroke_width=1.2)))
+
+
+def leaflet(d, cx, cy, length, ang):
+    """One heart-shaped leaflet of the clover, its point at cx,cy."""
+    s = length / 100.0
+    g = d.rad('cl_leaf', [(0, '#c8f08a'), (0.65, '#8fd85a'), (1, '#5fb43c')], cx=0.5, cy=0.3,
+              r=0.7)
+    body = ('M0 0 C-22 -14 -52 -46 -44 -76 C-38 -98 -10 -102 0 -80 C10 -102 38 -98 44 -76 '
+            'C52 -46 22 -14 0 0 Z')
+    inner = 'M0 -6 L0 -72 M0 -30 L-18 -54 M0 -30 L18 -54 M0 -50 L-12 -66 M0 -50 L12 -66'
+    return group(path(body, fill=g, stroke='#23601c', stroke_width=float(2.4 / s),
+                      stroke_linejoin='round') +
+                 path(inner, fill='none', stroke='#e9fbd2', stroke_width=float(2.2 / s),
+                      stroke_linecap='round', stroke_opacity='0.8'),
+                 transform='translate(%s,%s) rotate(%s) scale(%s)' % (n(cx), n(cy), n(ang),
+                                                                       n(s)))
+
+
+def picture_img16():
+    """Stamps on green: a clover leaf full of ladybirds, a spider in its web, a snail."""
+    W, H = 476, 453
+    d = Svg(W, H)
+    d.add(rect(0, 0, W, H, fill=d.rad('bg_green', [(0, '#7ed35a'), (0.7, '#4fae3c'),
+                                                     (1, '#3a8f30')], cx=0.45, cy=0.55,
+                                        r=0.75)))
+    spider_web(d, 392, 92, 150, W, H)
+    d.add(line(392, 0, 392, 80, stroke='#ffffff', stroke_width=1.4))
+    place(d, spider, 350, 50, 84, outline=1.8)
+    # the clover: stem and three leaflets
+    cx, cy = 200, 236
+    d.add(path('M%s %s Q%s %s %s %s' % (n(cx), n(cy), n(cx - 30), n(cy + 110), n(cx - 100),
+                                         n(cy + 200)), fill='none', stroke='#23601c',
+               stroke_width=13, stroke_linecap='round'))
+    d.add(path('M%s %s Q%s %s %s %s' % (n(cx), n(cy), n(cx - 30), n(cy + 110), n(cx - 100),
+                                         n(cy + 200)), fill='none', stroke='#6cc24a',
+               stroke_width=8, stroke_linecap='round'))
+    for ang in (-62, 0, 62):
+        d.add(leaflet(d, cx, cy, 178, ang))
+    d.add(circle(cx, cy, 8, fill='#8fd85a', stroke='#23601c', stroke_width=2))
+    # the same ladybird stamp, again and again
+    for x, y, s, r in ((168, 62, 48, -10), (236, 92, 40, 25), (160, 140, 36, 5),
+                       (40, 110, 44, -60), (86, 180, 38, -40), (28, 210, 30, -80),
+                       (300, 150, 44, 70), (330, 230, 36, 100), (268, 228, 30, 55),
+                       (120, 228, 26, 170), (214, 176, 28, -20), (96, 102, 28, -30),
+                       (60, 330, 34, 20), (190, 360, 30, -15), (420, 300, 30, 140)):
+        place(d, ladybird, x, y, s, rot=r, outline=1.3)
+    place(d, snail, 262, 318, 118, outline=2)
+    for x in (0, 70, 130, 380, 420):
+        place(d, grass, x, 396, 60, outline=1.2)
+    return d
+
+
+def starter(d, kind, x, y, w, h):
+    """One starter picture to begin a new drawing with."""
+    def put(fn, u, v, sz, **kw):
+        place(d, fn, x + u * w, y + v * h, sz * h, outline=max(0.6, sz * h / 40.0), **kw)
+    if kind == 'sea':
+        d.add(rect(x, y, w, h, fill=d.lin('st_sea', [(0, '#6fd0ff'), (1, '#1a6ad0')])))
+        put(fish, 0.08, 0.12, 0.42)
+        put(fish, 0.45, 0.5, 0.38, flip=True, colour='#ffd21f')
+        for u, v in ((0.7, 0.2), (0.78, 0.1), (0.2, 0.7)):
+            d.add(circle(x + u * w, y + v * h, h * 0.035, fill='none', stroke='#ffffff',
+                         stroke_width=1))
+    elif kind == 'meadow':
+        d.add(rect(x, y, w, h * 0.6, fill='#bfe6ff'))
+        d.add(rect(x, y + h * 0.6, w, h * 0.4, fill='#6cc24a'))
+        put(flower, 0.05, 0.4, 0.55)
+        put(flower, 0.5, 0.5, 0.45, colour='#ffd21f')
+        put(butterfly, 0.55, 0.06, 0.3)
+    elif kind == 'night':
+        d.add(rect(x, y, w, h, fill=d.lin('st_night', [(0, '#0e1a4a'), (1, '#3a4ab0')])))
+        put(moon, 0.1, 0.12, 0.5)
+        for u, v in ((0.7, 0.2), (0.85, 0.5), (0.6, 0.7), (0.3, 0.82), (0.78, 0.84)):
+            d.add(poly(star_pts(x + u * w, y + v * h, h * 0.05, h * 0.02), fill='#fff6a0'))
+    elif kind == 'house':
+        d.add(rect(x, y, w, h * 0.7, fill='#bfe6ff'))
+        d.add(rect(x, y + h * 0.7, w, h * 0.3, fill='#6cc24a'))
+        put(house, 0.02, 0.22, 0.6)
+        put(tree, 0.42, 0.26, 0.56)
+    elif kind == 'road':
+        d.add(rect(x, y, w, h * 0.55, fill='#bfe6ff'))
+        d.add(rect(x, y + h * 0.55, w, h * 0.45, fill='#7a7f8c'))
+        d.add(rect(x, y + h * 0.8, w, h * 0.03, fill='#ffffff'))
+        put(car, 0.06, 0.4, 0.5, colour='#2f80ed')
+        put(cloud, 0.45, 0.0, 0.38)
+    elif kind == 'snow':
+        d.add(rect(x, y, w, h, fill='#cfe9ff'))
+        d.add(path('M%s %s Q%s %s %s %s L%s %s L%s %s Z' % (
+            n(x), n(y + h * 0.7), n(x + w * 0.5), n(y + h * 0.5), n(x + w), n(y + h * 0.72),
+            n(x + w), n(y + h), n(x), n(y + h)), fill='#ffffff'))
+        put(kwibo, 0.15, 0.2, 0.62)
+    elif kind == 'space':
+        d.add(rect(x, y, w, h, fill='#10123a'))
+        put(earth, 0.12, 0.18, 0.6)
+        for u, v in ((0.1, 0.1), (0.85, 0.15), (0.9, 0.75), (0.15, 0.88)):
+            d.add(circle(x + u * w, y + v * h, 1.2, fill='#ffffff'))
+    elif kind == 'leaf':
+        d.add(rect(x, y, w, h, fill='#8fd85a'))
+        d.add(leaflet(d, x + w * 0.5, y + h * 0.96, h * 0.9, 0))
+        put(ladybird, 0.28, 0.3, 0.36, rot=20)
+
+
+def picture_img14():
+    """Choosing a new picture: plain background colours and starter pictures."""
+    W, H = 541, 177
+    d = Svg(W, H)
+    d.add(rect(0, 0, W, H, fill=WINDOW_BG))
+    panel(d, 1, 1, 262, H - 2, r=6)
+    panel(d, 267, 1, W - 268, H - 2, r=6)
+    bg = ['#ffffff', '#e0e0e0', '#9e9e9e', '#1a1a1a', '#8b5a2b', '#e0b27a',
+          '#ffd0e0', '#ff8fb8', '#e62e2e', '#ff8c1a', '#ffe11a', '#fff3a6',
+          '#d4f5b0', '#8fd14f', '#2e9e3e', '#1f6a3a', '#b3e5fc', '#5cc8f5',
+          '#2962d9', '#1a237e', '#e5d0ff', '#8e44c9', '#d63fc4', '#ffcc99']
+    t, gap = 38, 4
+    x0, y0 = 8, (H - (4 * t + 3 * gap)) / 2.0
+    for i, c in enumerate(bg):
+        bx, by = x0 + (i % 6) * (t + gap), y0 + (i // 6) * (t + gap)
+        d.add(rect(bx, by, t, t, 6, fill=c, stroke=INK, stroke_width=1.2))
+        d.add(rect(bx + 3, by + 3, t - 6, t * 0.3, 4, fill='#ffffff', fill_opacity='0.35'))
+    d.add(rect(x0 + 2 * (t + gap) - 2.5, y0 + 3 * (t + gap) - 2.5, t + 5, t + 5, 8, fill='none',
+               stroke='#ff3da0', stroke_width=2.4))
+    kinds = ['sea', 'meadow', 'night', 'house', 'road', 'snow', 'space', 'leaf']
+    sx0, sy0 = 273, y0
+    sw_ = (W - 6 - sx0 - 3 * gap) / 4.0
+    sh = (4 * t + 3 * gap - gap) / 2.0
+    for i, k in enumerate(kinds):
+        bx, by = sx0 + (i % 4) * (sw_ + gap), sy0 + (i // 4) * (sh + gap)
+        d.add(rect(bx - 1, by - 1, sw_ + 2, sh + 2, 4, fill='#ffffff'))
+        starter(d, k, bx + 3, by + 3, sw_ - 6, sh - 6)
+        # the frame covers the scene's edge
+        d.add(path('M%s %s H%s V%s H%s Z M%s %s V%s H%s V%s Z' % (
+            n(bx), n(by), n(bx + sw_), n(by + sh), n(bx), n(bx + 3), n(by + 3), n(by + sh - 3),
+            n(bx + sw_ - 3), n(by + 3)), fill='#ffffff', fill_rule='evenodd'))
+        d.add(rect(bx, by, sw_, sh, 5, fill='none', stroke='#6b7fa6', stroke_width=1.2))
+    return d
+
+
+def picture_img18():
+    """A street made of stamps; the part that counts is the top 323 rows."""
+    W, H = 455, 374
+    d = Svg(W, H)
+    d.add(rect(0, 0, W, 200, fill=d.lin('st_sky', [(0, '#6fc3ff'), (1, '#d8f0ff')])))
+    d.add(rect(0, 168, W, H - 168, fill='#6cc24a'))
+    d.add(path('M0 180 Q110 150 230 176 Q340 196 455 164 L455 200 L0 200 Z', fill='#8fd85a'))
+
+    def put(fn, x, y, sz, **kw):
+        place(d, fn, x, y, sz, outline=max(0.9, sz / 45.0), **kw)
+    put(sun, 196, 4, 56)
+    put(cloud, 100, 10, 60)
+    put(cloud, 300, 78, 50)
+    put(balloon, 16, 8, 86)
+    put(aeroplane, 300, 0, 120)
+    for x, y, s in ((150, 64, 30), (190, 80, 26), (240, 60, 30)):
+        put(bird, x, y, s, flip=(x == 190))
+    put(tree, -6, 100, 96)
+    put(tree, 380, 104, 86)
+    # railway on the hill
+    d.add(rect(70, 190, 320, 5, fill='#7a4a1e'))
+    for i in range(20):
+        d.add(rect(72 + i * 16, 193, 8, 4, fill='#5a3414'))
+    put(wagon, 70, 136, 66, colour='#ffcc1f')
+    put(wagon, 144, 136, 66, colour='#2f80ed')
+    put(locomotive, 216, 118, 86, flip=True)
+    # road
+    d.add(rect(0, 204, W, 82, fill='#7a7f8c'))
+    d.add(rect(0, 202, W, 5, fill='#c9ced8'))
+    d.add(rect(0, 284, W, 6, fill='#c9ced8'))
+    for i in range(10):
+        d.add(rect(8 + i * 48, 243, 28, 4, fill='#ffffff'))
+    put(car, 4, 178, 64, colour='#ffcc1f', flip=True)
+    put(lorry, 92, 166, 78, flip=True)
+    put(car, 186, 182, 60, colour='#8e44c9', flip=True)
+    put(fire_engine, 10, 208, 96)
+    put(car, 116, 222, 70, colour='#e62e2e')
+    put(car, 196, 224, 66, colour='#2f80ed')
+    put(policeman, 356, 200, 86)
+    put(sign_crossing, 300, 186, 56)
+    # flowers by the road
+    cols = ['#ff5fa2', '#ffd21f', '#8e44c9', '#e62e2e', '#ff8c1a', '#5cc8f5']
+    for i in range(11):
+        put(flower, -4 + i * 42, 282 + (i % 2) * 6, 44, colour=cols[i % 6])
+    for i in range(9):
+        put(grass, 10 + i * 52, 320, 50)
+    for i in range(7):
+        put(flower, 20 + i * 64, 328, 40, colour=cols[(i + 3) % 6])
+    return d
+
+
+def shape_buttons(d, x, y, w, h, chosen=0):
+    kinds = ['rect', 'square', 'circle', 'ellipse', 'triangle', 'pentagon', 'diamond', 'star']
+    rows = len(kinds) // 2
+    bw, bh = w / 2.0, h / float(rows)
+    for i, k in enumerate(kinds):
+        bx, by = x + (i % 2) * bw + 1, y + (i // 2) * bh + 1
+        button_face(d, bx, by, bw - 2, bh - 2, i == chosen)
+        cx, cy = bx + bw / 2.0 - 1, by + bh / 2.0 - 1
+        r = min(bw, bh) * 0.3
+        st = dict(fill='#2f80ed', stroke=INK, stroke_width=1.2, stroke_linejoin='round')
+        if k == 'rect':
+            d.add(rect(cx - r * 1.2, cy - r * 0.7, r * 2.4, r * 1.4, **st))
+        elif k == 'square':
+            d.add(rect(cx - r, cy - r, 2 * r, 2 * r, **st))
+        elif k == 'circle':
+            d.add(circle(cx, cy, r, **st))
+        elif k == 'ellipse':
+            d.add(ellipse(cx, cy, r * 1.25, r * 0.75, **st))
+        elif k == 'triangle':
+            d.add(poly([(cx, cy - r), (cx + r * 1.1, cy + r * 0.8), (cx - r * 1.1, cy + r * 0.8)],
+                       **st))
+        elif k == 'pentagon':
+            d.add(poly(star_pts(cx, cy + r * 0.1, r * 1.05, r * 1.05 * math.cos(math.pi / 5),
+                                k=5)[::2], **st))
+        elif k == 'diamond':
+            d.add(poly([(cx, cy - r), (cx + r, cy), (cx, cy + r), (cx - r, cy)], **st))
+        else:
+            d.add(poly(star_pts(cx, cy, r * 1.1, r * 0.45), **st))
+
+
+def shape_castle(d, x, y, w, h):
+    """A castle of plain filled shapes: rectangles, triangles, a pentagon."""
+    st = dict(stroke=INK, stroke_width=2.5, stroke_linejoin='round')
+    d.add(rect(x, y, w, h, fill='#ffffff'))
+    d.add(circle(x + w * 0.9, y + h * 0.14, h * 0.075, fill='#ffe11a', **st))
+
+    def X(u):
+        return x + (0.015 + 0.8 * u) * w
+
+    def Y(v):
+        return y + (0.09 + 0.9 * v) * h
+    d.add(rect(x, Y(0.84), w, y + h - Y(0.84) + 1, fill='#8fd14f', **st))
+    # walls and towers
+    d.add(rect(X(0.24), Y(0.42), w * 0.52, h * 0.42, fill='#c9ced8', **st))
+    for u in range(5):
+        d.add(rect(X(0.25 + u * 0.105), Y(0.36), w * 0.06, h * 0.065, fill='#c9ced8', **st))
+    for u0, col in ((0.06, '#b3bac6'), (0.76, '#b3bac6')):
+        d.add(rect(X(u0), Y(0.3), w * 0.18, h * 0.54, fill=col, **st))
+        d.add(poly([(X(u0 - 0.025), Y(0.3)), (X(u0 + 0.09), Y(0.1)), (X(u0 + 0.205), Y(0.3))],
+                   fill='#e62e2e', **st))
+        d.add(poly([(X(u0 + 0.09), Y(0.1)), (X(u0 + 0.09), Y(0.03)), (X(u0 + 0.15), Y(0.05))],
+                   fill='#2f80ed', **st))
+        d.add(rect(X(u0 + 0.06), Y(0.42), w * 0.06, h * 0.09, fill='#2962d9', **st))
+    # the keep in the middle
+    d.add(rect(X(0.38), Y(0.2), w * 0.24, h * 0.22, fill='#e0b27a', **st))
+    d.add(poly([(X(0.35), Y(0.2)), (X(0.5), Y(0.02)), (X(0.65), Y(0.2))], fill='#8e44c9', **st))
+    d.add(rect(X(0.46), Y(0.26), w * 0.08, h * 0.1, fill='#ffe11a', **st))
+    # the gate: a pentagon
+    d.add(poly([(X(0.42), Y(0.84)), (X(0.42), Y(0.64)), (X(0.5), Y(0.55)), (X(0.58), Y(0.64)),
+                (X(0.58), Y(0.84))], fill='#8b5a2b', **st))
+    for u in (0.3, 0.64):
+        d.add(rect(X(u), Y(0.52), w * 0.06, h * 0.1, fill='#2962d9', **st))
+    # flags
+    d.add(poly([(X(0.5), Y(0.02)), (X(0.5), Y(-0.06)), (X(0.56), Y(-0.035))], fill='#ff8c1a',
+               **st))
+
+
+def picture_img24():
+    """A castle of shapes above the colours; the part that counts is the
+    top-left 425x428, the rest shows the window going on."""
+    W, H = 470, 460
+    d = Svg(W, H)
+    d.add(rect(0, 0, W, H, fill=WINDOW_BG))
+    cx, cy, cw, ch = 4, 4, 416, 362
+    shape_castle(d, cx, cy, cw, ch)
+    d.add(path('M0 0 H%d V%d H0 Z M%d %d V%d H%d V%d Z' % (W, H, cx, cy, cy + ch, cx + cw, cy),
+               fill=WINDOW_BG, fill_rule='evenodd'))
+    d.add(rect(cx - 0.5, cy - 0.5, cw + 1, ch + 1, fill='none', stroke='#6b7fa6',
+               stroke_width=1.0))
+    panel(d, 425, 3, 48, ch + 2, r=4)
+    shape_buttons(d, 427, 5, 46, ch - 2)
+    panel(d, 1, 372, 468, 52, r=6)
+    colour_row(d, 6, 377, 458, 42, chosen=3, gap=3)
+    hint_line(d, 0, 430, W, 30, 'Выбери форму, цвет — и тяни мышкой!')
+    return d
+
+
 PICTURES_MADE = [
     ('form1/img5.svg', picture_img5),
+    ('form1/img14.svg', picture_img14),
+    ('form1/img16.svg', picture_img16),
+    ('form1/img18.svg', picture_img18),
+    ('form1/img24.svg', picture_img24),
     ('form1/img23.svg', picture_img23),
     ('form1/img29.svg', picture_img29),
     ('form2/img1.svg', picture_form2_img1),
