@@ -1105,6 +1105,177 @@ def img17(w, h):
     return svg(w, h, None, parts)
 
 
+# ---- a tiny scene description that can be asked "what colour is here?"
+
+def _in_poly(x, y, P):
+    inside = False
+    j = len(P) - 1
+    for i in range(len(P)):
+        xi, yi = P[i]
+        xj, yj = P[j]
+        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+            inside = not inside
+        j = i
+    return inside
+
+
+def _seg_dist(x, y, a, b):
+    ax, ay = a
+    bx, by = b
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy or 1)))
+    return math.hypot(x - ax - t * dx, y - ay - t * dy)
+
+
+class Scene:
+    """Shapes listed back to front, each with a colour and a weight: thin
+    parts get a higher weight so they survive when the scene becomes tiles."""
+
+    def __init__(self, bg):
+        self.bg = bg
+        self.shapes = []
+
+    def add(self, col, test, weight=1.0):
+        self.shapes.append((col, test, weight))
+
+    def circle(self, col, cx, cy, r, weight=1.0):
+        self.add(col, lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r, weight)
+
+    def ellipse(self, col, cx, cy, rx, ry, weight=1.0):
+        self.add(col, lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1, weight)
+
+    def poly(self, col, P, weight=1.0):
+        self.add(col, lambda x, y: _in_poly(x, y, P), weight)
+
+    def stroke(self, col, P, width, weight=2.0):
+        segs = list(zip(P[:-1], P[1:]))
+        self.add(col, lambda x, y: min(_seg_dist(x, y, a, b) for a, b in segs) <= width / 2,
+                 weight)
+
+    def band(self, col, cx, cy, r0, r1, weight=1.0):
+        self.add(col, lambda x, y: y <= cy and r0 * r0 <= (x - cx) ** 2 + (y - cy) ** 2 <= r1 * r1,
+                 weight)
+
+    def top(self, x, y):
+        for col, test, wgt in reversed(self.shapes):
+            if test(x, y):
+                return col, wgt
+        return self.bg, 0.6
+
+    def tile(self, x, y, size, sub=4):
+        votes = {}
+        for i in range(sub):
+            for j in range(sub):
+                col, wgt = self.top(x + (i + 0.5) * size / sub, y + (j + 0.5) * size / sub)
+                votes[col] = votes.get(col, 0) + wgt
+        return max(votes.items(), key=lambda kv: kv[1])[0]
+
+
+def mosaic(scene, w, h, size):
+    """The scene laid out in square tiles with light grout and a little bevel."""
+    cols, rows = int(math.ceil(w / size)), int(math.ceil(h / size))
+    grid = [[scene.tile(c * size, r * size, size) for c in range(cols)] for r in range(rows)]
+    parts = []
+    for r in range(rows):
+        c = 0
+        while c < cols:
+            col = grid[r][c]
+            c2 = c
+            while c2 + 1 < cols and grid[r][c2 + 1] == col:
+                c2 += 1
+            parts.append(el("rect", x=str(c * size), y=str(r * size),
+                            width=str((c2 - c + 1) * size), height=str(size), fill=col))
+            c = c2 + 1
+    hi = " ".join("M0,%s H%d" % (n(r * size + 1.5), w) for r in range(rows)) + " " + \
+        " ".join("M%s,0 V%d" % (n(c * size + 1.5), h) for c in range(cols))
+    lo = " ".join("M0,%s H%d" % (n(r * size - 1.5), w) for r in range(1, rows + 1)) + " " + \
+        " ".join("M%s,0 V%d" % (n(c * size - 1.5), h) for c in range(1, cols + 1))
+    grout = " ".join("M0,%d H%d" % (r * size, w) for r in range(rows + 1)) + " " + \
+        " ".join("M%d,0 V%d" % (c * size, h) for c in range(cols + 1))
+    parts.append(path(hi, stroke="#ffffff", sw=1, stroke_opacity="0.35",
+                      stroke_linecap="butt"))
+    parts.append(path(lo, stroke="#000000", sw=1, stroke_opacity="0.18",
+                      stroke_linecap="butt"))
+    parts.append(path(grout, stroke="#f4efe6", sw=1.6, stroke_linecap="butt"))
+    return parts
+
+
+def mosaic_girl(sc, cx, top, hair, dress, shoes, left_hand, right_hand, plaits):
+    """A child's drawing of a girl: round head, triangle dress, stick arms and legs."""
+    skin = "#ffd3a8"
+    k = 1.45
+    def P(x, y):
+        return (cx + x * k, top + y * k)
+    for lx in (-8, 8):
+        sc.stroke(skin, [P(lx, 76), P(lx, 100)], 8)
+        sc.ellipse(shoes, P(lx * 1.3, 101)[0], P(0, 101)[1], 9, 6, 2)
+    sh = P(0, 38)
+    sc.stroke(skin, [(sh[0] - 10, sh[1]), left_hand], 7)
+    sc.stroke(skin, [(sh[0] + 10, sh[1]), right_hand], 7)
+    for hx, hy in (left_hand, right_hand):
+        sc.circle(skin, hx, hy, 6)
+    sc.poly(dress, [P(0, 30), P(-24, 78), P(24, 78)])
+    sc.poly(darker(dress, 0.85), [P(-22, 72), P(22, 72), P(24, 78), P(-24, 78)], 1.5)
+    sc.circle(hair, P(0, 14)[0], P(0, 14)[1], 17 * k)
+    if plaits:
+        for sx in (-1, 1):
+            sc.poly(hair, [P(sx * 14, 14), P(sx * 26, 40), P(sx * 10, 30)])
+            sc.circle("#ff3b30", P(sx * 20, 30)[0], P(sx * 20, 30)[1], 4, 3)
+    else:
+        for sx in (-1, 1):
+            sc.circle(hair, P(sx * 17, 18)[0], P(sx * 17, 18)[1], 7 * k)
+    sc.circle(skin, P(0, 18)[0], P(0, 18)[1], 13 * k)
+    sc.poly(hair, [P(-14, 8), P(14, 8), P(10, 2), P(-10, 2)])
+    for ex in (-5, 5):
+        sc.circle("#2b2735", P(ex, 15)[0], P(ex, 15)[1], 3.2, 6)
+    sc.circle("#ff8fa3", P(-9, 22)[0], P(-9, 22)[1], 3, 3)
+    sc.circle("#ff8fa3", P(9, 22)[0], P(9, 22)[1], 3, 3)
+    sc.stroke("#e8322c", [P(-5, 23), P(0, 26), P(5, 23)], 3, 5)
+
+
+@picture("img28", 391, 293)
+def img28(w, h):
+    sc = Scene("#9ad8ff")
+    # rainbow across the sky
+    for i, col in enumerate(["#ff3b30", "#ff9500", "#ffd60a", "#34c759", "#5ac8fa",
+                             "#1f5fd0", "#8e44c4"]):
+        sc.band(col, 196, 310, 296 - 10 * (i + 1), 296 - 10 * i)
+    # sun in the corner
+    sc.circle("#ffd21f", 26, 24, 18)
+    for k in range(5):
+        a = k * math.pi / 8 + 0.05
+        sc.stroke("#ffd21f", [(26 + 24 * math.cos(a), 24 + 24 * math.sin(a)),
+                              (26 + 34 * math.cos(a), 24 + 34 * math.sin(a))], 5)
+    # clouds
+    for cx, cy in ((56, 150),):
+        sc.ellipse("#ffffff", cx, cy, 30, 13)
+        sc.circle("#ffffff", cx - 10, cy - 10, 13)
+        sc.circle("#ffffff", cx + 10, cy - 12, 15)
+    # grass with flowers
+    sc.poly("#4cc25a", [(0, 244), (80, 236), (160, 244), (240, 234), (320, 240),
+                        (391, 236), (391, 293), (0, 293)])
+    for fx, fy, col in ((24, 262, "#ff3b30"), (60, 280, "#ffd60a"), (310, 270, "#ff6fae"),
+                        (356, 282, "#ff3b30"), (372, 256, "#ffd60a"), (86, 256, "#ffffff")):
+        sc.circle(col, fx, fy, 6, 1.5)
+        sc.circle("#ffd60a" if col != "#ffd60a" else "#ff9500", fx, fy, 2, 3)
+    # the kite, its tail and string
+    kx, ky = 322, 164
+    sc.poly("#ff3b30", [(kx, ky - 28), (kx + 24, ky), (kx, ky)])
+    sc.poly("#ffd60a", [(kx, ky - 28), (kx, ky), (kx - 24, ky)])
+    sc.poly("#ffd60a", [(kx + 24, ky), (kx, ky + 38), (kx, ky)])
+    sc.poly("#ff3b30", [(kx - 24, ky), (kx, ky), (kx, ky + 38)])
+    tail = [(kx, ky + 38), (kx + 14, ky + 50), (kx + 4, ky + 62), (kx + 20, ky + 72)]
+    sc.stroke("#2b2735", tail, 3, 2.5)
+    for (bx, by), col in zip(tail[1:], ("#1f5fd0", "#34c759", "#ff6fae")):
+        sc.circle(col, bx, by, 5.5, 2.5)
+    # two girls; the one on the right holds the kite string
+    mosaic_girl(sc, 112, 118, "#7a4621", "#ff6fae", "#d8342c", (74, 150), (162, 186), False)
+    mosaic_girl(sc, 210, 118, "#ffb300", "#9b4fd1", "#1f5fd0", (178, 186), (248, 146), True)
+    sc.stroke("#2b2735", [(248, 144), (kx, ky + 38)], 2.5, 3)
+    parts = mosaic(sc, w, h, 8)
+    return svg(w, h, None, parts, bg="#f4efe6")
+
+
 # ---------------------------------------------------------------- end of pictures
 
 
