@@ -215,6 +215,10 @@ class Pose:
     cheeks: bool = True
     shadow: bool = True
     seated: bool = False
+    whoosh: bool = False     # speed lines under the feet (rising in a jump)
+    head_dx: float = 0.0     # head leaning to the viewer's right (+) or left
+    front: bool = False      # raised flippers in front of the head, not behind it
+    wave_marks: bool = False  # little motion arcs beside the raised left flipper
 
 
 BODY_C = (0.0, -88.0)
@@ -238,7 +242,7 @@ def flipper_shape(side):
 
 
 def draw_flipper(svg, pose, side, angle, sw):
-    sx, sy = SHOULDER
+    sx, sy = shoulder(pose)
     sx *= side
     rot = -angle * side
     fill = svg.linear([(0, BLACK_HI), (1, BLACK_LO)], 0, 0, 1, 1)
@@ -292,10 +296,17 @@ def body_geom(pose):
     return (cx, cy), (rx, ry), base
 
 
+def shoulder(pose):
+    """The viewer's-right shoulder, moving with the body."""
+    base = -pose.feet_lift - pose.legs
+    sx, sy = SHOULDER
+    return sx / math.sqrt(pose.stretch), base - 4 + (sy + 4) * pose.stretch
+
+
 def head_centre(pose, base):
     hx, hy = HEAD_C
     hy = base + (hy + 0) - (pose.stretch - 1) * 190 + pose.head_dy
-    hx += pose.turn * 5
+    hx += pose.turn * 5 + pose.head_dx
     return hx, hy
 
 
@@ -457,11 +468,16 @@ def draw_front(svg, pose, gx, gy, scale):
 
     # flippers raised above the shoulders go behind the body and the head
     for side, ang in ((-1, pose.flip_l), (1, pose.flip_r)):
-        if ang > 100:
+        if ang > 100 and not pose.front:
             draw_flipper(svg, pose, side, ang, sw)
 
     if not pose.seated:
         draw_feet(svg, pose, sw)
+    if pose.whoosh:
+        by = -pose.feet_lift
+        for dx, top, ln in ((-40, 5, 10), (0, 9, 11), (40, 5, 10)):
+            svg.add(path_el("M %s,%s L %s,%s" % (f(dx), f(by + top), f(dx), f(by + top + ln)),
+                            stroke="#9fb3c8", sw=sw * 1.6))
 
     # body and head as one outlined silhouette
     body_fill = svg.radial([(0, BLACK_HI), (0.55, BLACK_MID), (1, BLACK_LO)], 0.35, 0.3, 0.75)
@@ -526,22 +542,39 @@ def draw_front(svg, pose, gx, gy, scale):
         draw_brows(svg, pose, ex, ey, ry, side, sw)
     draw_beak(svg, pose, fx + turn * 6, fy + 15, sw)
     draw_tears(svg, pose, eyes, sw)
+    for side, ang in ((-1, pose.flip_l), (1, pose.flip_r)):
+        if ang > 100 and pose.front:
+            draw_flipper(svg, pose, side, ang, sw)
+    if pose.wave_marks:
+        # arcs to the left of the waving flipper's tip
+        sx, sy = shoulder(pose)
+        sx = -sx
+        a = math.radians(pose.flip_l)
+        tx = sx - math.sin(a) * (FLIPPER_LEN * 0.8)
+        ty = sy + math.cos(a) * (FLIPPER_LEN * 0.8)
+        for r in (26, 38):
+            t0, t1 = math.radians(150), math.radians(205)
+            x0, y0 = tx + r * math.cos(t0), ty + r * math.sin(t0)
+            x1, y1 = tx + r * math.cos(t1), ty + r * math.sin(t1)
+            svg.add(path_el("M %s,%s A %s %s 0 0 1 %s,%s" % (f(x0), f(y0), f(r), f(r), f(x1), f(y1)),
+                            stroke="#8aa0bb", sw=sw * 1.4))
     svg.add("</g>")
 
 
 def draw_seated_feet(svg, pose, sw):
-    """Feet of a sitting penguin: pointing at the viewer at the bottom."""
-    fill = svg.linear([(0, FOOT), (1, FOOT_SH)])
+    """Feet of a sitting penguin, stretched out in front: the soles face the
+    viewer, toes up."""
+    fill = svg.radial([(0, FOOT), (1, FOOT_SH)], 0.5, 0.6, 0.6)
     for side in (-1, 1):
-        cx = side * 36
-        d = ("M %s,-18 C %s,-26 %s,-26 %s,-18 C %s,-8 %s,2 %s,4 "
-             "Q %s,8 %s,4 Q %s,8 %s,4 Q %s,8 %s,4 C %s,2 %s,-8 %s,-18 Z" % (
-                 f(cx - 16), f(cx - 10), f(cx + 10), f(cx + 16), f(cx + 20), f(cx + 26), f(cx + 22),
-                 f(cx + 15), f(cx + 8), f(cx), f(cx - 8), f(cx - 15), f(cx - 22),
-                 f(cx - 26), f(cx - 20), f(cx - 16)))
+        cx, cy = side * 40, -10
+        svg.add('<g transform="translate(%s %s) rotate(%s)">' % (f(cx), f(cy), f(side * 18)))
+        d = ("M -17,2 C -19,-6 -16,-14 -13,-18 Q -9,-24 -5,-18 Q 0,-26 5,-18 Q 9,-24 13,-18 "
+             "C 16,-14 19,-6 17,2 C 14,12 -14,12 -17,2 Z")
         svg.add(path_el(d, fill=fill, stroke=INK, sw=sw))
-        for k in (-7.5, 7.5):
-            svg.add(path_el("M %s,0 L %s,-6" % (f(cx + k), f(cx + k * 0.8)), stroke=FOOT_SH, sw=sw * 0.8))
+        for k in (-6, 6):
+            svg.add(path_el("M %s,-14 Q %s,-6 %s,0" % (f(k * 0.9), f(k * 1.05), f(k * 0.8)),
+                            stroke=FOOT_SH, sw=sw * 0.9))
+        svg.add("</g>")
 
 
 # ---------------------------------------------------------------------------
@@ -698,8 +731,8 @@ def frames():
             ("img43", 274, 252, (37, 30), 38, False),
             ("img50", 313, 249, (17, 34), 90, False),
             ("img51", 320, 256, (15, 29), 124, False),
-            ("img52", 250, 260, (52, 30), 162, False)):
-        out.append(Frame("form1", name, w, h, at, g, replace(flap, flip_l=ang, flip_r=ang), 1.0, opaque))
+            ("img52", 250, 260, (52, 30), 150, False)):
+        out.append(Frame("form1", name, w, h, at, g, replace(flap, flip_l=ang, flip_r=ang, front=True), 1.0, opaque))
 
     # Jumping for joy: standing, stretched up, in the air, top of the jump.
     jump = P(mouth="open", brows="happy", shadow=False)
@@ -709,35 +742,36 @@ def frames():
     out.append(Frame("form1", "img54", 271, 287, (38, 16), (cx, 302),
                      replace(jump, feet_x=20, flip_l=34, flip_r=34, stretch=1.08, feet_point=0.6,
                              gaze=(0, -0.4))))
-    out.append(Frame("form1", "img55", 325, 291, (6, 14), (cx, 300),
+    out.append(Frame("form1", "img55", 325, 291, (6, 14), (cx, 284),
                      replace(jump, feet_x=26, flip_l=102, flip_r=102, legs=12, feet_point=1.0, stretch=1.03,
-                             gaze=(0, -0.3)), 1.0, True))
-    out.append(Frame("form1", "img56", 325, 291, (10, 1), (cx, 286),
+                             gaze=(0, -0.3), whoosh=True), 1.0, True))
+    out.append(Frame("form1", "img56", 325, 291, (10, 1), (cx, 258),
                      replace(jump, feet_x=34, flip_l=118, flip_r=118, legs=6, feet_point=0.4,
                              eye_size=1.08)))
 
     # Waving one flipper: out sideways, raised at an angle, straight up.
-    wave = P(mouth="open", brows="happy", flip_r=10, turn=-0.15, gaze=(-0.3, 0))
+    wave = P(mouth="open", brows="happy", flip_r=10, turn=-0.15, gaze=(-0.3, 0), head_dx=6, front=True)
     g = (165, 292)
     for name, w, h, at, ang in (("img57", 265, 257, (13, 48), 92),
                                 ("img58", 235, 263, (36, 41), 138),
-                                ("img59", 221, 251, (53, 48), 176)):
-        out.append(Frame("form1", name, w, h, at, g, replace(wave, flip_l=ang)))
+                                ("img59", 221, 251, (53, 48), 170)):
+        out.append(Frame("form1", name, w, h, at, g, replace(wave, flip_l=ang, wave_marks=(ang > 150))))
 
     # Seated Kwibo for the question about the program's mascot.
     out.append(Frame("form1", "img32", 175, 206, (0, 0), (87, 198),
-                     P(seated=True, mouth="smile", brows="happy", flip_l=22, flip_r=22, gaze=(0.1, 0)),
-                     0.8, True))
+                     P(seated=True, mouth="smile", brows="happy", flip_l=6, flip_r=6, gaze=(0.1, 0),
+                       stretch=0.84, head_dx=-3, turn=0.12),
+                     0.84, True))
 
     # Walking through the grass, side view facing right. The four pictures
     # are always moved together, so the figure sits at the same x in each;
     # only the tops of the pictures differ (9, 5, 5, 8).
-    walk_x = 92
+    walk_x = 84
     ground_y = 270
     steps = (
-        ("img1", 189, 274, 9, Walk(near_foot=18, far_foot=-16, far_lift=3, tilt=5, bob=0, flipper=-16)),
+        ("img1", 189, 274, 9, Walk(near_foot=18, far_foot=-16, far_lift=3, tilt=4, bob=0, flipper=-16)),
         ("img2", 192, 271, 5, Walk(near_foot=2, far_foot=0, far_lift=8, tilt=1, bob=4, flipper=0)),
-        ("img3", 196, 277, 5, Walk(near_foot=-16, far_foot=18, near_lift=3, tilt=5, bob=0, flipper=16)),
+        ("img3", 196, 277, 5, Walk(near_foot=-16, far_foot=18, near_lift=3, tilt=4, bob=0, flipper=16)),
         ("img4", 189, 272, 8, Walk(near_foot=0, far_foot=2, near_lift=8, tilt=1, bob=4, flipper=0)),
     )
     for name, w, h, top, pose in steps:
@@ -745,9 +779,112 @@ def frames():
     return out
 
 
+# ---------------------------------------------------------------------------
+# The grass of the walking window and the program icon
+
+def grass(w=1146, h=67, seed=7):
+    """A strip of tall grass: a solid sward from about a sixth of the height
+    down, with blades in three shades standing out of it."""
+    import random
+    rnd = random.Random(seed)
+    svg = Svg(w, h)
+    dark = svg.linear([(0, "#3f9b3c"), (1, "#1f6a2a")])
+    mid = svg.linear([(0, "#5cc04a"), (1, "#2f8a34")])
+    light = svg.linear([(0, "#8ee05e"), (1, "#44a83e")])
+    edge = "#1d5a25"
+
+    def blades(step, lo, hi, wmin, wmax):
+        d = []
+        x = -6.0
+        while x < w + 6:
+            bw = rnd.uniform(wmin, wmax)
+            top = rnd.uniform(lo, hi)
+            lean = rnd.uniform(-9, 9)
+            bx = x + rnd.uniform(-1.5, 1.5)
+            tipx = bx + lean
+            d.append("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z" % (
+                f(bx - bw / 2), f(h + 2), f(bx - bw * 0.2 + lean * 0.2), f((top + h) / 2), f(tipx), f(top),
+                f(bx + bw * 0.3 + lean * 0.2), f((top + h) / 2), f(bx + bw / 2), f(h + 2)))
+            x += step * rnd.uniform(0.7, 1.3)
+        return " ".join(d)
+
+    # the sward: opaque from y 16 down, with a wavy top
+    top = ["M 0,%d" % h]
+    x = 0
+    while x <= w:
+        top.append("L %s,%s" % (f(x), f(rnd.uniform(9, 16))))
+        x += 9
+    top.append("L %d,%d Z" % (w, h))
+    svg.add(path_el(" ".join(top), fill=mid))
+    sw = 1.1
+    svg.add(path_el(blades(7, 0, 14, 7, 11), fill=dark, stroke=edge, sw=sw))
+    svg.add(path_el(blades(8, 4, 22, 7, 12), fill=mid, stroke=edge, sw=sw))
+    # small flowers among the blades
+    x = rnd.uniform(30, 70)
+    colours = ("#ffffff", "#ffd23c", "#ff8fb8", "#9fd0ff")
+    k = 0
+    while x < w - 10:
+        fy = rnd.uniform(16, 26)
+        petal = colours[k % len(colours)]
+        k += 1
+        svg.add(path_el("M %s,%s Q %s,%s %s,%s" % (f(x), f(h), f(x + 3), f((fy + h) / 2), f(x), f(fy)),
+                        stroke="#2f7d2f", sw=1.6))
+        for i in range(5):
+            ang = 2 * math.pi * i / 5 - math.pi / 2
+            svg.add('<circle cx="%s" cy="%s" r="3.4" %s/>' % (
+                f(x + 4.2 * math.cos(ang)), f(fy + 4.2 * math.sin(ang)), attrs(fill=petal, stroke="#5a6b3a", sw=0.6)))
+        svg.add('<circle cx="%s" cy="%s" r="2.6" %s/>' % (f(x), f(fy), attrs(fill="#ffb020", stroke="#8a5a10", sw=0.6)))
+        x += rnd.uniform(90, 170)
+    svg.add(path_el(blades(9, 12, 30, 8, 13), fill=light, stroke=edge, sw=sw))
+    return svg
+
+
+def icon():
+    """Kwibo from the front at 32 x 32: a big head over a small body."""
+    svg = Svg(32, 32)
+    ink = INK
+    sw = 1.2
+    body = svg.radial([(0, BLACK_HI), (1, BLACK_LO)], 0.35, 0.3, 0.8)
+    foot = FOOT
+    # feet
+    svg.add(ell_el(11.2, 29.6, 4.2, 1.9, fill=foot, stroke=ink, sw=1))
+    svg.add(ell_el(20.8, 29.6, 4.2, 1.9, fill=foot, stroke=ink, sw=1))
+    # flippers
+    svg.add(ell_el(5.6, 21.5, 2.4, 5.4, rot=24, fill=BLACK_MID, stroke=ink, sw=1))
+    svg.add(ell_el(26.4, 21.5, 2.4, 5.4, rot=-24, fill=BLACK_MID, stroke=ink, sw=1))
+    # body and head
+    svg.add(ell_el(16, 22, 9.6, 7.6, fill=body, stroke=ink, sw=sw))
+    svg.add(ell_el(16, 23.4, 6.4, 5.4, fill=WHITE))
+    svg.add('<circle cx="16" cy="12.4" r="11" %s/>' % attrs(fill=body, stroke=ink, sw=sw))
+    # face patch
+    svg.add(path_el("M 16,6.6 C 18.2,3.6 24.6,4.4 24.8,10.4 C 25,16 20.6,20 16,20.2 "
+                    "C 11.4,20 7,16 7.2,10.4 C 7.4,4.4 13.8,3.6 16,6.6 Z", fill=WHITE))
+    # eyes: big pupils straight on the white face read best when small
+    for ex in (12.5, 19.5):
+        svg.add(ell_el(ex, 11.6, 2.3, 2.9, fill=ink))
+        svg.add('<circle cx="%s" cy="10.6" r="0.9" fill="#ffffff"/>' % f(ex + 0.8))
+    # cheeks
+    svg.add(ell_el(9.6, 15.8, 1.6, 1, fill=CHEEK, extra='fill-opacity="0.7"'))
+    svg.add(ell_el(22.4, 15.8, 1.6, 1, fill=CHEEK, extra='fill-opacity="0.7"'))
+    # beak
+    svg.add(path_el("M 12.6,14.6 Q 16,13 19.4,14.6 Q 17.6,17.8 16,18.8 Q 14.4,17.8 12.6,14.6 Z",
+                    fill=BEAK, stroke=ink, sw=0.9))
+    return svg
+
+
+def write(svg, window, name):
+    path = os.path.join(OUT, window, name + ".svg")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as fh:
+        fh.write(svg.text())
+    return path
+
+
 def main():
     for fr in frames():
         print(fr.write())
+    print(write(grass(), "form6", "Image1"))
+    print(write(icon(), "common", "icon"))
 
 
 if __name__ == "__main__":
