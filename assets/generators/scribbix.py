@@ -21,10 +21,15 @@ FONT = 'Andika'
 
 
 def n(v):
-    """A number written short: 12, 12.5, -3.25."""
-    s = '%.2f' % v
+    """A coordinate written short: 12, 12.5, -3.2."""
+    s = '%.1f' % v
     s = s.rstrip('0').rstrip('.')
     return '0' if s in ('-0', '') else s
+
+
+def ns(v):
+    """A scale factor, kept to four figures."""
+    return '%.4g' % v
 
 
 def attrs(kw):
@@ -57,20 +62,20 @@ class Svg:
     # -- gradients, registered once per file under a fixed name --
     def lin(self, gid, stops, x1=0, y1=0, x2=0, y2=1):
         if gid not in self.defs:
-            st = ''.join('<stop offset="%s" stop-color="%s"/>' % (n(o), c)
+            st = ''.join('<stop offset="%s" stop-color="%s"/>' % (ns(o), c)
                          for o, c in stops)
             self.defs[gid] = ('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s'
-                              '</linearGradient>' % (gid, n(x1), n(y1), n(x2), n(y2), st))
+                              '</linearGradient>' % (gid, ns(x1), ns(y1), ns(x2), ns(y2), st))
         return 'url(#%s)' % gid
 
     def rad(self, gid, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
         if gid not in self.defs:
-            st = ''.join('<stop offset="%s" stop-color="%s"/>' % (n(o), c)
+            st = ''.join('<stop offset="%s" stop-color="%s"/>' % (ns(o), c)
                          for o, c in stops)
             fx = cx if fx is None else fx
             fy = cy if fy is None else fy
             self.defs[gid] = ('<radialGradient id="%s" cx="%s" cy="%s" r="%s" fx="%s" fy="%s">%s'
-                              '</radialGradient>' % (gid, n(cx), n(cy), n(r), n(fx), n(fy), st))
+                              '</radialGradient>' % (gid, ns(cx), ns(cy), ns(r), ns(fx), ns(fy), st))
         return 'url(#%s)' % gid
 
     def text(self):
@@ -134,10 +139,12 @@ def group(body, transform=None, **kw):
     return '<g %s>%s</g>' % (attrs(dict(transform=transform, **kw)), body)
 
 
+ROUND = dict(stroke_linejoin='round', stroke_linecap='round')
+
+
 def stroke(sw, col=INK):
-    """Outline attributes: round joins, dark ink."""
-    return dict(stroke=col, stroke_width=float(sw), stroke_linejoin='round',
-                stroke_linecap='round')
+    """Outline attributes (round joins and caps come from the enclosing group)."""
+    return dict(stroke=col, stroke_width=float(sw))
 
 
 def star_pts(cx, cy, r1, r2, k=5, rot=-90):
@@ -170,8 +177,8 @@ def place(d, fn, x, y, size, rot=0, flip=False, outline=1.6, **opts):
     tr = 'translate(%s,%s)' % (n(x + size / 2.0), n(y + size / 2.0))
     if rot:
         tr += ' rotate(%s)' % n(rot)
-    tr += ' scale(%s,%s) translate(-50,-50)' % (n(-s if flip else s), n(s))
-    d.add(group(fn(d, outline / s, **opts), transform=tr))
+    tr += ' scale(%s,%s) translate(-50,-50)' % (ns(-s if flip else s), ns(s))
+    d.add(group(fn(d, outline / s, **opts), transform=tr, **ROUND))
 
 
 # ---------------------------------------------------------------- Kwibo
@@ -886,7 +893,8 @@ TOOLS = [('Краска', ic_paint), ('Штамп', ic_stamp), ('Линии', ic
 
 def icon(d, fn, x, y, size, outline=1.2):
     s = size / 24.0
-    d.add(group(fn(d, outline / s), transform='translate(%s,%s) scale(%s)' % (n(x), n(y), n(s))))
+    d.add(group(fn(d, outline / s), transform='translate(%s,%s) scale(%s)' % (n(x), n(y), ns(s)),
+                **ROUND))
 
 
 # ---------------------------------------------------------------- interface parts
@@ -1031,7 +1039,7 @@ def brush_shapes(d, x, y, w, h, cols=2, chosen=2):
         elif sh == 'heart':
             s = r / 45.0
             d.add(group(heart(d, 0, colour=INK), transform='translate(%s,%s) scale(%s)' % (
-                n(cx - 50 * s), n(cy - 50 * s), n(s))))
+                n(cx - 50 * s), n(cy - 50 * s), ns(s))))
         elif sh == 'spray':
             for k in range(14):
                 a = k * 2.4
@@ -1064,7 +1072,7 @@ WINDOW_BG = '#d4e4f7'
 
 def screen(d, x, y, W, H, canvas_fn, right_fn, hint, tool='Краска', title_h=18, tool_w=70,
            tool_cols=2, right_w=66, colour_h=26, hint_h=30, canvas_bg='#ffffff', tool_font=None,
-           hint_font=None, colour_count=None):
+           hint_font=None, colour_count=None, colour=3):
     """The whole Scribbix window; returns where its parts lie.
 
     canvas_fn(d, x, y, w, h) paints the picture; anything it draws past the
@@ -1100,7 +1108,7 @@ def screen(d, x, y, W, H, canvas_fn, right_fn, hint, tool='Краска', title_
     panel(d, rx - 1, ry - 1, rw + 2, rh + 2, r=4)
     right_fn(d, rx, ry, rw, rh)
     ox, oy, ow, oh = g['colours']
-    colour_row(d, ox, oy, ow, oh, count=colour_count)
+    colour_row(d, ox, oy, ow, oh, chosen=colour, count=colour_count)
     hint_line(d, x, hint_y, W, hint_h, hint, font=hint_font)
     title_bar(d, x, y, W, title_h)
     d.add(rect(x + 0.5, y + 0.5, W - 1, H - 1, fill='none', stroke='#1f4e99', stroke_width=1.0))
@@ -1219,17 +1227,22 @@ def duck_lines(d, x, y, w, h):
     for pts, wd in ((DUCK, 2.6), (DUCK_WING, 2.2), (DUCK_EYE, 2.0), (DUCK_WATER, 2.2)):
         d.add(polyline([(ox + a * s, oy + b * s) for a, b in pts], stroke='#ffffff',
                        stroke_width=wd, stroke_linejoin='round', stroke_linecap='round'))
-    # the line being drawn right now, with its end handle
-    d.add(line(ox + 82 * s, oy + 8 * s, ox + 96 * s, oy + 2 * s, stroke='#ffffff',
-               stroke_width=2.2, stroke_linecap='round'))
-    d.add(circle(ox + 96 * s, oy + 2 * s, 2.5, fill='#ffe11a', stroke=INK, stroke_width=0.8))
+    # a little sun of crossing lines; its last ray is still being drawn
+    sx, sy, r = ox + 88 * s, oy + 8 * s, 7 * s
+    for a in (0, 45, 90):
+        c, si = math.cos(math.radians(a)), math.sin(math.radians(a))
+        d.add(line(sx - r * c, sy - r * si, sx + r * c, sy + r * si, stroke='#ffffff',
+                   stroke_width=2.0, stroke_linecap='round'))
+    d.add(line(sx + r * 0.7, sy - r * 0.7, sx - r * 0.7, sy + r * 0.7, stroke='#ffffff',
+               stroke_width=2.0, stroke_linecap='round'))
+    d.add(circle(sx - r * 0.7, sy + r * 0.7, 2.4, fill='#ffe11a', stroke=INK, stroke_width=0.8))
 
 
 def picture_img23():
     d = Svg(314, 222)
     screen(d, 0, 0, 314, 222, duck_lines, lambda d, x, y, w, h: line_widths(d, x, y, w, h),
            'Тяни мышкой — получится прямая линия!', tool='Линии', title_h=15, tool_w=52,
-           right_w=34, colour_h=18, hint_h=22, canvas_bg='#1f6fe0')
+           right_w=34, colour_h=18, hint_h=22, canvas_bg='#1f6fe0', colour=2)
     return d
 
 
@@ -1464,7 +1477,7 @@ def leaflet(d, cx, cy, length, ang):
                  path(inner, fill='none', stroke='#e9fbd2', stroke_width=float(2.2 / s),
                       stroke_linecap='round', stroke_opacity='0.8'),
                  transform='translate(%s,%s) rotate(%s) scale(%s)' % (n(cx), n(cy), n(ang),
-                                                                       n(s)))
+                                                                       ns(s)))
 
 
 def picture_img16():
