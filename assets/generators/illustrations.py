@@ -1276,6 +1276,163 @@ def img28(w, h):
     return svg(w, h, None, parts, bg="#f4efe6")
 
 
+# ---- sea creature stamps: each drawn once in its own coordinates, facing right
+
+def fish_stamp(body, fin, stripe="#ffffff"):
+    return [
+        path("M-26,0 L-44,-16 C-40,-6 -40,6 -44,16 Z", fill=fin),
+        path("M-6,-16 C0,-28 14,-28 18,-16 Z", fill=fin),
+        path("M-4,14 C2,22 10,22 12,14 Z", fill=fin, sw=2),
+        path("M-30,0 C-22,-22 18,-24 30,-4 C32,0 32,2 30,4 C18,24 -22,22 -30,0 Z", fill=body),
+        path("M-8,-17 C-14,-6 -14,6 -8,17 M6,-18 C0,-6 0,6 6,18", stroke=stripe, sw=4),
+        path("M-8,-17 C-14,-6 -14,6 -8,17 M6,-18 C0,-6 0,6 6,18", stroke=INK, sw=1.2,
+             stroke_opacity="0.4"),
+        path("M-30,0 C-22,-22 18,-24 30,-4 C32,0 32,2 30,4 C18,24 -22,22 -30,0 Z"),
+        eye(19, -4, 5.5, (0.3, 0), sw=1.8),
+        path("M27,6 q-3,2 -6,1", sw=1.6),
+        ellipse(-16, -8, 5, 2.5, fill="#ffffff", stroke=None, opacity="0.5", rot=-25),
+    ]
+
+
+def seahorse_stamp(body, fin):
+    outline = ("M10,-28 C18,-32 26,-28 27,-22 L40,-20 C42,-18 42,-14 40,-13 L25,-12 "
+               "C22,-6 25,2 23,10 C21,20 13,26 11,32 C9,38 13,44 19,42 C24,40 23,33 18,34 "
+               "C12,36 4,32 6,22 C8,12 1,4 -1,-5 C-3,-15 2,-25 10,-28 Z")
+    return [
+        path("M-1,-4 C-12,-8 -14,8 -4,12 C-2,6 -1,2 -1,-4 Z", fill=fin, sw=2),
+        path(outline, fill=body),
+        path("M20,-6 q-4,0 -6,2 M21,2 q-4,0 -6,2 M19,10 q-4,0 -6,2 M15,18 q-4,0 -5,2",
+             stroke=darker(body, 0.7), sw=1.6),
+        path("M8,-28 L6,-36 L12,-30 L14,-38 L17,-30", fill=fin, sw=1.8),
+        eye(17, -20, 4.5, (0.3, 0), sw=1.6),
+        ellipse(6, 8, 2.5, 6, fill="#ffffff", stroke=None, opacity="0.45", rot=15),
+    ]
+
+
+def lionfish_stamp():
+    parts = []
+    # long striped spines on the back
+    for i, a in enumerate(range(-150, -20, 16)):
+        r = math.radians(a)
+        x0, y0 = 8 * math.cos(r), -6 + 6 * math.sin(r)
+        x1, y1 = x0 + 36 * math.cos(r), y0 + 34 * math.sin(r)
+        parts.append(path("M%s,%s L%s,%s" % (n(x0), n(y0), n(x1), n(y1)), stroke=INK, sw=3.2))
+        parts.append(path("M%s,%s L%s,%s" % (n(x0), n(y0), n(x1), n(y1)),
+                          stroke="#ffffff" if i % 2 else "#ff6a3d", sw=1.6))
+    # fan-like pectoral fins below
+    for i, a in enumerate(range(110, 200, 18)):
+        r = math.radians(a)
+        x1, y1 = 46 * math.cos(r), 8 + 40 * math.sin(r)
+        parts.append(path("M0,6 L%s,%s L%s,%s Z" % (
+            n(x1 - 6 * math.sin(r)), n(y1 + 6 * math.cos(r)),
+            n(x1 + 6 * math.sin(r)), n(y1 - 6 * math.cos(r))),
+            fill="#ffd0b8" if i % 2 else "#e8432c", sw=1.8))
+    body = "M-34,0 C-24,-20 20,-22 34,-2 C36,2 34,6 30,8 C14,22 -22,20 -34,0 Z"
+    parts += [
+        path("M-30,0 L-46,-12 L-42,0 L-46,12 Z", fill="#e8432c"),
+        path(body, fill="#fff1e6"),
+        path("M-20,-12 C-24,-2 -24,6 -20,14 L-14,15 C-18,6 -18,-4 -14,-15 Z "
+             "M-4,-17 C-8,-4 -8,8 -4,17 L2,17 C-2,6 -2,-4 2,-17 Z "
+             "M12,-16 C8,-4 8,8 12,14 L18,12 C14,4 14,-6 18,-14 Z",
+             fill="#e8432c", stroke=None),
+        path(body),
+        eye(22, -4, 5, (0.3, 0), sw=1.8),
+        path("M31,5 q-4,2 -7,0", sw=1.6),
+    ]
+    return parts
+
+
+def shrimp_stamp(col="#ff8a6a"):
+    parts = [
+        path("M30,-6 C46,-24 60,-30 72,-28", stroke=INK, sw=1.6),
+        path("M30,-4 C48,-14 60,-14 70,-8", stroke=INK, sw=1.6),
+        path("M-30,6 L-42,-2 L-40,8 L-44,18 Z", fill=col, sw=2),
+    ]
+    segs = [(-24, 6, 7), (-14, 2, 9), (-2, -1, 10), (11, -2, 11), (24, -3, 12)]
+    for i, (x, y, r) in enumerate(segs):
+        parts.append(ellipse(x, y, r, r * 0.85, fill=col, sw=2))
+        parts.append(path("M%s,%s q4,-6 0,-%s" % (n(x - r * 0.5), n(y + r * 0.6), n(r * 1.2)),
+                          stroke=darker(col, 0.75), sw=1.4))
+    for x in (-10, 0, 10, 20):
+        parts.append(path("M%d,8 l-3,9" % x, sw=2))
+    parts += [
+        path("M28,-10 L38,-8 L30,-2 Z", fill=col, sw=1.8),
+        circle(28, -8, 3.5, fill="#1a1720", stroke=None),
+        circle(27, -9, 1.2, fill="#ffffff", stroke=None),
+        ellipse(2, -6, 6, 2.5, fill="#ffffff", stroke=None, opacity="0.5"),
+    ]
+    return parts
+
+
+def seaweed(x, base, height, col, zig=9, step=16, width=9):
+    pts_ = [(x, base)]
+    y = base
+    s = 1
+    while y > base - height:
+        y -= step
+        pts_.append((x + s * zig, y))
+        s = -s
+    d = "M" + " L".join("%s,%s" % (n(a), n(b)) for a, b in pts_)
+    return [path(d, stroke=INK, sw=width + 4, stroke_linejoin="round"),
+            path(d, stroke=col, sw=width, stroke_linejoin="round"),
+            path(d, stroke=lighter(col, 0.35), sw=width * 0.3, stroke_linejoin="round",
+                 opacity="0.8")]
+
+
+def placed(parts, x, y, s=1.0, flip=False, rot=0):
+    tr = "translate(%s,%s)" % (n(x), n(y))
+    if rot:
+        tr += " rotate(%s)" % n(rot)
+    tr += " scale(%.3f,%.3f)" % (-s if flip else s, s)
+    return g(parts, transform=tr)
+
+
+@picture("img30", 455, 351)
+def img30(w, h):
+    d = Defs()
+    water = d.lin([(0, "#6fd6ff"), (0.6, "#2a93d6"), (1, "#1c6fb8")], 0, 0, 0, 1)
+    sand = d.lin([(0, "#ffe2a0"), (1, "#e8b860")], 0, 0, 0, 1)
+    parts = [rect(0, 0, w, h, fill=water, stroke=None)]
+    for x0 in (40, 150, 280, 380):
+        parts.append(poly([(x0, 0), (x0 + 40, 0), (x0 - 20, 300), (x0 - 70, 300)],
+                          fill="#ffffff", stroke=None, opacity="0.10"))
+    parts += [
+        path("M0,312 C60,300 120,316 200,308 C280,300 360,314 455,304 L455,351 L0,351 Z",
+             fill=sand),
+        ellipse(60, 332, 10, 5, fill="#c9b8a6", sw=2),
+        ellipse(250, 338, 8, 4, fill="#b8c4d4", sw=2),
+        ellipse(380, 334, 12, 5, fill="#d6b8a6", sw=2),
+    ]
+    for x, hh, col in ((20, 230, "#2e9c3a"), (64, 150, "#5ccf62"), (176, 200, "#2e9c3a"),
+                       (232, 120, "#8ad94a"), (300, 170, "#5ccf62"), (352, 260, "#2e9c3a"),
+                       (436, 190, "#8ad94a")):
+        parts += seaweed(x, 318, hh, col)
+    # bubbles
+    for bx, by, br in ((98, 40, 6), (106, 22, 4), (92, 10, 3), (262, 96, 5), (270, 78, 3.5),
+                       (410, 40, 6), (402, 20, 4), (160, 250, 4), (168, 234, 3)):
+        parts.append(circle(bx, by, br, fill="#ffffff", stroke="#ffffff", sw=1.5,
+                            fill_opacity="0.25"))
+        parts.append(circle(bx - br * 0.35, by - br * 0.35, br * 0.3, fill="#ffffff",
+                            stroke=None))
+    # the stamps
+    parts += [
+        placed(fish_stamp("#ff8a1f", "#e8601a"), 128, 70, 1.15),
+        placed(fish_stamp("#ffd21f", "#f2a90c"), 236, 164, 0.6),
+        placed(fish_stamp("#ffd21f", "#f2a90c"), 262, 142, 0.55),
+        placed(fish_stamp("#ffd21f", "#f2a90c"), 270, 186, 0.5),
+        placed(fish_stamp("#4b98f5", "#1f63c7", "#ffe14d"), 360, 56, 1.0, flip=True),
+        placed(fish_stamp("#ff6fae", "#d63d86"), 80, 204, 0.8, flip=True),
+        placed(seahorse_stamp("#ffb12b", "#ff8a1f"), 214, 238, 1.1),
+        placed(seahorse_stamp("#b58fe8", "#8e5fd1"), 404, 150, 0.9, flip=True),
+        placed(lionfish_stamp(), 332, 238, 1.0, flip=True),
+        placed(lionfish_stamp(), 104, 136, 0.7),
+        placed(shrimp_stamp(), 132, 296, 0.8, rot=-6),
+        placed(shrimp_stamp("#ff6f91"), 300, 300, 0.75, flip=True, rot=4),
+        placed(shrimp_stamp(), 420, 292, 0.6, flip=True),
+    ]
+    return svg(w, h, d, parts)
+
+
 # ---------------------------------------------------------------- end of pictures
 
 
