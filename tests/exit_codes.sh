@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The real program, in a real X window: "Выход из программы" and the menu's "Выход" each end
+# the process with exit code 0 and ask nothing.
+# usage: exit_codes.sh PROGRAM SOUNDS_DIR
+set -u
+program=$1 sounds=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$sounds"/*.wav "$sounds"/*.mp3 "$work"/
+
+run_case() {  # name, then the xdotool steps that make the exit
+  local name=$1; shift
+  (
+    cd "$work"
+    SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" &
+    pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name 'Scribbix' | head -n 1)
+    [ -n "$wid" ] || { echo "FAIL $name: no window"; kill $pid; exit 1; }
+    sleep 1
+    "$@" "$wid"
+    for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    if kill -0 $pid 2>/dev/null; then echo "FAIL $name: still running"; kill $pid; exit 1; fi
+    wait $pid; rc=$?
+    [ $rc -eq 0 ] || { echo "FAIL $name: exit code $rc"; exit 1; }
+    echo "PASS $name: exit code 0"
+  )
+}
+
+exit_button() {  # the exit button has the focus at start: Space presses it
+  xdotool windowfocus --sync "$1" key space
+}
+exit_menu() {  # open "Файл" with a click, then the second item
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + 20)) $((Y + 10)) click 1
+  sleep 0.5
+  xdotool key Down Down Return
+}
+
+failed=0
+run_case "exit button" exit_button || failed=$((failed + 1))
+run_case "menu Выход" exit_menu || failed=$((failed + 1))
+echo "$((2 - failed)) passed, $failed failed"
+[ $failed -eq 0 ]

@@ -1,0 +1,243 @@
+// Renders every screen and state of the program, and every picture alone, to PNG files
+// for review. Runs on Qt's offscreen platform with virtual time and silent sound.
+//   screenshots OUTDIR [SCALE]
+#include "tests/rig.h"
+
+#include "kit/pictures.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QPainter>
+
+#include <cstdio>
+#include <functional>
+
+using testing_rig::Rig;
+
+namespace {
+
+QString outDir;
+int written = 0;
+
+void save(const QImage& image, const QString& name)
+{
+    const QString path = outDir + "/" + name + ".png";
+    QDir().mkpath(QFileInfo(path).path());
+    image.save(path);
+    ++written;
+}
+
+void saveWindow(QWidget& w, const QString& name)
+{
+    QApplication::processEvents();
+    save(w.grab().toImage(), name);
+}
+
+// Frames side by side, each the panel grabbed at one step of its cycle.
+void contactSheet(const QList<QImage>& frames, const QString& name)
+{
+    if (frames.isEmpty())
+        return;
+    const QSize f = frames.front().size() / frames.front().devicePixelRatio();
+    QImage sheet(QSize(f.width() * int(frames.size()) + 4 * int(frames.size() - 1), f.height()) *
+                     frames.front().devicePixelRatio(),
+                 QImage::Format_ARGB32);
+    sheet.setDevicePixelRatio(frames.front().devicePixelRatio());
+    sheet.fill(QColor(200, 200, 200));
+    QPainter p(&sheet);
+    for (int i = 0; i < frames.size(); ++i)
+        p.drawImage(QPoint(i * (f.width() + 4), 0), frames[i]);
+    p.end();
+    save(sheet, name);
+}
+
+QList<QImage> grabSteps(Rig& rig, QWidget* panel, int intervalMs, int steps)
+{
+    QList<QImage> frames;
+    for (int i = 0; i < steps; ++i) {
+        QApplication::processEvents();
+        frames << panel->grab().toImage();
+        rig.advance(intervalMs);
+    }
+    return frames;
+}
+
+// A shot that needs a screen not built yet is left out, with a note.
+void shot(const QString& what, const std::function<void()>& take)
+{
+    try {
+        take();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "left out %s: %s\n", qPrintable(what), e.what());
+    }
+}
+
+void pictures(qreal scale)
+{
+    QDirIterator it(":/pictures", QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        if (file.isDir())
+            continue;
+        const QString window = file.dir().dirName();
+        const QPixmap p = kit::loadPicture(window, file.completeBaseName(), scale);
+        save(p.toImage(), QString("pictures/%1/%2@%3x").arg(window, file.completeBaseName()).arg(scale));
+    }
+}
+
+void skipToRegistration(Rig& rig)
+{
+    rig.click("lbl103");
+    rig.click("btn3");
+}
+
+void fillRegistration(Rig& rig, const QString& name)
+{
+    auto& w = rig.main();
+    w.edit("edt1")->setText(name);
+    w.edit("edt2")->setText("Петров");
+    w.edit("edt3")->setText("3");
+    w.edit("edt4")->setText("А");
+}
+
+void startTest(Rig& rig, const QString& name)
+{
+    skipToRegistration(rig);
+    fillRegistration(rig, name);
+    rig.click("btn4");
+    rig.click("btn5");
+}
+
+// The bank entry on screen and the answer labels of it, top to bottom.
+QList<kit::Label*> answers(app::MainWindow& w)
+{
+    QList<kit::Label*> labels;
+    for (kit::Label* l : w.panel(QString("pnl%1").arg(w.state.question_id))->findChildren<kit::Label*>())
+        if (l->caption().size() > 2 && l->caption().at(1) == '.' && l->caption().at(0).isDigit())
+            labels << l;
+    std::sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+    return labels;
+}
+
+void screens()
+{
+    shot("banner", [] {
+        Rig rig;
+        saveWindow(rig.main(), "screens/01-banner-start");
+        rig.advance(10250);
+        saveWindow(rig.main(), "screens/02-banner-mid-slide");
+        rig.advance(12000);
+        saveWindow(rig.main(), "screens/03-banner-arrived");
+    });
+    shot("registration", [] {
+        Rig rig;
+        skipToRegistration(rig);
+        rig.advance(1000);
+        saveWindow(rig.main(), "screens/04-registration-empty");
+        fillRegistration(rig, "Маша");
+        saveWindow(rig.main(), "screens/05-registration-filled");
+    });
+    shot("instructions", [] {
+        for (const QString& name : {QString("Маша"), QString("Александра-Виктория")}) {
+            Rig rig;
+            skipToRegistration(rig);
+            fillRegistration(rig, name);
+            rig.click("btn4");
+            rig.advance(1000);
+            saveWindow(rig.main(), "screens/06-instructions-" + QString::number(name.size()));
+        }
+    });
+    shot("questions", [] {
+        // Every entry waiting for its answer, then answered right and wrong. Which answer is
+        // right is found the way a pupil finds it: by clicking and watching the count.
+        for (int k = 1; k <= 20; ++k) {
+            const QString name = QString("screens/q%1-").arg(k, 2, 10, QChar('0'));
+            for (const QString how : {"waiting", "right", "wrong"}) {
+                for (int j = 0; j < 4; ++j) {
+                    Rig rig;
+                    startTest(rig, "Маша");
+                    auto& w = rig.main();
+                    w.hide(QString("pnl%1").arg(w.state.question_id));
+                    w.state.question_id = k;
+                    w.show(QString("pnl%1").arg(k));
+                    rig.advance(1000);
+                    if (how != "waiting") {
+                        const QList<kit::Label*> a = answers(w);
+                        if (a.size() != 4)
+                            throw std::runtime_error("entry without four answers");
+                        Rig::clickWidget(a[j]);
+                        if ((w.state.right_count == 1) != (how == "right"))
+                            continue;
+                        rig.advance(600);
+                    }
+                    saveWindow(w, name + how);
+                    break;
+                }
+            }
+        }
+    });
+    shot("results", [] {
+        // A whole test answered with the first answers; the count is then set to the grade's.
+        for (int right : {3, 5, 7, 10}) {
+            Rig rig;
+            startTest(rig, "Маша");
+            auto& w = rig.main();
+            for (int q = 0; q < 10; ++q) {
+                Rig::clickWidget(answers(w).front());
+                if (q == 9)
+                    w.state.right_count = right;
+                rig.click("btn1");
+            }
+            rig.advance(1000);
+            saveWindow(w, QString("screens/results-%1").arg(right));
+        }
+    });
+    shot("information windows", [] {
+        Rig rig;
+        for (int i = 0; i < 4; ++i) {
+            rig.info(i).show();
+            saveWindow(rig.info(i), QString("windows/form%1").arg(i + 2));
+            rig.info(i).close();
+        }
+        rig.mascot().show();
+        rig.advance(3000);
+        saveWindow(rig.mascot(), "windows/form6-mascot");
+    });
+    shot("cycles", [] {
+        struct Cycle { const char* panel; int interval; int steps; };
+        const Cycle cycles[] = {{"pnl_no", 500, 2},   {"pnl_yes", 500, 2}, {"pnl_wait", 1000, 10}, {"pnl21", 1000, 5},
+                                {"pnl22", 200, 8},    {"pnl23", 200, 4},   {"pnl24", 200, 3}};
+        for (const Cycle& c : cycles) {
+            Rig rig;
+            rig.advance(5000);  // past the first tick of every cycle
+            contactSheet(grabSteps(rig, rig.main().widget(c.panel), c.interval, c.steps),
+                         QString("cycles/%1").arg(c.panel));
+        }
+        Rig rig;
+        rig.mascot().show();
+        rig.advance(1000);
+        contactSheet(grabSteps(rig, rig.mascot().client(), 250, 4), "cycles/form6-walk");
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    if (argc > 2)
+        qputenv("QT_SCALE_FACTOR", argv[2]);
+    QApplication application(argc, argv);
+    app::prepareApplication();
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: screenshots OUTDIR [SCALE]\n");
+        return 2;
+    }
+    outDir = QString::fromLocal8Bit(argv[1]);
+    pictures(1);
+    pictures(2);
+    screens();
+    std::printf("%d pictures written to %s\n", written, qPrintable(outDir));
+    return 0;
+}
