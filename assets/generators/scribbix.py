@@ -185,13 +185,13 @@ def place(d, fn, x, y, size, rot=0, flip=False, outline=1.6, **opts):
 
 def kwibo(d, sw, wave=False, **_):
     """The mascot, standing, in a 100x100 box (feet at the bottom)."""
-    body = '#23233a'
-    beak = '#ffa21a'
+    body = '#232a3d'
+    beak = '#ffb52e'
     o = []
     st = stroke(sw)
     # feet
     for fx in (36, 64):
-        o.append(ellipse(fx, 94, 12, 5, fill=beak, **st))
+        o.append(ellipse(fx, 94, 12, 5, fill='#ffa624', **st))
     # flippers behind the body
     if wave:
         o.append(ellipse(84, 44, 6.5, 15, fill=body, transform='rotate(35 84 44)', **st))
@@ -199,10 +199,14 @@ def kwibo(d, sw, wave=False, **_):
         o.append(ellipse(83, 64, 7, 17, fill=body, transform='rotate(-22 83 64)', **st))
     o.append(ellipse(17, 64, 7, 17, fill=body, transform='rotate(22 17 64)', **st))
     # head and body as one black shape
+    sheen = d.lin('kw_black', [(0, '#3b4664'), (0.45, '#232a3d'), (1, '#161a27')], x1=0.2,
+                  y1=0, x2=0.8, y2=1)
     o.append(circle(50, 30, 24, fill=body, **st))
-    o.append(ellipse(50, 64, 30, 31, fill=body, **st))
+    o.append(ellipse(50, 64, 30, 31, fill=sheen, **st))
     o.append(circle(50, 30, 24, fill=body))
     o.append(ellipse(50, 58, 26, 24, fill=body))
+    o.append(ellipse(40, 16, 9, 4, fill='#4a5677', fill_opacity='0.7',
+                     transform='rotate(-25 40 16)'))
     # white belly and face
     white = d.rad('kw_white', [(0, '#ffffff'), (0.75, '#ffffff'), (1, '#d9e2ee')], cy=0.4, r=0.6)
     o.append(ellipse(50, 68, 21, 24, fill=white, **stroke(sw * 0.6, '#9aa6b8')))
@@ -215,11 +219,11 @@ def kwibo(d, sw, wave=False, **_):
         o.append(circle(px, 32, 4.3, fill='#111118'))
         o.append(circle(px + 1.6, 30, 1.6, fill='#ffffff'))
     # cheeks
-    o.append(ellipse(31, 42, 5, 3, fill='#ff8fa3', fill_opacity='0.75'))
-    o.append(ellipse(69, 42, 5, 3, fill='#ff8fa3', fill_opacity='0.75'))
+    o.append(ellipse(31, 42, 5, 3, fill='#ff8ca0', fill_opacity='0.75'))
+    o.append(ellipse(69, 42, 5, 3, fill='#ff8ca0', fill_opacity='0.75'))
     # beak with a smile
     o.append(path('M41 40 Q50 35 59 40 Q55 49 50 49 Q45 49 41 40 Z', fill=beak, **st))
-    o.append(path('M43 42 Q50 45 57 42', fill='none', **stroke(sw * 0.7, '#b35c00')))
+    o.append(path('M43 42 Q50 45 57 42', fill='none', **stroke(sw * 0.7, '#d0700a')))
     return ''.join(o)
 
 
@@ -1737,24 +1741,61 @@ def picture_img24():
     return d
 
 
+# Every picture with the size the program stores it at.
 PICTURES_MADE = [
-    ('form1/img5.svg', picture_img5),
-    ('form1/img14.svg', picture_img14),
-    ('form1/img16.svg', picture_img16),
-    ('form1/img18.svg', picture_img18),
-    ('form1/img24.svg', picture_img24),
-    ('form1/img23.svg', picture_img23),
-    ('form1/img29.svg', picture_img29),
-    ('form2/img1.svg', picture_form2_img1),
-    ('form1/img15.svg', picture_img15),
-    ('form1/img26.svg', picture_tool_column),
-    ('form1/img27.svg', picture_tool_column),
+    ('form1/img5.svg', picture_img5, (403, 316)),
+    ('form1/img14.svg', picture_img14, (541, 177)),
+    ('form1/img15.svg', picture_img15, (585, 58)),
+    ('form1/img16.svg', picture_img16, (476, 453)),
+    ('form1/img18.svg', picture_img18, (455, 374)),
+    ('form1/img23.svg', picture_img23, (314, 222)),
+    ('form1/img24.svg', picture_img24, (470, 460)),
+    ('form1/img26.svg', picture_tool_column, (100, 407)),
+    ('form1/img27.svg', picture_tool_column, (100, 407)),
+    ('form1/img29.svg', picture_img29, (513, 385)),
+    ('form2/img1.svg', picture_form2_img1, (401, 315)),
 ]
+
+# What Qt Svg does not draw, or draws differently from a browser.
+UNSUPPORTED = {'filter', 'mask', 'clipPath', 'pattern', 'marker', 'foreignObject', 'style',
+               'image', 'script', 'symbol'}
+
+
+def check(file_name, size):
+    """Refuses a written picture that the program could not show as meant."""
+    import xml.etree.ElementTree as ET
+    root = ET.parse(file_name).getroot()
+    ns_svg = '{http://www.w3.org/2000/svg}'
+    w, h = size
+    problems = []
+    if (root.get('width'), root.get('height')) != (str(w), str(h)):
+        problems.append('size %sx%s, wanted %dx%d' % (root.get('width'), root.get('height'),
+                                                      w, h))
+    if root.get('viewBox') != '0 0 %d %d' % (w, h):
+        problems.append('viewBox "%s"' % root.get('viewBox'))
+    ids = set()
+    for el in root.iter():
+        tag = el.tag.replace(ns_svg, '')
+        if tag in UNSUPPORTED:
+            problems.append('<%s> is not drawn by Qt Svg' % tag)
+        if tag == 'text' and el.get('font-family') != FONT:
+            problems.append('text "%s" not in %s' % (el.text, FONT))
+        if el.get('id'):
+            ids.add(el.get('id'))
+        for k, v in el.attrib.items():
+            if 'url(#' in v and v[5:-1] not in ids:
+                problems.append('%s refers to undefined %s' % (k, v))
+            if k.endswith('href'):
+                problems.append('external reference %s' % v)
+    if problems:
+        raise SystemExit('%s: %s' % (file_name, '; '.join(problems)))
 
 
 def main():
-    for rel, fn in PICTURES_MADE:
-        print(fn().save(rel))
+    for rel, fn, size in PICTURES_MADE:
+        written = fn().save(rel)
+        check(written, size)
+        print(written)
 
 
 if __name__ == '__main__':
