@@ -1433,6 +1433,157 @@ def img30(w, h):
     return svg(w, h, d, parts)
 
 
+# ---- table scene for the before/after stamp pictures
+
+def table_room(d):
+    wall = d.lin([(0, "#fff6d8"), (1, "#ffe9b0")], 0, 0, 0, 1)
+    floor = d.lin([(0, "#d9a066"), (1, "#b97a3e")], 0, 0, 0, 1)
+    cloth = "#7fc8ff"
+    parts = [
+        rect(0, 0, 240, 170, fill=wall, stroke=None),
+        path("M0,20 L240,20 M0,60 L240,60 M0,100 L240,100", stroke="#ffd98a", sw=1.5),
+        rect(0, 134, 240, 36, fill=floor, stroke=None),
+        line(0, 134, 240, 134, sw=2),
+        path("M60,134 L40,170 M120,134 L120,170 M180,134 L200,170", stroke="#a4672f", sw=1.5),
+        # table legs
+        rect(34, 116, 9, 46, fill="#a4672f", sw=2),
+        rect(197, 116, 9, 46, fill="#a4672f", sw=2),
+    ]
+    # tablecloth with scalloped hem
+    hem = "M16,104 L224,104 L224,124"
+    x = 224
+    while x > 16:
+        hem += " Q%s,%s %s,124" % (n(x - 6.5), 132, n(x - 13))
+        x -= 13
+    hem += " L16,104 Z"
+    parts += [
+        path(hem, fill=cloth),
+        path("M16,104 L224,104", stroke="#ffffff", sw=3, opacity="0.8"),
+        ellipse(120, 104, 104, 6, fill="#a8dcff"),
+    ]
+    for cx in range(30, 220, 26):
+        parts.append(circle(cx, 116, 3, fill="#ffffff", stroke=None, opacity="0.9"))
+    return parts
+
+
+def vase_with_flowers(x, y):
+    """Vase standing on (x, y)."""
+    parts = [
+        path("M%s,%s C%s,%s %s,%s %s,%s" % (n(x), n(y - 30), n(x - 14), n(y - 52),
+                                           n(x - 26), n(y - 60), n(x - 30), n(y - 64)),
+             stroke="#2e9c3a", sw=2.5),
+        path("M%s,%s C%s,%s %s,%s %s,%s" % (n(x), n(y - 30), n(x + 4), n(y - 60),
+                                           n(x + 2), n(y - 70), n(x + 2), n(y - 80)),
+             stroke="#2e9c3a", sw=2.5),
+        path("M%s,%s C%s,%s %s,%s %s,%s" % (n(x), n(y - 30), n(x + 14), n(y - 50),
+                                           n(x + 24), n(y - 58), n(x + 30), n(y - 62)),
+             stroke="#2e9c3a", sw=2.5),
+        path("M%s,%s c-10,-4 -14,-12 -10,-16 c6,2 10,8 10,16 Z" % (n(x - 2), n(y - 40)),
+             fill="#5ccf62", sw=1.8),
+        flower_shape(x - 30, y - 66, 16, "#ff4a6e", sw=1.8),
+        flower_shape(x + 2, y - 82, 16, "#ffd21f", sw=1.8),
+        flower_shape(x + 30, y - 64, 15, "#b58fe8", sw=1.8),
+        # the vase
+        path("M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" % (
+            n(x - 7), n(y - 34), n(x - 8), n(y - 26), n(x - 16), n(y - 16), n(x - 12), n(y),
+            n(x + 12), n(y), n(x + 16), n(y - 16), n(x + 8), n(y - 26), n(x + 7), n(y - 34)),
+            fill="#ff8a1f"),
+        ellipse(x, y - 34, 8, 3, fill="#e8601a", sw=2),
+        path("M%s,%s q-4,8 -2,16" % (n(x - 8), n(y - 20)), stroke="#ffffff", sw=2.2,
+             opacity="0.7"),
+    ]
+    return parts
+
+
+def teapot(x, y):
+    return [
+        path("M%s,%s C%s,%s %s,%s %s,%s" % (n(x + 14), n(y - 14), n(x + 24), n(y - 16),
+                                           n(x + 26), n(y - 28), n(x + 32), n(y - 30)),
+             stroke=INK, sw=6),
+        path("M%s,%s C%s,%s %s,%s %s,%s" % (n(x + 14), n(y - 14), n(x + 24), n(y - 16),
+                                           n(x + 26), n(y - 28), n(x + 32), n(y - 30)),
+             stroke="#ff6fae", sw=3),
+        path("M%s,%s C%s,%s %s,%s %s,%s" % (n(x - 14), n(y - 24), n(x - 26), n(y - 26),
+                                           n(x - 26), n(y - 8), n(x - 14), n(y - 8)),
+             stroke=INK, sw=6),
+        path("M%s,%s C%s,%s %s,%s %s,%s" % (n(x - 14), n(y - 24), n(x - 26), n(y - 26),
+                                           n(x - 26), n(y - 8), n(x - 14), n(y - 8)),
+             stroke="#ff6fae", sw=3),
+        path("M%s,%s C%s,%s %s,%s %s,%s Z" % (n(x - 17), n(y), n(x - 24), n(y - 26),
+                                             n(x + 24), n(y - 26), n(x + 17), n(y)),
+             fill="#ff6fae"),
+        ellipse(x, y - 21, 10, 3, fill="#e23a74", sw=2),
+        circle(x, y - 26, 3.5, fill="#ffd21f", sw=1.8),
+        circle(x - 6, y - 10, 3, fill="#ffffff", stroke=None),
+        circle(x + 5, y - 8, 2.5, fill="#ffffff", stroke=None),
+        path("M%s,%s q-2,-6 0,-10" % (n(x + 32), n(y - 34)), stroke="#ffffff", sw=1.5,
+             opacity="0.0"),
+    ]
+
+
+def cup(x, y, col):
+    return [
+        ellipse(x, y - 1, 13, 3, fill="#ffffff", sw=1.8),
+        path("M%s,%s c6,-2 8,6 1,8" % (n(x + 7), n(y - 12)), stroke=INK, sw=4),
+        path("M%s,%s c6,-2 8,6 1,8" % (n(x + 7), n(y - 12)), stroke=col, sw=2),
+        path("M%s,%s L%s,%s C%s,%s %s,%s %s,%s Z" % (
+            n(x - 9), n(y - 15), n(x + 9), n(y - 15), n(x + 9), n(y - 4), n(x - 9), n(y - 4),
+            n(x - 9), n(y - 15)), fill=col, sw=2),
+        ellipse(x, y - 15, 9, 2.5, fill="#8a5429", sw=1.5),
+        path("M%s,%s q-3,-4 0,-8 M%s,%s q3,-4 0,-8" % (n(x - 3), n(y - 20), n(x + 3), n(y - 20)),
+             stroke="#b8c4d4", sw=1.5),
+    ]
+
+
+def cake(x, y):
+    return [
+        rect(x - 17, y - 12, 34, 12, rx="2", fill="#f7d7a0", sw=2),
+        rect(x - 14, y - 22, 28, 10, rx="2", fill="#ffb3cf", sw=2),
+        path("M%s,%s q3,5 6,0 q3,5 6,0 q3,5 6,0 q3,5 6,0 q3,5 6,0" % (n(x - 15), n(y - 12)),
+             fill="#ffffff", sw=1.5),
+        line(x, y - 22, x, y - 30, stroke="#5ab8ff", sw=3),
+        path("M%s,%s q-3,-4 0,-7 q3,3 0,7 Z" % (n(x), n(y - 30)), fill="#ffb300", sw=1.2),
+        circle(x - 8, y - 25, 2.5, fill="#e8322c", sw=1.2),
+        circle(x + 8, y - 25, 2.5, fill="#e8322c", sw=1.2),
+    ]
+
+
+def fruit_bowl(x, y):
+    return [
+        circle(x - 8, y - 14, 7, fill="#e8322c", sw=2),
+        circle(x + 7, y - 14, 7, fill="#5ccf62", sw=2),
+        path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
+            n(x - 12), n(y - 16), n(x - 8), n(y - 30), n(x + 8), n(y - 30), n(x + 14), n(y - 22),
+            n(x + 8), n(y - 26), n(x - 6), n(y - 24), n(x - 12), n(y - 16)), fill="#ffe14d", sw=2),
+        circle(x, y - 18, 6, fill="#ff8a1f", sw=2),
+        path("M%s,%s L%s,%s C%s,%s %s,%s %s,%s Z" % (
+            n(x - 16), n(y - 12), n(x + 16), n(y - 12), n(x + 14), n(y), n(x - 14), n(y),
+            n(x - 16), n(y - 12)), fill="#b58fe8", sw=2),
+        line(x - 10, y - 8, x + 10, y - 8, stroke="#ffffff", sw=1.5, opacity="0.7"),
+    ]
+
+
+@picture("img25", 572, 178)
+def img25(w, h):
+    d = Defs()
+    arrow = d.lin([(0, "#ffd21f"), (1, "#ff8a1f")], 0, 0, 1, 0)
+    before = table_room(d) + vase_with_flowers(120, 102)
+    after = (table_room(d) + vase_with_flowers(120, 102) + teapot(54, 102) +
+             cup(92, 104, "#ffffff") + cup(150, 104, "#ffffff") + cake(178, 102) +
+             fruit_bowl(206, 102))
+    # tint the cups differently from the cloth
+    after = [p.replace('fill="#ffffff" stroke="#2b2735" stroke-width="2"',
+                       'fill="#ffe14d" stroke="#2b2735" stroke-width="2"') for p in after]
+    parts = [
+        g(before, transform="translate(6,4)"),
+        rect(6, 4, 240, 170, rx="6", sw=3),
+        g(after, transform="translate(326,4)"),
+        rect(326, 4, 240, 170, rx="6", sw=3),
+        path("M254,74 L292,74 L292,58 L320,89 L292,120 L292,104 L254,104 Z", fill=arrow, sw=3),
+    ]
+    return svg(w, h, d, parts)
+
+
 # ---------------------------------------------------------------- end of pictures
 
 
