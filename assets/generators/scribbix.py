@@ -1719,6 +1719,14 @@ def shape_castle(d, x, y, w, h):
     # flags
     d.add(poly([(X(0.5), Y(0.02)), (X(0.5), Y(-0.06)), (X(0.56), Y(-0.035))], fill='#ff8c1a',
                **st))
+    # a path to the gate, bushes and clouds: ellipses and a trapezoid
+    d.add(poly([(X(0.44), Y(0.84)), (X(0.56), Y(0.84)), (X(0.64), y + h - 1.5),
+                (X(0.36), y + h - 1.5)], fill='#e0b27a', **st))
+    for u in (0.05, 0.25, 0.72, 0.94):
+        d.add(ellipse(X(u), Y(0.82), w * 0.05, h * 0.045, fill='#2e9e3e', **st))
+    for u, v, k in ((0.28, 0.05, 1.0), (0.72, 0.14, 0.8)):
+        d.add(ellipse(X(u), y + v * h, w * 0.07 * k, h * 0.035 * k, fill='#c9ecff',
+                      stroke='#5cc8f5', stroke_width=2.2))
 
 
 def picture_img24():
@@ -1733,8 +1741,8 @@ def picture_img24():
                fill=WINDOW_BG, fill_rule='evenodd'))
     d.add(rect(cx - 0.5, cy - 0.5, cw + 1, ch + 1, fill='none', stroke='#6b7fa6',
                stroke_width=1.0))
-    panel(d, 425, 3, 48, ch + 2, r=4)
-    shape_buttons(d, 427, 5, 46, ch - 2)
+    panel(d, 425, 3, 44, ch + 2, r=4)
+    shape_buttons(d, 427, 5, 41, ch - 2)
     panel(d, 1, 372, 468, 52, r=6)
     colour_row(d, 6, 377, 458, 42, chosen=3, gap=3)
     hint_line(d, 0, 430, W, 30, 'Выбери форму, цвет — и тяни мышкой!')
