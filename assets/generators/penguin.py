@@ -372,25 +372,26 @@ def draw_beak(svg, pose, bx, by, sw):
     upper = svg.linear([(0, BEAK), (1, BEAK_SH)])
     lower_fill = svg.linear([(0, BEAK_SH), (1, BEAK)])
     if pose.mouth in ("open", "smile"):
-        gap = 10 if pose.mouth == "open" else 5
-        # mouth opening
-        d = ("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z"
-             % (f(bx - 15), f(by), f(bx + tip), f(by + gap + 9), f(bx + 15), f(by),
-                f(bx + tip), f(by + 4), f(bx - 15), f(by)))
+        k = 1.0 if pose.mouth == "open" else 0.6   # how wide the beak opens
+
+        def y(v):
+            return f(by + v * k)
+        # the red inside of the open beak
+        d = ("M %s,%s C %s,%s %s,%s %s,%s Z"
+             % (f(bx - 15), y(-1), f(bx - 13 + tip), y(24), f(bx + 13 + tip), y(24), f(bx + 15), y(-1)))
         svg.add(path_el(d, fill=MOUTH, stroke=INK, sw=sw))
-        if pose.mouth == "open":
-            svg.add(ell_el(bx + tip * 0.8, by + gap + 2, 6, 3.5, fill=TONGUE))
-        # lower beak
-        d = ("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z"
-             % (f(bx - 11), f(by + gap + 3), f(bx + tip), f(by + gap + 8), f(bx + 11), f(by + gap + 3),
-                f(bx + tip), f(by + gap + 16), f(bx - 11), f(by + gap + 3)))
+        if k > 0.8:
+            svg.add(ell_el(bx + tip, by + 13, 6, 3, fill=TONGUE))
+        # lower beak along the bottom of the opening
+        d = ("M %s,%s C %s,%s %s,%s %s,%s C %s,%s %s,%s %s,%s Z"
+             % (f(bx - 12), y(9), f(bx - 8 + tip), y(16), f(bx + 8 + tip), y(16), f(bx + 12), y(9),
+                f(bx + 9 + tip), y(23), f(bx - 9 + tip), y(23), f(bx - 12), y(9)))
         svg.add(path_el(d, fill=lower_fill, stroke=INK, sw=sw))
-        # upper beak with corners turned up
-        d = ("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z"
-             % (f(bx - 18), f(by - 3), f(bx + tip * 0.3), f(by - 13), f(bx + 18), f(by - 3),
-                f(bx + 15), f(by + 2), f(bx + tip + 3), f(by + 10),
-                f(bx + tip), f(by + 13), f(bx + tip - 3), f(by + 10),
-                f(bx - 15), f(by + 2), f(bx - 18), f(by - 3)))
+        # upper beak, short and wide
+        d = ("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z"
+             % (f(bx - 18), f(by - 2), f(bx + tip * 0.3), f(by - 13), f(bx + 18), f(by - 2),
+                f(bx + 8 + tip * 0.6), f(by + 6), f(bx + tip), f(by + 10),
+                f(bx - 8 + tip * 0.6), f(by + 6), f(bx - 18), f(by - 2)))
         svg.add(path_el(d, fill=upper, stroke=INK, sw=sw))
     else:
         droop = 4 if pose.mouth == "sad" else 0
