@@ -1584,6 +1584,211 @@ def img25(w, h):
     return svg(w, h, d, parts)
 
 
+def paint_program_screen(x, y, w, h):
+    """A children's painting program on a screen of w x h at (x, y)."""
+    parts = [
+        rect(x, y, w, h, fill="#dff1ff", stroke=None),
+        rect(x, y, w, 10, fill="#3b8ef0", stroke=None),
+        circle(x + w - 6, y + 5, 2.5, fill="#ff4a3d", stroke=None),
+        circle(x + w - 13, y + 5, 2.5, fill="#ffd21f", stroke=None),
+        # tool column
+        rect(x + 2, y + 12, 20, h - 30, rx="3", fill="#ffffff", stroke="#9fc4e8", sw=1),
+    ]
+    for i, col in enumerate(["#ff4a3d", "#ffb12b", "#5ccf62", "#3b8ef0", "#b58fe8", "#ff6fae"]):
+        parts.append(rect(x + 5, y + 15 + i * 13, 14, 11, rx="2", fill=col, stroke=INK, sw=0.8))
+    parts += [
+        path("M%s,%s l8,-6" % (n(x + 8), n(y + 24)), stroke="#ffffff", sw=1.6),
+        star_shape(x + 12, y + 33, 4, "#ffffff", sw=0.5),
+        line(x + 8, y + 50, x + 16, y + 44, stroke="#ffffff", sw=1.5),
+    ]
+    # canvas with a picture being drawn
+    cx0, cy0, cw, ch = x + 26, y + 13, w - 30, h - 32
+    parts += [
+        rect(cx0, cy0, cw, ch, fill="#ffffff", stroke="#9fc4e8", sw=1),
+        path("M%s,%s C%s,%s %s,%s %s,%s L%s,%s L%s,%s Z" % (
+            n(cx0), n(cy0 + ch * 0.72), n(cx0 + cw * 0.3), n(cy0 + ch * 0.55),
+            n(cx0 + cw * 0.6), n(cy0 + ch * 0.8), n(cx0 + cw), n(cy0 + ch * 0.66),
+            n(cx0 + cw), n(cy0 + ch), n(cx0), n(cy0 + ch)), fill="#7ddc6a", stroke=None),
+        circle(cx0 + cw * 0.8, cy0 + ch * 0.25, 9, fill="#ffd21f", stroke="#ffb300", sw=1.2),
+        path("M%s,%s A%s,%s 0 0 1 %s,%s" % (n(cx0 + 8), n(cy0 + ch * 0.6), n(cw * 0.28),
+                                           n(cw * 0.28), n(cx0 + 8 + cw * 0.56),
+                                           n(cy0 + ch * 0.6)), stroke="#ff4a3d", sw=3),
+        path("M%s,%s A%s,%s 0 0 1 %s,%s" % (n(cx0 + 12), n(cy0 + ch * 0.6), n(cw * 0.28 - 4),
+                                           n(cw * 0.28 - 4), n(cx0 + 4 + cw * 0.56),
+                                           n(cy0 + ch * 0.6)), stroke="#ffd21f", sw=3),
+        path("M%s,%s A%s,%s 0 0 1 %s,%s" % (n(cx0 + 16), n(cy0 + ch * 0.6), n(cw * 0.28 - 8),
+                                           n(cw * 0.28 - 8), n(cx0 + cw * 0.56),
+                                           n(cy0 + ch * 0.6)), stroke="#3b8ef0", sw=3),
+        # a flower the boy is drawing, and the brush pointer
+        line(cx0 + cw * 0.62, cy0 + ch * 0.95, cx0 + cw * 0.62, cy0 + ch * 0.6,
+             stroke="#2e9c3a", sw=2),
+        flower_shape(cx0 + cw * 0.62, cy0 + ch * 0.55, 11, "#ff6fae", sw=0.8),
+        path("M%s,%s l6,-10 l3,2 l-6,10 Z" % (n(cx0 + cw * 0.66), n(cy0 + ch * 0.5)),
+             fill="#ffb12b", stroke=INK, sw=0.8),
+        # little Kwibo helper in the corner
+        ellipse(cx0 + 9, cy0 + ch - 9, 6, 7, fill="#22242c", stroke=None),
+        ellipse(cx0 + 9, cy0 + ch - 7, 3.6, 4.6, fill="#ffffff", stroke=None),
+        circle(cx0 + 9, cy0 + ch - 17, 5, fill="#22242c", stroke=None),
+        circle(cx0 + 7.5, cy0 + ch - 17.5, 1.5, fill="#ffffff", stroke=None),
+        circle(cx0 + 10.5, cy0 + ch - 17.5, 1.5, fill="#ffffff", stroke=None),
+        path("M%s,%s l3,0 l-1.5,2.5 Z" % (n(cx0 + 7.5), n(cy0 + ch - 15)), fill="#ffb12b",
+             stroke=None),
+    ]
+    # colour row
+    cols = ["#000000", "#ffffff", "#ff4a3d", "#ff8a1f", "#ffd21f", "#5ccf62", "#1fa5d8",
+            "#3b5fe0", "#9b4fd1", "#ff6fae", "#8a5429"]
+    sw_ = (w - 8) / len(cols)
+    for i, col in enumerate(cols):
+        parts.append(rect(x + 4 + i * sw_, y + h - 15, sw_ - 2, 12, rx="2", fill=col,
+                          stroke=INK, sw=0.8))
+    return parts
+
+
+@picture("img1", 400, 301)
+def img1(w, h):
+    # the frame shows the top 289 rows
+    d = Defs()
+    wall = d.lin([(0, "#e8f7ee"), (1, "#cdebd9")], 0, 0, 0, 1)
+    desk_top = d.lin([(0, "#f2c48a"), (1, "#d99a57")], 0, 0, 0, 1)
+    desk = d.lin([(0, "#c98a4b"), (1, "#9a6233")], 0, 0, 0, 1)
+    bezel = d.lin([(0, "#4a5263"), (1, "#2b303b")], 0, 0, 0, 1)
+    shirt = d.lin([(0, "#4b98f5"), (1, "#2a6fd0")], 0, 0, 0, 1)
+    dress = d.lin([(0, "#ff8ac0"), (1, "#ef5a9e")], 0, 0, 0, 1)
+    skin, skin_d = "#ffd3a8", "#f2b98a"
+    parts = [
+        rect(0, 0, w, h, fill=wall, stroke=None),
+        # window behind the boy
+        rect(12, 14, 86, 80, rx="4", fill="#ffffff", sw=2.5),
+        rect(18, 20, 74, 68, fill="#9ad8ff", stroke=None),
+        path("M26,50 q6,-10 16,-4 q8,-8 18,0 q10,0 8,8 l-38,0 q-8,-1 -4,-4 Z",
+             fill="#ffffff", stroke=None),
+        line(55, 20, 55, 88, sw=2.5), line(18, 54, 92, 54, sw=2.5),
+        rect(18, 20, 74, 68, sw=2),
+        # a child's drawing pinned to the wall
+        rect(318, 14, 60, 44, fill="#ffffff", sw=2, transform="rotate(4 348 36)"),
+        g([circle(336, 30, 7, fill="#ffd21f", stroke="#ffb300", sw=1.5),
+           path("M324,52 L340,38 L352,48 L362,36 L374,52 Z", fill="#5ccf62", sw=1.5)],
+          transform="rotate(4 348 36)"),
+        circle(348, 16, 3, fill="#e8322c", sw=1.5),
+        # chair back behind the boy
+        rect(18, 128, 26, 80, rx="8", fill="#ff6a4a", sw=2.5),
+        # monitor
+        rect(216, 160, 24, 24, fill="#8e96a8", sw=2.5),
+        path("M196,190 C196,180 260,180 260,190 Z", fill="#8e96a8", sw=2.5),
+        rect(146, 34, 164, 128, rx="8", fill=bezel, sw=2.5),
+    ]
+    parts += paint_program_screen(154, 42, 148, 110)
+    parts += [
+        rect(154, 42, 148, 110, sw=1.5),
+        circle(228, 157, 2, fill="#5ee06a", stroke=None),
+        path("M162,48 L200,48", stroke="#ffffff", sw=0),
+    ]
+    # boy: 3/4 view, turned to the screen
+    boy = [
+        # body and shirt
+        path("M38,200 C36,168 44,148 66,144 L94,144 C112,148 120,170 118,200 Z", fill=shirt),
+        path("M66,144 C70,152 88,152 94,144", fill="#ffffff", sw=2),
+        # neck
+        rect(72, 132, 16, 14, fill=skin_d, stroke=None),
+        # head
+        circle(80, 108, 30, fill=skin),
+        ellipse(52, 114, 6, 9, fill=skin, sw=2.5),
+        path("M52,110 q3,2 1,6", stroke=skin_d, sw=2),
+        # hair
+        path("M50,104 C46,78 70,70 88,74 C104,76 114,88 110,100 C102,92 90,92 82,86 "
+             "C80,94 70,98 62,96 C58,100 56,106 56,110 Z", fill="#7a4621"),
+        path("M84,74 C86,66 94,64 98,68", stroke="#7a4621", sw=4),
+        path("M84,74 C86,66 94,64 98,68", sw=1.5),
+        # face, looking at the screen
+        eye(88, 108, 8, (0.45, 0.1)), eye(106, 106, 7, (0.45, 0.1)),
+        path("M108,114 q6,4 2,8", sw=2),
+        path("M90,126 q8,6 16,-2", sw=2.2),
+        ellipse(78, 124, 6, 4, fill="#ff9fb0", stroke=None, opacity="0.8"),
+        path("M82,94 q6,-4 12,-1 M100,93 q4,-2 9,0", sw=2),
+        # arm on the desk
+        path("M44,170 C40,186 48,198 70,196 L82,192 L80,184 L66,184 C58,184 58,176 60,168 Z",
+             fill=shirt, sw=2.5),
+        ellipse(86, 190, 9, 6, fill=skin),
+    ]
+    parts += boy
+    # desk
+    parts += [
+        path("M0,186 L400,186 L400,200 L0,200 Z", fill=desk_top, sw=2.5),
+        rect(0, 200, w, 101, fill=desk, stroke=None),
+        line(0, 200, 400, 200, sw=2.5),
+        rect(150, 214, 104, 40, rx="4", fill="#b87a3e", sw=2.5),
+        rect(190, 230, 24, 8, rx="4", fill="#ffd21f", sw=2),
+        path("M20,230 L120,230 M280,240 L380,240", stroke="#b87a3e", sw=2),
+        # keyboard
+        path("M176,184 L282,184 L288,194 L170,194 Z", fill="#e4e9f0", sw=2),
+        path("M180,187 L278,187 M177,190.5 L283,190.5", stroke="#9aa6b8", sw=1.4),
+        # graphics tablet with pen lying across it
+        path("M84,182 L160,182 L168,195 L76,195 Z", fill="#3a4356", sw=2.5),
+        path("M92,184 L152,184 L157,193 L86,193 Z", fill="#56617a", stroke=None),
+        path("M96,188 q14,-6 28,0 q10,4 20,-2", stroke="#8ec8ff", sw=1.5),
+        # cup of pencils
+        rect(290, 166, 18, 24, rx="3", fill="#ffd21f", sw=2.2),
+        line(294, 166, 290, 148, stroke="#e8322c", sw=3.5),
+        line(299, 166, 300, 144, stroke="#3b8ef0", sw=3.5),
+        line(304, 166, 310, 150, stroke="#5ccf62", sw=3.5),
+    ]
+    # the boy's drawing arm, holding the pen on the tablet
+    parts += [
+        path("M100,150 C118,152 126,164 130,176 L120,182 C114,172 108,166 98,164 Z",
+             fill=shirt),
+        path("M120,176 C124,180 126,184 130,186 L138,182 C134,178 132,174 128,172 Z",
+             fill=skin),
+        path("M136,164 L124,190", stroke=INK, sw=5),
+        path("M136,164 L124,190", stroke="#ff8a1f", sw=2.6),
+        path("M126,186 L123,192", stroke="#c0c8d4", sw=2),
+        ellipse(132, 182, 7, 6, fill=skin),
+    ]
+    # girl: clapping next to the screen
+    girl = [
+        path("M310,200 C306,168 312,140 330,132 L362,132 C380,140 388,168 384,200 Z",
+             fill=dress),
+        path("M334,132 L346,146 L358,132", fill="#ffffff", sw=2),
+        rect(338, 120, 16, 14, fill=skin_d, stroke=None),
+        # pigtails with bows
+        path("M316,84 C300,86 294,108 300,124 C310,118 316,104 320,96 Z", fill="#ffb12b"),
+        path("M376,84 C392,86 398,108 392,124 C382,118 376,104 372,96 Z", fill="#ffb12b"),
+        path("M318,86 l-10,-8 l0,14 Z M318,86 l10,-8 l0,14 Z", fill="#e8322c", sw=1.8),
+        path("M374,86 l-10,-8 l0,14 Z M374,86 l10,-8 l0,14 Z", fill="#e8322c", sw=1.8),
+        circle(346, 94, 30, fill=skin),
+        path("M316,92 C314,66 336,58 350,60 C368,62 380,74 376,92 C368,82 356,78 346,72 "
+             "C340,80 328,84 316,92 Z", fill="#ffb12b"),
+        eye(334, 96, 8, (-0.45, 0.05)), eye(356, 96, 8, (-0.45, 0.05)),
+        path("M328,84 q5,-4 11,-1 M351,83 q5,-3 11,1", sw=2),
+        path("M334,108 C338,122 354,122 358,108 Z", fill="#c2334a", sw=2),
+        path("M339,115 q7,5 14,0 l-2,3 q-5,3 -10,0 Z", fill="#ff8fa3", stroke=None),
+        ellipse(324, 108, 5.5, 3.5, fill="#ff9fb0", stroke=None, opacity="0.8"),
+        ellipse(368, 108, 5.5, 3.5, fill="#ff9fb0", stroke=None, opacity="0.8"),
+        # arms up in front, palms together
+        path("M318,146 C306,160 310,176 324,178 L336,160 L328,156 Z", fill=dress),
+        path("M374,146 C386,160 382,176 368,178 L356,160 L364,156 Z", fill=dress),
+        path("M322,172 C330,170 338,160 342,148 L348,150 C346,164 336,176 326,180 Z",
+             fill=skin),
+        path("M370,172 C362,170 354,160 350,148 L344,150 C346,164 356,176 366,180 Z",
+             fill=skin),
+        ellipse(340, 146, 6, 9, fill=skin, rot=20),
+        ellipse(352, 146, 6, 9, fill=skin, rot=-20),
+        # clapping marks
+        path("M326,136 l-8,-6 M324,146 l-10,0 M366,136 l8,-6 M368,146 l10,0",
+             stroke="#ff8a1f", sw=2.5),
+        star_shape(388, 132, 7, "#ffd21f", sw=1.8),
+    ]
+    parts += girl
+    # the desk front hides the children's lower halves
+    parts += [
+        rect(0, 200, w, 101, fill=desk, stroke=None),
+        line(0, 200, 400, 200, sw=2.5),
+        rect(150, 214, 104, 40, rx="4", fill="#b87a3e", sw=2.5),
+        rect(190, 230, 24, 8, rx="4", fill="#ffd21f", sw=2),
+        path("M20,230 L120,230 M280,240 L380,240", stroke="#b87a3e", sw=2),
+    ]
+    return svg(w, h, d, parts)
+
+
 # ---------------------------------------------------------------- end of pictures
 
 
