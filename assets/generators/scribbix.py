@@ -1513,8 +1513,8 @@ def picture_img16():
                        (60, 330, 34, 20), (190, 360, 30, -15), (420, 300, 30, 140)):
         place(d, ladybird, x, y, s, rot=r, outline=1.3)
     place(d, snail, 262, 318, 118, outline=2)
-    for x in (0, 70, 130, 380, 420):
-        place(d, grass, x, 396, 60, outline=1.2)
+    for x in (0, 70, 130, 370, 414):
+        place(d, grass, x, 390, 60, outline=1.2)
     return d
 
 
@@ -1621,7 +1621,7 @@ def picture_img18():
     for x, y, s in ((150, 64, 30), (190, 80, 26), (240, 60, 30)):
         put(bird, x, y, s, flip=(x == 190))
     put(tree, -6, 100, 96)
-    put(tree, 380, 104, 86)
+    put(tree, 368, 106, 84)
     # railway on the hill
     d.add(rect(70, 190, 320, 5, fill='#7a4a1e'))
     for i in range(20):
@@ -1634,7 +1634,7 @@ def picture_img18():
     d.add(rect(0, 202, W, 5, fill='#c9ced8'))
     d.add(rect(0, 284, W, 6, fill='#c9ced8'))
     for i in range(10):
-        d.add(rect(8 + i * 48, 243, 28, 4, fill='#ffffff'))
+        d.add(rect(8 + i * 48, 243, min(28, W - 8 - i * 48), 4, fill='#ffffff'))
     put(car, 4, 178, 64, colour='#ffcc1f', flip=True)
     put(lorry, 92, 166, 78, flip=True)
     put(car, 186, 182, 60, colour='#8e44c9', flip=True)
@@ -1648,7 +1648,7 @@ def picture_img18():
     for i in range(11):
         put(flower, -4 + i * 42, 282 + (i % 2) * 6, 44, colour=cols[i % 6])
     for i in range(9):
-        put(grass, 10 + i * 52, 320, 50)
+        put(grass, 2 + i * 50, 320, 50)
     for i in range(7):
         put(flower, 20 + i * 64, 328, 40, colour=cols[(i + 3) % 6])
     return d
