@@ -14,7 +14,7 @@ Standard library only.
 
 import math
 import os
-from dataclasses import dataclass, field, replace
+from dataclasses import dataclass, replace
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "pictures"))
@@ -419,16 +419,30 @@ def tear_drop(svg, x, y, r, sw):
     svg.add(ell_el(x - r * 0.35, y - r * 0.25, r * 0.28, r * 0.4, fill=WHITE, extra='fill-opacity="0.85"'))
 
 
-def tear_stream(svg, x0, y0, x1, y1, w, sw):
-    """A tapering stream of tears from an eye corner downwards."""
-    mx = (x0 + x1) / 2 + (x1 - x0) * 0.3
-    d = ("M %s,%s Q %s,%s %s,%s L %s,%s Q %s,%s %s,%s Z"
-         % (f(x0 - w * 0.35), f(y0), f(mx - w * 0.5), f((y0 + y1) / 2), f(x1 - w * 0.5), f(y1),
-            f(x1 + w * 0.5), f(y1), f(mx + w * 0.5), f((y0 + y1) / 2), f(x0 + w * 0.35), f(y0)))
-    svg.add(path_el(d, fill=TEAR, stroke=TEAR_EDGE, sw=sw * 0.7, extra='fill-opacity="0.95"'))
-    svg.add(path_el("M %s,%s Q %s,%s %s,%s" % (f(x0 - w * 0.05), f(y0 + 4), f(mx - w * 0.15), f((y0 + y1) / 2),
-                                               f(x1 - w * 0.12), f(y1 - 3)),
-                    stroke=WHITE, sw=sw * 0.6, extra='stroke-opacity="0.8"'))
+def tear_stream(svg, x0, y0, x1, y1, w, sw, side):
+    """A stream of tears from an eye corner, bulging outwards over the cheek
+    and widening as it runs down."""
+    L = y1 - y0
+    c1 = (x0 + side * w * 1.2, y0 + L * 0.35)
+    c2 = (x1 + side * w * 0.3, y1 - L * 0.35)
+    left, right, centre = [], [], []
+    n = 20
+    for i in range(n + 1):
+        t = i / n
+        u = 1 - t
+        x = u ** 3 * x0 + 3 * u * u * t * c1[0] + 3 * u * t * t * c2[0] + t ** 3 * x1
+        y = u ** 3 * y0 + 3 * u * u * t * c1[1] + 3 * u * t * t * c2[1] + t ** 3 * y1
+        dx = 3 * u * u * (c1[0] - x0) + 6 * u * t * (c2[0] - c1[0]) + 3 * t * t * (x1 - c2[0])
+        dy = 3 * u * u * (c1[1] - y0) + 6 * u * t * (c2[1] - c1[1]) + 3 * t * t * (y1 - c2[1])
+        ln = math.hypot(dx, dy) or 1.0
+        nx, ny = -dy / ln, dx / ln
+        half = (2.0 + (w / 2 - 2.0) * t) * (1 + 0.12 * math.sin(t * 9))
+        left.append((x + nx * half, y + ny * half))
+        right.append((x - nx * half, y - ny * half))
+        centre.append((x - nx * half * 0.35, y - ny * half * 0.35))
+    svg.add(poly_el(left + right[::-1], fill=TEAR, stroke=TEAR_EDGE, sw=sw * 0.7, extra='fill-opacity="0.95"'))
+    shine = centre[2:-3]
+    svg.add('<polyline points="%s" %s/>' % (pts(shine), attrs(stroke=WHITE, sw=sw * 0.6, extra='stroke-opacity="0.8"')))
 
 
 def draw_tears(svg, pose, eyes, sw):
@@ -448,7 +462,7 @@ def draw_tears(svg, pose, eyes, sw):
             ends = {3: 34, 4: 70, 5: 112}
             y1 = cy + ends[t]
             x1 = cx + side * (6 + 4 * (t - 3))
-            tear_stream(svg, cx, cy, x1, y1, 9 + 2.5 * (t - 3), sw)
+            tear_stream(svg, cx, cy, x1, y1, 9 + 2.5 * (t - 3), sw, side)
             tear_drop(svg, x1, y1 + 6, 6 + (t - 3) * 1.0, sw)
             if t == 5:
                 # splashes where the streams reach the belly
@@ -506,12 +520,7 @@ def draw_front(svg, pose, gx, gy, scale):
     svg.add('<circle cx="%s" cy="%s" r="%s" %s/>' % (f(hx), f(hy), f(HEAD_R), attrs(fill=head_fill)))
     # a soft highlight on the crown
     svg.add(ell_el(hx - 20, hy - 42, 20, 10, rot=-25, fill=WHITE, extra='fill-opacity="0.12"'))
-    # outline of the head where it lies over the body
-    a0, a1 = math.radians(20), math.radians(160)
-    x0, y0 = hx + HEAD_R * math.cos(a0), hy + HEAD_R * math.sin(a0)
-    x1, y1 = hx + HEAD_R * math.cos(a1), hy + HEAD_R * math.sin(a1)
-    svg.add(path_el("M %s,%s A %s %s 0 0 1 %s,%s" % (f(x0), f(y0), f(HEAD_R), f(HEAD_R), f(x1), f(y1)),
-                    stroke=INK, sw=sw * 0.8, extra='stroke-opacity="0.6"'))
+    # outline of the head where it lies over the body and the flippers
     svg.add('<circle cx="%s" cy="%s" r="%s" %s/>' % (f(hx), f(hy), f(HEAD_R), attrs(stroke=INK, sw=sw)))
 
     # face
