@@ -1045,18 +1045,20 @@ def brush_shapes(d, x, y, w, h, cols=2, chosen=2):
             d.add(group(heart(d, 0, colour=INK), transform='translate(%s,%s) scale(%s)' % (
                 n(cx - 50 * s), n(cy - 50 * s), ns(s))))
         elif sh == 'spray':
-            for k in range(14):
-                a = k * 2.4
-                rr = r * (0.25 + 0.75 * ((k * 37) % 11) / 10.0)
-                d.add(circle(cx + rr * math.cos(a), cy + rr * math.sin(a), max(0.5, r * 0.1),
+            for k in range(18):
+                a = math.radians(k * 137.5)
+                rr = r * math.sqrt((k + 0.5) / 18.0)
+                d.add(circle(cx + rr * math.cos(a), cy + rr * math.sin(a), max(0.6, r * 0.12),
                              fill=INK))
         elif sh == 'slash':
             d.add(line(cx - r, cy + r, cx + r, cy - r, stroke=INK, stroke_width=r * 0.45,
                        stroke_linecap='round'))
         elif sh == 'leaf':
             d.add(path('M%s %s Q%s %s %s %s Q%s %s %s %s Z' % (
-                n(cx - r), n(cy + r), n(cx - r), n(cy - r), n(cx + r), n(cy - r),
-                n(cx + r), n(cy + r), n(cx - r), n(cy + r)), fill=INK))
+                n(cx - r), n(cy + r), n(cx - r * 0.9), n(cy - r * 0.9), n(cx + r), n(cy - r),
+                n(cx + r * 0.9), n(cy + r * 0.9), n(cx - r), n(cy + r)), fill=INK))
+            d.add(line(cx - r * 0.7, cy + r * 0.7, cx + r * 0.5, cy - r * 0.5, stroke='#ffffff',
+                       stroke_width=max(0.6, r * 0.1)))
 
 
 def stamp_choices(d, x, y, w, h, names, cols=2, chosen=0, pad=0.14):
