@@ -1,11 +1,117 @@
 #include "anim/cycles.h"
 
-#include "app/main_window.h"
+#include <algorithm>
 
 namespace anim {
 
-void Cycles::addComponents(kit::Description&) const {}
+const std::vector<Cycle>& mainWindowCycles()
+{
+    static const std::vector<Cycle> table{
+        // Kwibo shakes his head after a wrong answer.
+        {"pnl_no", 500,
+         {{"img19", {0, 1, 217, 265}}, {"img20", {0, 3, 217, 265}}},
+         {{"tmr19", "img19"}, {"tmr20", "img20"}}},
+        // He nods after a right answer.
+        {"pnl_yes", 500,
+         {{"img21", {1, -10, 209, 273}}, {"img22", {6, 3, 209, 273}}},
+         {{"tmr21", "img21"}, {"tmr22", "img22"}}},
+        // Waiting, flippers raised, he slowly closes his eyes and opens them again.
+        {"pnl_wait", 1000,
+         {{"img44", {16, 11, 257, 265}},
+          {"img45", {14, 11, 257, 265}},
+          {"img46", {14, 11, 257, 265}},
+          {"img47", {16, 7, 257, 265}},
+          {"img48", {15, 8, 257, 265}},
+          {"img49", {16, 10, 257, 260}}},
+         {{"tmr44", "img44"},
+          {"tmr45", "img45"},
+          {"tmr46", "img46"},
+          {"tmr47", "img47"},
+          {"tmr48", "img48"},
+          {"tmr49", "img49"},
+          {"tmr48_1", "img48"},
+          {"tmr47_1", "img47"},
+          {"tmr46_1", "img46"},
+          {"tmr45_1", "img45"}}},
+        // He cries.
+        {"pnl21", 1000,
+         {{"img1_42", {15, 20, 217, 273}},
+          {"img2_42", {17, 22, 217, 273}},
+          {"img3_42", {18, 18, 217, 273}},
+          {"img4_42", {23, 21, 217, 273}},
+          {"img5_42", {22, 21, 217, 273}}},
+         {{"tmr1_42", "img1_42"},
+          {"tmr2_42", "img2_42"},
+          {"tmr3_42", "img3_42"},
+          {"tmr4_42", "img4_42"},
+          {"tmr5_42", "img5_42"}}},
+        // He flaps his flippers up and down again.
+        {"pnl22", 200,
+         {{"img42", {47, 29, 257, 281}},
+          {"img43", {37, 30, 280, 281}},
+          {"img50", {17, 34, 318, 281}},
+          {"img51", {15, 29, 320, 281}},
+          {"img52", {52, 30, 257, 281}}},
+         {{"tmr42", "img42"},
+          {"tmr43", "img43"},
+          {"tmr50", "img50"},
+          {"tmr51", "img51"},
+          {"tmr52", "img52"},
+          {"tmr51_1", "img51"},
+          {"tmr50_1", "img50"},
+          {"tmr43_1", "img43"}}},
+        // He jumps for joy: the figure climbs from Top 68 to Top 1.
+        {"pnl23", 200,
+         {{"img53", {49, 68, 257, 281}},
+          {"img54", {38, 16, 257, 305}},
+          {"img55", {6, 14, 335, 305}},
+          {"img56", {10, 1, 335, 305}}},
+         {{"tmr53", "img53"}, {"tmr54", "img54"}, {"tmr55", "img55"}, {"tmr56", "img56"}}},
+        // He waves: the flipper goes out, up, straight up, and back to the first picture.
+        {"pnl24", 200,
+         {{"img57", {13, 48, 277, 257}}, {"img58", {36, 41, 254, 257}}, {"img59", {53, 48, 222, 257}}},
+         {{"tmr57", "img57"}, {"tmr58", "img58"}, {"tmr59", "img59"}}},
+    };
+    return table;
+}
 
-void Cycles::addTimers() {}
+void Cycles::addComponents(kit::Description& d) const
+{
+    for (const Cycle& cycle : table_) {
+        const QString panel = QString::fromUtf8(cycle.panel);
+        const bool panelDescribed = std::any_of(d.begin(), d.end(), [&](const kit::Component& c) {
+            return c.kind == kit::Kind::Panel && panel == QString::fromUtf8(c.name);
+        });
+        if (!panelDescribed)
+            continue;
+        for (const Frame& f : cycle.frames)
+            d.push_back({.name = f.picture, .kind = kit::Kind::Picture, .parent = cycle.panel, .at = f.at});
+    }
+}
+
+void Cycles::addTimers()
+{
+    for (const Cycle& cycle : table_) {
+        if (!w_.has(QString::fromUtf8(cycle.panel)))
+            continue;
+        for (std::size_t k = 0; k < cycle.steps.size(); ++k)
+            w_.addTimer(QString::fromUtf8(cycle.steps[k].timer), cycle.intervalMs,
+                        [this, &cycle, k] { stepTimer(cycle, k); });
+        running_.push_back(&cycle);
+    }
+}
+
+// Both settings are made before anything is redrawn, so their order cannot be seen.
+// Setting a flag to the value it has changes nothing: the successor that is already on
+// keeps its running interval, and a hidden picture that stays hidden costs nothing.
+void Cycles::stepTimer(const Cycle& cycle, std::size_t step)
+{
+    const char* shown = cycle.steps[step].picture;
+    for (const Frame& f : cycle.frames)
+        w_.widget(QString::fromUtf8(f.picture))->setVisible(qstrcmp(f.picture, shown) == 0);
+    const std::size_t next = (step + 1) % cycle.steps.size();
+    for (std::size_t k = 0; k < cycle.steps.size(); ++k)
+        w_.timer(QString::fromUtf8(cycle.steps[k].timer))->setEnabled(k == next);
+}
 
 }  // namespace anim

@@ -1,20 +1,66 @@
 #pragma once
 // The mascot's frame cycles on the main window: one mechanism, a table of cycles.
+//
+// A frame cycle is a panel with overlapping pictures of which one is shown at a time,
+// advanced by one step timer per step. Every step runs the same handler: show the step's
+// picture and hide the panel's others, then switch on the next step's timer and switch
+// off every other timer of the cycle. The cycle keeps no state of its own: where it
+// stands is only which timer is on and which picture is shown. All timers start together
+// when the window is built, so the first tick runs two steps back to back (the first
+// handler leaves its successor, already due, switched on) and cancels the rest.
 
 #include "kit/form.h"
 
-namespace app { class MainWindow; }
+#include <QRect>
+
+#include <cstddef>
+#include <vector>
 
 namespace anim {
 
+// A picture of a cycle: its component name, which is also the name of its stored
+// picture, and where it lies in the panel.
+struct Frame {
+    const char* picture;
+    QRect at;
+};
+
+// One step: the timer that runs it and the picture it shows.
+struct Step {
+    const char* timer;
+    const char* picture;
+};
+
+struct Cycle {
+    const char* panel;
+    int intervalMs;             // shared by every step
+    std::vector<Frame> frames;  // each picture of the panel once, bottom first
+    std::vector<Step> steps;    // in cycle order; after the last comes the first
+};
+
+// The seven cycles of the main window.
+const std::vector<Cycle>& mainWindowCycles();
+
 class Cycles {
 public:
-    explicit Cycles(app::MainWindow& w) : w_(w) {}
+    explicit Cycles(kit::Form& w, const std::vector<Cycle>& table = mainWindowCycles()) : w_(w), table_(table) {}
+
+    // The pictures of every cycle whose panel the description holds, all shown.
     void addComponents(kit::Description& d) const;
+    // The step timers of every cycle whose panel the window has, all running; call inside
+    // the window's StartTogether so that a cycle's timers share their first tick.
     void addTimers();
 
+    // The step handler of every step timer (tmr44Timer and all the others).
+    void stepTimer(const Cycle& cycle, std::size_t step);
+
+    // The cycles that run on this window.
+    const std::vector<const Cycle*>& running() const { return running_; }
+
 private:
-    app::MainWindow& w_;
+    kit::Form& w_;
+    const std::vector<Cycle>& table_;
+    std::vector<const Cycle*> running_;
 };
 
 }  // namespace anim
