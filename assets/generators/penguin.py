@@ -525,9 +525,9 @@ def draw_front(svg, pose, gx, gy, scale):
 
     # face
     turn = pose.turn
-    fx = hx + turn * 20
+    fx = hx + turn * 17
     fy = hy + pose.face_dy
-    squeeze = 1 - 0.12 * abs(turn)
+    squeeze = 1 - 0.16 * abs(turn)
     # white face patch, a heart shape round the eyes, kept inside the head
     patch = cubic_poly((0, -40), [((13, -58), (50, -54), (53, -22)), ((56, 8), (32, 39), (0, 41)),
                                   ((-32, 39), (-56, 8), (-53, -22)), ((-50, -54), (-13, -58), (0, -40))])
@@ -546,7 +546,9 @@ def draw_front(svg, pose, gx, gy, scale):
         eyes.append((ex, ey, rx, ry, side))
     if pose.cheeks:
         for (ex, ey, rx, ry, side) in eyes:
-            svg.add(ell_el(ex + side * 14, ey + 30, 10, 6, fill=CHEEK, extra='fill-opacity="0.6"'))
+            # the cheek on the side the head turns to moves in with the face
+            cx = ex + side * (14 - 8 * max(0.0, side * turn))
+            svg.add(ell_el(cx, ey + 30, 10 - 3 * max(0.0, side * turn), 6, fill=CHEEK, extra='fill-opacity="0.6"'))
     for (ex, ey, rx, ry, side) in eyes:
         draw_eye(svg, pose, ex, ey, rx, ry, side, sw)
         draw_brows(svg, pose, ex, ey, ry, side, sw)
@@ -749,7 +751,7 @@ def frames():
     cx = 172
     out.append(Frame("form1", "img53", 257, 256, (49, 68), (cx, 320),
                      replace(jump, feet_x=38, flip_l=14, flip_r=14, mouth="smile")))
-    out.append(Frame("form1", "img54", 271, 287, (38, 16), (cx, 302),
+    out.append(Frame("form1", "img54", 271, 287, (38, 16), (cx, 299),
                      replace(jump, feet_x=20, flip_l=34, flip_r=34, stretch=1.08, feet_point=0.6,
                              gaze=(0, -0.4))))
     out.append(Frame("form1", "img55", 325, 291, (6, 14), (cx, 284),
