@@ -660,29 +660,31 @@ def img2(w, h):
     return svg(w, h, d, parts)
 
 
-def ink_cartridge(col, label, w=30, h=40):
+def ink_cartridge(col, label, w=30, h=40, housing="#3b4252"):
     """A small ink-jet cartridge seen from the front, with a top face."""
     dx, dy = 8, -6
     parts = [
-        poly([(0, 0), (w, 0), (w + dx, dy), (dx, dy)], fill="#4a5263", sw=2),
-        poly([(w, 0), (w + dx, dy), (w + dx, h + dy), (w, h)], fill="#2e3442", sw=2),
-        rect(0, 0, w, h, rx="2", fill="#3b4252", sw=2),
+        poly([(0, 0), (w, 0), (w + dx, dy), (dx, dy)], fill=lighter(housing, 0.2), sw=2),
+        poly([(w, 0), (w + dx, dy), (w + dx, h + dy), (w, h)], fill=darker(housing, 0.75), sw=2),
+        rect(0, 0, w, h, rx="2", fill=housing, sw=2),
         rect(3, h * 0.25, w - 6, h * 0.5, fill=col, sw=1.6),
         path("M%s,%s c-4,6 -4,10 0,10 c4,0 4,-4 0,-10 Z" % (n(w / 2), n(h * 0.32)),
              fill="#ffffff", stroke=None, opacity="0.9"),
         rect(w * 0.3, h - 2, w * 0.4, 4, fill="#c0c8d4", sw=1.4),
     ]
     if label:
-        parts.append(text(w / 2, h * 0.25 - 2, label, 7, fill="#ffffff"))
+        parts.append(text(w / 2, h * 0.25 - 1.5, label, 8, weight="bold",
+                          fill="#ffffff" if housing == "#3b4252" else INK))
     return parts
 
 
-def toner(col, w=110, h=26):
+def toner(col, w=110, h=26, housing="#3a3f4c"):
     """A long laser-printer toner cartridge lying on its side."""
     parts = [
-        rect(0, 0, w, h, rx="8", fill="#3a3f4c", sw=2.2),
-        rect(4, 3, w - 8, 6, rx="3", fill="#5b6274", stroke=None),
-        rect(w * 0.12, h * 0.35, w * 0.5, h * 0.4, rx="3", fill="#272a33", stroke=None),
+        rect(0, 0, w, h, rx="8", fill=housing, sw=2.2),
+        rect(4, 3, w - 8, 6, rx="3", fill=lighter(housing, 0.25), stroke=None),
+        rect(w * 0.12, h * 0.35, w * 0.5, h * 0.4, rx="3", fill=darker(housing, 0.7),
+             stroke=None),
         rect(w * 0.7, h * 0.3, w * 0.2, h * 0.45, rx="3", fill=col, sw=1.6),
         circle(7, h / 2, 4, fill="#8e96a8", sw=1.4),
     ]
@@ -694,21 +696,23 @@ def img3(w, h):
     d = Defs()
     parts = [ellipse(108, 152, 104, 12, fill="#000000", stroke=None, opacity="0.12")]
     parts.append(g(toner("#ff8a1f", 120, 28), transform="translate(8,118) rotate(-4)"))
-    parts.append(g(toner("#1fc0f0", 116, 28), transform="translate(92,124) rotate(3)"))
-    parts.append(g(toner("#f0309a", 110, 26), transform="translate(40,96) rotate(-10)"))
+    parts.append(g(toner("#1fc0f0", 116, 28, "#dfe4ec"), transform="translate(92,124) rotate(3)"))
+    parts.append(g(toner("#f0309a", 110, 26, "#6f7f9c"), transform="translate(40,96) rotate(-10)"))
     parts.append(g(toner("#ffe11f", 104, 26), transform="translate(104,88) rotate(8)"))
+    light, dark = "#e4e8ef", "#3b4252"
     carts = [
-        ("#1fc0f0", "C", 12, 60, -14),
-        ("#f0309a", "M", 48, 52, 6),
-        ("#ffe11f", "Y", 86, 48, -6),
-        ("#2b2735", "K", 124, 52, 12),
-        ("#5ee06a", "", 162, 70, -8),
-        ("#1fc0f0", "", 70, 14, 18),
-        ("#f0309a", "", 110, 10, -20),
-        ("#ffe11f", "", 34, 20, -28),
+        ("#1fc0f0", "C", 12, 60, -14, dark),
+        ("#f0309a", "M", 48, 52, 6, light),
+        ("#ffe11f", "Y", 86, 48, -6, dark),
+        ("#2b2735", "K", 124, 52, 12, light),
+        ("#5ee06a", "", 162, 70, -8, dark),
+        ("#1fc0f0", "", 70, 14, 18, light),
+        ("#f0309a", "", 110, 10, -20, dark),
+        ("#ffe11f", "", 34, 20, -28, light),
     ]
-    for col, lab, x, y, a in carts:
-        parts.append(g(ink_cartridge(col, lab), transform="translate(%d,%d) rotate(%d)" % (x, y, a)))
+    for col, lab, x, y, a, body in carts:
+        parts.append(g(ink_cartridge(col, lab, housing=body),
+                       transform="translate(%d,%d) rotate(%d)" % (x, y, a)))
     return svg(w, h, d, parts)
 
 
@@ -728,12 +732,16 @@ def wood_stamp(picture_parts, size=36, wood="#d99a57"):
         g(picture_parts, transform="translate(%s,%s) scale(%.3f,%.3f)" % (
             n(s / 2 + dx / 2 - s * 0.2), n(dy / 2), s / 40.0, s / 80.0)),
         # knob on a short neck at the back of the top face
-        path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (
-            n(s * 0.68 + dx * 0.6), n(dy * 0.55), n(s * 0.64 + dx * 0.6), n(dy * 0.55 - s * 0.3),
-            n(s * 0.82 + dx * 0.6), n(dy * 0.55 - s * 0.3), n(s * 0.86 + dx * 0.6), n(dy * 0.55)),
+        ellipse(s * 0.75 + dx * 0.6, dy * 0.55, s * 0.12, s * 0.05, fill=darker(wood, 0.8), sw=1.6),
+        path("M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" % (
+            n(s * 0.66 + dx * 0.6), n(dy * 0.55), n(s * 0.68 + dx * 0.6), n(dy * 0.55 - s * 0.1),
+            n(s * 0.71 + dx * 0.6), n(dy * 0.55 - s * 0.16), n(s * 0.7 + dx * 0.6),
+            n(dy * 0.55 - s * 0.22), n(s * 0.8 + dx * 0.6), n(dy * 0.55 - s * 0.22),
+            n(s * 0.79 + dx * 0.6), n(dy * 0.55 - s * 0.16), n(s * 0.82 + dx * 0.6),
+            n(dy * 0.55 - s * 0.1), n(s * 0.84 + dx * 0.6), n(dy * 0.55)),
             fill=wood, sw=2),
-        ellipse(s * 0.73 + dx * 0.6, dy * 0.55 - s * 0.38, s * 0.17, s * 0.13, fill=wood, sw=2),
-        ellipse(s * 0.69 + dx * 0.6, dy * 0.55 - s * 0.42, s * 0.06, s * 0.035,
+        ellipse(s * 0.75 + dx * 0.6, dy * 0.55 - s * 0.3, s * 0.2, s * 0.13, fill=wood, sw=2),
+        ellipse(s * 0.69 + dx * 0.6, dy * 0.55 - s * 0.34, s * 0.07, s * 0.035,
                 fill="#ffffff", stroke=None, opacity="0.7"),
     ]
     return parts
@@ -786,7 +794,7 @@ def img6(w, h):
         [flower_shape(0, 0, 11, "#ff8fd0", sw=1.2)],
         [circle(0, 0, 9, fill="#7fe0ff", sw=1.5), path("M-4,-1 q4,5 8,0", sw=1.5)],
     ]
-    spots = [(96, 48, 38), (150, 44, 38), (112, 96, 40), (166, 92, 38)]
+    spots = [(100, 52, 42), (160, 48, 42), (112, 102, 44), (170, 98, 42)]
     for (x, y, s_), pic in zip(spots, pics):
         parts.append(g(wood_stamp(pic, s_), transform="translate(%d,%d)" % (x, y)))
     # stamped prints
@@ -819,16 +827,17 @@ def img33(w, h):
         path("M63,124 L75,124 M101,124 L113,124", stroke="#ffffff", sw=2),
         # head
         ellipse(88, 56, 32, 30, fill=skin),
-        # trunk curling up
-        path("M80,70 C78,90 82,104 94,106 C104,107 110,98 104,92 C100,88 94,92 96,96 "
-             "C92,96 92,88 94,72 Z", fill=skin, sw=2.5),
-        path("M84,86 l6,0 M84,94 l6,1", stroke="#6f7fa0", sw=1.5),
+        # trunk swinging up to one side
+        path("M88,66 C87,86 94,98 108,96 C118,94 122,84 118,76", stroke=INK, sw=17),
+        path("M88,66 C87,86 94,98 108,96 C118,94 122,84 118,76", stroke="#9aa8c4", sw=12),
+        ellipse(118, 76, 6.5, 3.5, fill="#8393b3", sw=2, rot=-30),
+        path("M84,84 q5,1 9,-1 M88,92 q4,2 8,0", stroke="#6f7fa0", sw=1.6),
         # face
         ellipse(66, 66, 6, 3.5, fill="#ff8fa3", stroke=None, opacity="0.8"),
         ellipse(110, 66, 6, 3.5, fill="#ff8fa3", stroke=None, opacity="0.8"),
         eye(76, 52, 8, (0.15, 0.15)), eye(100, 52, 8, (0.15, 0.15)),
         path("M70,40 q6,-4 11,-1 M95,39 q5,-3 11,1", sw=2),
-        path("M74,72 q4,5 8,2 M94,74 q4,3 8,-2", sw=1.8),
+        path("M70,74 q5,6 12,3", sw=1.8),
         # small hat tilted on the head
         g([ellipse(0, 0, 20, 5, fill=hat, sw=2.2),
            path("M-12,-1 C-12,-18 12,-18 12,-1 Z", fill=hat, sw=2.2),
@@ -1665,11 +1674,11 @@ def img1(w, h):
         line(55, 20, 55, 88, sw=2.5), line(18, 54, 92, 54, sw=2.5),
         rect(18, 20, 74, 68, sw=2),
         # a child's drawing pinned to the wall
-        rect(318, 14, 60, 44, fill="#ffffff", sw=2, transform="rotate(4 348 36)"),
-        g([circle(336, 30, 7, fill="#ffd21f", stroke="#ffb300", sw=1.5),
-           path("M324,52 L340,38 L352,48 L362,36 L374,52 Z", fill="#5ccf62", sw=1.5)],
-          transform="rotate(4 348 36)"),
-        circle(348, 16, 3, fill="#e8322c", sw=1.5),
+        g([rect(318, 14, 60, 44, fill="#ffffff", sw=2, transform="rotate(4 348 36)"),
+           g([circle(336, 30, 7, fill="#ffd21f", stroke="#ffb300", sw=1.5),
+              path("M324,52 L340,38 L352,48 L362,36 L374,52 Z", fill="#5ccf62", sw=1.5)],
+             transform="rotate(4 348 36)"),
+           circle(348, 16, 3, fill="#e8322c", sw=1.5)], transform="translate(0,-10)"),
         # chair back behind the boy
         rect(18, 128, 26, 80, rx="8", fill="#ff6a4a", sw=2.5),
         # monitor
@@ -1782,10 +1791,13 @@ def img1(w, h):
     parts += [
         rect(0, 200, w, 101, fill=desk, stroke=None),
         line(0, 200, 400, 200, sw=2.5),
-        rect(150, 214, 104, 40, rx="4", fill="#b87a3e", sw=2.5),
-        rect(190, 230, 24, 8, rx="4", fill="#ffd21f", sw=2),
-        path("M20,230 L120,230 M280,240 L380,240", stroke="#b87a3e", sw=2),
+        rect(40, 212, 104, 34, rx="4", fill="#b87a3e", sw=2.5),
+        rect(80, 225, 24, 8, rx="4", fill="#ffd21f", sw=2),
+        rect(256, 212, 104, 34, rx="4", fill="#b87a3e", sw=2.5),
+        rect(296, 225, 24, 8, rx="4", fill="#ffd21f", sw=2),
+        star_shape(200, 232, 10, "#ffd21f", sw=2),
     ]
+    parts = [parts[0], g(parts[1:], transform="translate(0,16)")]
     return svg(w, h, d, parts)
 
 
