@@ -1,11 +1,156 @@
 #include "intro/registration.h"
 
 #include "app/main_window.h"
+#include "kit/fonts.h"
+
+#include <QEvent>
+
+#include <array>
 
 namespace intro {
 
-void Registration::addComponents(kit::Description&) const {}
+using kit::Kind;
+namespace colour = kit::colour;
 
-void Registration::wire() {}
+namespace {
+
+// The prompts of the introduction stand on its fifth, seventh and ninth lines; the edit
+// boxes sit on those lines, right of their prompts.
+const char* const kIntroduction =
+    "Как меня зовут, ты уже знаешь. А если забыл, то напоминаю.\r\n"
+    "                                           Меня зовут Kwibo.\r\n"
+    "                                          А как зовут тебя?\r\n"
+    "\r\n"
+    "Напиши свое имя:\r\n"
+    "\r\n"
+    "Напиши свою фамилию:\r\n"
+    "\r\n"
+    "В каком классе ты учишься?            <<     >>";
+
+// The name is put in front of it, so it begins with the comma.
+const char* const kInstructions =
+    ", в программе Scribbix я постоянно тебе подсказывал.\r\n"
+    "\r\n"
+    "А теперь хочу проверить, всё ли ты помнишь.\r\n"
+    "\r\n"
+    "Я буду задавать тебе вопрос и  предлагать 4 варианта ответа.\r\n"
+    "\r\n"
+    "Тебе нужно будет выбрать правильный ответ и щёлкнуть \r\n"
+    "по нему мышкой.\r\n"
+    "\r\n"
+    "Если всё понятно, то нажимай кнопку \"Начать тест\".\r\n";
+
+struct Field {
+    const char* edit;
+    const char* message;  // shown when this is the first empty field
+};
+
+constexpr std::array<Field, 4> kFields{{
+    {"edt1", "Введи свое имя"},
+    {"edt2", "Введи свою фамилию"},
+    {"edt3", "Введи свой класс"},
+    {"edt4", "Введи свой класс"},
+}};
+
+constexpr char16_t kBackspace = 8;
+constexpr char16_t kPaste = 22;  // Ctrl+V
+
+// The Russian letters from "А" to "я", Backspace and Ctrl+V; "Ё" and "ё" lie outside.
+bool nameKey(char16_t code)
+{
+    return (code >= 1040 && code <= 1103) || code == kBackspace || code == kPaste;
+}
+
+// The digits "1" to "9" only: no "0", no Backspace, no Ctrl+V.
+bool classDigitKey(char16_t code) { return code >= u'1' && code <= u'9'; }
+
+// The banner's "Далее" holds the focus when it is hidden; the focus then goes nowhere
+// rather than on to the first field of the registration screen.
+class FocusKeeper : public QObject {
+public:
+    explicit FocusKeeper(QWidget* button) : button_(button) { button_->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == button_ && e->type() == QEvent::Hide && button_->hasFocus())
+            button_->clearFocus();
+        return false;
+    }
+
+private:
+    QWidget* button_;
+};
+
+}  // namespace
+
+Registration::Registration(app::MainWindow& w) : w_(w) {}
+
+Registration::~Registration() = default;
+
+void Registration::addComponents(kit::Description& d) const
+{
+    const kit::Description rows{
+        {.name = "lbl96", .kind = Kind::Label, .parent = "pnl_second", .at = {347, 20, 273, 80},
+         .caption = "Привет, дружок!\r\nДавай знакомиться!", .fontPx = 29, .colour = colour::blue, .centred = true},
+        {.name = "lbl97", .kind = Kind::Label, .parent = "pnl_second", .at = {128, 120, 708, 297},
+         .caption = kIntroduction, .fontPx = 24, .colour = colour::windowText},
+        {.name = "edt1", .kind = Kind::Edit, .parent = "pnl_second", .at = {343, 256, 153, 34},
+         .fontPx = 19, .colour = colour::red},
+        {.name = "edt2", .kind = Kind::Edit, .parent = "pnl_second", .at = {423, 321, 176, 34},
+         .fontPx = 19, .colour = colour::red},
+        {.name = "edt3", .kind = Kind::Edit, .parent = "pnl_second", .at = {487, 386, 45, 34},
+         .fontPx = 19, .colour = colour::red, .maxLength = 1},
+        {.name = "edt4", .kind = Kind::Edit, .parent = "pnl_second", .at = {561, 386, 32, 34},
+         .fontPx = 19, .colour = colour::red, .maxLength = 1, .upperCase = true},
+        {.name = "pnl24", .kind = Kind::Panel, .parent = "pnl_second", .at = {696, 232, 313, 305}},
+        {.name = "lbl99", .kind = Kind::Label, .parent = "pnl_third", .at = {275, 67, 704, 363},
+         .caption = kInstructions, .fontPx = 24, .colour = colour::windowText, .centred = true},
+    };
+    d.insert(d.end(), rows.begin(), rows.end());
+}
+
+void Registration::wire()
+{
+    w_.edit("edt1")->keyFilter = &Registration::edt1KeyPress;
+    w_.edit("edt2")->keyFilter = &Registration::edt2KeyPress;
+    w_.edit("edt3")->keyFilter = &Registration::edt3KeyPress;
+    w_.edit("edt4")->keyFilter = &Registration::edt4KeyPress;
+    w_.onClick("btn4", [this] { btn4Click(); });
+
+    // Tab goes round the fields, then the exit and "Далее".
+    const std::array<const char*, 6> tabOrder{"edt1", "edt2", "edt3", "edt4", "btn2", "btn4"};
+    for (size_t i = 0; i + 1 < tabOrder.size(); ++i)
+        QWidget::setTabOrder(w_.widget(tabOrder[i]), w_.widget(tabOrder[i + 1]));
+    focusKeeper_ = std::make_unique<FocusKeeper>(w_.widget("btn3"));
+}
+
+bool Registration::edt1KeyPress(char16_t code) { return nameKey(code); }
+bool Registration::edt2KeyPress(char16_t code) { return nameKey(code); }
+bool Registration::edt3KeyPress(char16_t code) { return classDigitKey(code); }
+bool Registration::edt4KeyPress(char16_t code) { return nameKey(code); }
+
+void Registration::btn4Click()
+{
+    for (const Field& field : kFields) {
+        if (w_.edit(field.edit)->text().isEmpty()) {
+            w_.kit().dialogs.message(QStringLiteral("Error"), QString::fromUtf8(field.message));
+            w_.edit(field.edit)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    w_.hide("pnl_second");
+    w_.show("pnl_third");
+    w_.hide("btn4");
+    w_.show("btn5");
+    w_.state.pupil_name = w_.edit("edt1")->text();
+    w_.state.pupil_surname = w_.edit("edt2")->text();
+    w_.state.class_no = w_.edit("edt3")->text();
+    w_.state.class_letter = w_.edit("edt4")->text();
+    kit::Label* greeting = w_.label("lbl99");
+    greeting->setCaption(w_.state.pupil_name + greeting->caption());
+    w_.show("pnl_wait");
+    kit::playIfEnabled(w_.sounds.mp_click);
+}
 
 }  // namespace intro

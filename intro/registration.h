@@ -1,8 +1,13 @@
 #pragma once
 // Registration and instructions: the pupil types first name, surname, class number and
-// class letter; "Далее" checks them and greets the pupil by name.
+// class letter into four filtered fields; "Далее" checks them, stores them and greets the
+// pupil by name on the instructions screen.
 
 #include "kit/form.h"
+
+#include <QObject>
+
+#include <memory>
 
 namespace app { class MainWindow; }
 
@@ -10,12 +15,22 @@ namespace intro {
 
 class Registration {
 public:
-    explicit Registration(app::MainWindow& w) : w_(w) {}
+    explicit Registration(app::MainWindow& w);
+    ~Registration();
     void addComponents(kit::Description& d) const;
     void wire();
 
+    // Key filters: true lets the typed character into the box, false refuses it.
+    static bool edt1KeyPress(char16_t code);
+    static bool edt2KeyPress(char16_t code);
+    static bool edt3KeyPress(char16_t code);
+    static bool edt4KeyPress(char16_t code);
+
+    void btn4Click();
+
 private:
     app::MainWindow& w_;
+    std::unique_ptr<QObject> focusKeeper_;
 };
 
 }  // namespace intro

@@ -1,11 +1,56 @@
 #include "quiz/quiz.h"
 
 #include "app/main_window.h"
+#include "kit/fonts.h"
+#include "quiz/bank.h"
 
 namespace quiz {
 
-void Quiz::addComponents(kit::Description&) const {}
+using kit::Kind;
 
-void Quiz::wire() {}
+Quiz::Quiz(app::MainWindow& w) : run(w), results(w), w_(w)
+{
+    run.showResults = [this] { results.show(); };
+}
+
+void Quiz::addComponents(kit::Description& d) const
+{
+    addBankComponents(d);
+    const kit::Description resultsScreen{
+        {.name = "lbl98", .kind = Kind::Label, .parent = "pnl_last", .at = {444, 190, 135, 40},
+         .caption = "Результат", .fontPx = 29, .colour = kit::colour::windowText, .centred = true},
+        {.name = "lbl100", .kind = Kind::Label, .parent = "pnl_last", .at = {400, 250, 13, 40},
+         .caption = "1", .fontPx = 29, .colour = kit::colour::blue, .centred = true},
+        {.name = "lbl101", .kind = Kind::Label, .parent = "pnl_last", .at = {400, 293, 18, 40},
+         .caption = "2", .fontPx = 29, .colour = kit::colour::blue, .centred = true},
+        {.name = "lbl102", .kind = Kind::Label, .parent = "pnl_last", .at = {400, 339, 18, 40},
+         .caption = "2", .fontPx = 29, .colour = kit::colour::blue, .centred = true},
+        {.name = "img_bad", .kind = Kind::Picture, .parent = "pnl_last", .at = {152, 8, 289, 177}, .visible = false},
+        {.name = "img_norm", .kind = Kind::Picture, .parent = "pnl_last", .at = {144, 8, 348, 217}, .visible = false},
+        {.name = "img_good", .kind = Kind::Picture, .parent = "pnl_last", .at = {152, 8, 225, 217}, .visible = false},
+        {.name = "img_best", .kind = Kind::Picture, .parent = "pnl_last", .at = {152, 8, 289, 177}, .visible = false},
+        {.name = "pnl21", .kind = Kind::Panel, .parent = "pnl_last", .at = {56, 200, 241, 313}, .visible = false},
+        {.name = "pnl22", .kind = Kind::Panel, .parent = "pnl_last", .at = {0, 192, 353, 313}, .visible = false},
+        {.name = "pnl23", .kind = Kind::Panel, .parent = "pnl_last", .at = {0, 184, 377, 329}, .visible = false},
+    };
+    d.insert(d.end(), resultsScreen.begin(), resultsScreen.end());
+}
+
+void Quiz::wire()
+{
+    w_.onClick("btn5", [this] { run.btn5Click(); });
+    w_.onClick("btn1", [this] { run.btn1Click(); });
+    for (const Entry& e : bank())
+        for (const Answer& a : e.answers)
+            w_.onClick(a.label, handler(a.handler));
+}
+
+std::function<void()> Quiz::handler(const QString& name)
+{
+    const AnswerRef ref = findHandler(name);
+    if (ref.k == 0)
+        return {};
+    return [this, ref] { answerClick(w_, ref.k, ref.j); };
+}
 
 }  // namespace quiz

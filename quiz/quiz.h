@@ -2,6 +2,10 @@
 // The test itself: the bank of twenty questions, the run of ten and the results.
 
 #include "kit/form.h"
+#include "quiz/results.h"
+#include "quiz/run.h"
+
+#include <functional>
 
 namespace app { class MainWindow; }
 
@@ -9,9 +13,16 @@ namespace quiz {
 
 class Quiz {
 public:
-    explicit Quiz(app::MainWindow& w) : w_(w) {}
+    explicit Quiz(app::MainWindow& w);
     void addComponents(kit::Description& d) const;
     void wire();
+
+    // An answer handler by its name ("lbla1_1Click" … "lbl95Click", "lbl8Click0" …), as the
+    // label calls it; empty for a name that is none.
+    std::function<void()> handler(const QString& name);
+
+    Run run;
+    Results results;
 
 private:
     app::MainWindow& w_;

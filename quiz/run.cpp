@@ -1,0 +1,75 @@
+#include "quiz/run.h"
+
+#include "app/main_window.h"
+#include "quiz/bank.h"
+
+namespace quiz {
+
+int drawQuestion(const State& state, RandomSource& random, bool skipAsked)
+{
+    int k = 0;
+    do {
+        random.seedFromClock();
+        k = random.below(kBankSize) + 1;
+    } while (skipAsked && state.asked[size_t(k - 1)] != 0);
+    return k;
+}
+
+Run::Run(app::MainWindow& w) : w_(w), random_(std::make_unique<ClockSeededRandom>()) {}
+
+void Run::btn5Click()
+{
+    w_.hide("pnl_third");
+    w_.hide("btn5");
+    w_.show("lbl104");
+    clean(0);
+    w_.state.question_no = 1;
+    w_.state.question_id = drawQuestion(w_.state, *random_, false);
+    w_.state.asked[size_t(w_.state.question_id - 1)] = 1;
+    showQuestion(w_.state.question_id);
+    kit::playIfEnabled(w_.sounds.mp_click);
+}
+
+// The results leave question_no at 10, so the second test fails after them.
+void Run::btn1Click()
+{
+    if (w_.state.question_no == kQuestionsPerTest)
+        showResults();
+    if (w_.state.question_no < kQuestionsPerTest)
+        nextQuestion();
+}
+
+void Run::nextQuestion()
+{
+    clean(0);
+    w_.show("lbl104");
+    w_.hide("btn1");
+    ++w_.state.question_no;
+    if (w_.state.question_no == kQuestionsPerTest)
+        w_.button("btn1")->setText(QStringLiteral("Результат"));
+    w_.state.question_id = drawQuestion(w_.state, *random_, true);
+    w_.state.asked[size_t(w_.state.question_id - 1)] = 1;
+    showQuestion(w_.state.question_id);
+    kit::playIfEnabled(w_.sounds.mp_click);
+}
+
+void Run::showQuestion(int k)
+{
+    w_.show(entry(k).panel);
+    w_.show("pnl_wait");
+}
+
+void Run::clean(int)
+{
+    for (const Entry& e : bank()) {
+        w_.label(e.questionLabel)->setEnabled(true);
+        for (const Answer& a : e.answers)
+            w_.label(a.label)->setEnabled(true);
+    }
+    for (const char* name : {"pnl_yes", "pnl_no", "lbl_no", "lbl_yes"})
+        w_.hide(name);
+    for (const Entry& e : bank())
+        w_.hide(e.panel);
+}
+
+}  // namespace quiz
