@@ -287,13 +287,11 @@ def body_geom(pose):
     """Body ellipse centre and radii, with the body raised by the legs and
     the lift and stretched upwards."""
     base = -pose.feet_lift - pose.legs
-    cx, cy = BODY_C
     rx, ry = BODY_R
     ry *= pose.stretch
     rx /= math.sqrt(pose.stretch)
-    bottom = base - 4
-    cy = bottom - ry
-    return (cx, cy), (rx, ry), base
+    cy = base - 4 - ry
+    return (BODY_C[0], cy), (rx, ry), base
 
 
 def shoulder(pose):
@@ -305,7 +303,7 @@ def shoulder(pose):
 
 def head_centre(pose, base):
     hx, hy = HEAD_C
-    hy = base + (hy + 0) - (pose.stretch - 1) * 190 + pose.head_dy
+    hy = base + hy - (pose.stretch - 1) * 190 + pose.head_dy
     hx += pose.turn * 5 + pose.head_dx
     return hx, hy
 
@@ -479,7 +477,7 @@ def draw_front(svg, pose, gx, gy, scale):
     hx, hy = head_centre(pose, base)
 
     if pose.shadow:
-        svg.add(ell_el(0, -1, 90, 7, fill="#9fb3c8", extra='fill-opacity="0.35"'))
+        svg.add(ell_el(0, 0, 88, 4.6, fill="#9fb3c8", extra='fill-opacity="0.35"'))
 
     # flippers raised above the shoulders go behind the body and the head
     for side, ang in ((-1, pose.flip_l), (1, pose.flip_r)):
@@ -490,7 +488,7 @@ def draw_front(svg, pose, gx, gy, scale):
         draw_feet(svg, pose, sw)
     if pose.whoosh:
         by = -pose.feet_lift
-        for dx, top, ln in ((-40, 5, 10), (0, 9, 11), (40, 5, 10)):
+        for dx, top, ln in ((-40, 5, 8), (0, 8, 9), (40, 5, 8)):
             svg.add(path_el("M %s,%s L %s,%s" % (f(dx), f(by + top), f(dx), f(by + top + ln)),
                             stroke="#9fb3c8", sw=sw * 1.6))
 
@@ -737,14 +735,14 @@ def frames():
 
     # Flapping for joy: flippers from down to raised high.
     flap = P(mouth="open", brows="happy")
-    g = (175, 276)
+    g = (175, 275)
     for name, w, h, at, ang, opaque in (
             ("img42", 257, 256, (47, 29), 10, True),
             ("img43", 274, 252, (37, 30), 38, False),
             ("img50", 313, 249, (17, 34), 90, False),
             ("img51", 320, 256, (15, 29), 124, False),
             ("img52", 250, 260, (52, 30), 150, False)):
-        out.append(Frame("form1", name, w, h, at, g, replace(flap, flip_l=ang, flip_r=ang, front=True), 1.0, opaque))
+        out.append(Frame("form1", name, w, h, at, g, replace(flap, flip_l=ang, flip_r=ang, front=True), 0.98, opaque))
 
     # Jumping for joy: standing, stretched up, in the air, top of the jump.
     jump = P(mouth="open", brows="happy", shadow=False)
