@@ -562,6 +562,8 @@ def img13(w, h):
         circle(22, 116, 2, fill="#e0ac4a", stroke=None),
         circle(188, 108, 2, fill="#e0ac4a", stroke=None),
         path("M170,118 l6,-6 l6,6 Z", fill="#ff8fa3", sw=1.6),
+    ]
+    scene = [
         # deck chair legs
         path("M70,60 L52,124 M132,100 L156,124 M58,102 L146,112", stroke="#8a5429", sw=5),
         path("M70,60 L52,124 M132,100 L156,124 M58,102 L146,112", stroke="#c98a4b", sw=2),
@@ -578,16 +580,18 @@ def img13(w, h):
         circle(16, 1, 5, fill="#ffe14d", sw=1.6),
         path("M13,1 L19,1 M16,-2 L16,4", stroke="#f2b705", sw=1),
     ])
-    parts.append(penguin(d, 108, 76, 0.62, rot=-48, flap_r=8, flap_l=8,
+    scene.append(penguin(d, 108, 76, 0.62, rot=-48, flap_r=8, flap_l=8,
                          look=(-0.1, -0.3), behind="".join(cloth)))
     # the glass held on the chest, with a straw up to the beak
-    parts += [
+    scene += [
         g([glass], transform="translate(104,68) rotate(8)"),
         path("M112,76 L113,58 L99,64", stroke=INK, sw=4.6),
         path("M112,76 L113,58 L99,64", stroke="#ff5fa2", sw=2.4),
         path("M128,84 C122,80 116,78 110,76 C108,72 112,68 118,70 C124,74 128,78 128,84 Z",
              fill="#22242c", sw=2),
     ]
+    # the chair and its penguin, a little larger than drawn
+    parts.append(g(scene, transform="translate(104,76) scale(1.15) translate(-108,-76)"))
     return svg(w, h, d, parts)
 
 
@@ -626,9 +630,6 @@ def img2(w, h):
            line(10, 10, 60, 10, stroke="#c9d3e0", sw=2),
            line(10, 18, 70, 18, stroke="#c9d3e0", sw=2)],
           transform="translate(56,12) rotate(-6)"),
-        # paper guide
-        path("M40,46 L54,16 L150,8 L160,40 Z", fill="#dfe5ee", stroke=INK, sw=2,
-             opacity="0.0"),
         # body
         path("M18,52 Q18,40 32,40 L168,40 Q182,40 182,52 L186,118 Q186,128 174,128 "
              "L26,128 Q14,128 14,118 Z", fill=body),
@@ -753,6 +754,8 @@ def star_shape(cx, cy, r, col, sw=1.2):
         a = -math.pi / 2 + i * math.pi / 5
         rr = r if i % 2 == 0 else r * 0.45
         p.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    if sw is None:
+        return poly(p, fill=col, stroke=None)
     return poly(p, fill=col, sw=sw)
 
 
@@ -760,7 +763,8 @@ def heart_shape(cx, cy, r, col, sw=1.2):
     return path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
         n(cx), n(cy + r * 0.9), n(cx - r * 1.4), n(cy), n(cx - r * 0.7), n(cy - r * 1.1),
         n(cx), n(cy - r * 0.35), n(cx + r * 0.7), n(cy - r * 1.1), n(cx + r * 1.4), n(cy),
-        n(cx), n(cy + r * 0.9)), fill=col, sw=sw)
+        n(cx), n(cy + r * 0.9)), fill=col, sw=sw or 0,
+        stroke=INK if sw else None)
 
 
 def flower_shape(cx, cy, r, col, sw=1):
@@ -798,8 +802,8 @@ def img6(w, h):
     for (x, y, s_), pic in zip(spots, pics):
         parts.append(g(wood_stamp(pic, s_), transform="translate(%d,%d)" % (x, y)))
     # stamped prints
-    parts.append(star_shape(26, 24, 11, "#8a4b9c", sw=0.01))
-    parts.append(heart_shape(58, 28, 8, "#8a4b9c", sw=0.01))
+    parts.append(star_shape(26, 24, 11, "#8a4b9c", sw=None))
+    parts.append(heart_shape(58, 28, 8, "#8a4b9c", sw=None))
     # pencils lying in front
     parts.append(g(pencil(104, "#e8322c", 9), transform="translate(8,116) rotate(80)"))
     parts.append(g(pencil(96, "#3cb54a", 9), transform="translate(14,126) rotate(86)"))
@@ -919,8 +923,6 @@ def img35(w, h):
         ellipse(129, 168, 17, 5, fill="#5ccf62", sw=2.2),
         path("M116,170 C116,180 120,182 120,176 C122,186 126,186 126,172", fill="#5ccf62",
              stroke=None),
-        path("M114,168 C112,180 120,184 120,176 C122,190 128,190 127,171", stroke="#2e9c3a",
-             sw=0.01),
         # legs and feet
         ellipse(60, 186, 16, 14, fill=fur),
         ellipse(100, 186, 16, 14, fill=fur),
@@ -1525,8 +1527,6 @@ def teapot(x, y):
         circle(x, y - 26, 3.5, fill="#ffd21f", sw=1.8),
         circle(x - 6, y - 10, 3, fill="#ffffff", stroke=None),
         circle(x + 5, y - 8, 2.5, fill="#ffffff", stroke=None),
-        path("M%s,%s q-2,-6 0,-10" % (n(x + 32), n(y - 34)), stroke="#ffffff", sw=1.5,
-             opacity="0.0"),
     ]
 
 
@@ -1690,7 +1690,6 @@ def img1(w, h):
     parts += [
         rect(154, 42, 148, 110, sw=1.5),
         circle(228, 157, 2, fill="#5ee06a", stroke=None),
-        path("M162,48 L200,48", stroke="#ffffff", sw=0),
     ]
     # boy: 3/4 view, turned to the screen
     boy = [
