@@ -779,10 +779,10 @@ def frames():
     walk_x = 84
     ground_y = 270
     steps = (
-        ("img1", 189, 274, 9, Walk(near_foot=18, far_foot=-16, far_lift=3, tilt=4, bob=0, flipper=-16)),
-        ("img2", 192, 271, 5, Walk(near_foot=2, far_foot=0, far_lift=8, tilt=1, bob=4, flipper=0)),
-        ("img3", 196, 277, 5, Walk(near_foot=-16, far_foot=18, near_lift=3, tilt=4, bob=0, flipper=16)),
-        ("img4", 189, 272, 8, Walk(near_foot=0, far_foot=2, near_lift=8, tilt=1, bob=4, flipper=0)),
+        ("img1", 189, 274, 9, Walk(near_foot=18, far_foot=-16, far_lift=3, tilt=5, bob=0, flipper=-22)),
+        ("img2", 192, 271, 5, Walk(near_foot=2, far_foot=0, far_lift=8, tilt=-1, bob=5, flipper=0)),
+        ("img3", 196, 277, 5, Walk(near_foot=-16, far_foot=18, near_lift=3, tilt=5, bob=0, flipper=20)),
+        ("img4", 189, 272, 8, Walk(near_foot=0, far_foot=2, near_lift=8, tilt=-1, bob=5, flipper=0)),
     )
     for name, w, h, top, pose in steps:
         out.append(Frame("form6", name, w, h, (0, top), (walk_x, ground_y), pose, 0.98))
