@@ -84,9 +84,14 @@ void Cycles::addComponents(kit::Description& d) const
         });
         if (!panelDescribed)
             continue;
-        for (const Frame& f : cycle.frames)
-            d.push_back({.name = f.picture, .kind = kit::Kind::Picture, .parent = cycle.panel, .at = f.at});
+        addFrames(d, cycle);
     }
+}
+
+void addFrames(kit::Description& d, const Cycle& cycle)
+{
+    for (const Frame& f : cycle.frames)
+        d.push_back({.name = f.picture, .kind = kit::Kind::Picture, .parent = cycle.panel, .at = f.at});
 }
 
 void Cycles::addTimers()
@@ -104,14 +109,16 @@ void Cycles::addTimers()
 // Both settings are made before anything is redrawn, so their order cannot be seen.
 // Setting a flag to the value it has changes nothing: the successor that is already on
 // keeps its running interval, and a hidden picture that stays hidden costs nothing.
-void Cycles::stepTimer(const Cycle& cycle, std::size_t step)
+void runStep(kit::Form& w, const Cycle& cycle, std::size_t step)
 {
     const char* shown = cycle.steps[step].picture;
     for (const Frame& f : cycle.frames)
-        w_.widget(QString::fromUtf8(f.picture))->setVisible(qstrcmp(f.picture, shown) == 0);
+        w.widget(QString::fromUtf8(f.picture))->setVisible(qstrcmp(f.picture, shown) == 0);
     const std::size_t next = (step + 1) % cycle.steps.size();
     for (std::size_t k = 0; k < cycle.steps.size(); ++k)
-        w_.timer(QString::fromUtf8(cycle.steps[k].timer))->setEnabled(k == next);
+        w.timer(QString::fromUtf8(cycle.steps[k].timer))->setEnabled(k == next);
 }
+
+void Cycles::stepTimer(const Cycle& cycle, std::size_t step) { runStep(w_, cycle, step); }
 
 }  // namespace anim

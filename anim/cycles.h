@@ -41,6 +41,13 @@ struct Cycle {
 // The seven cycles of the main window.
 const std::vector<Cycle>& mainWindowCycles();
 
+// Adds the pictures of a cycle to a description, inside its panel, all shown.
+void addFrames(kit::Description& d, const Cycle& cycle);
+
+// The step rule, the same for every step of every cycle: show the step's picture and hide
+// the panel's others, then switch on the next step's timer and every other timer off.
+void runStep(kit::Form& w, const Cycle& cycle, std::size_t step);
+
 class Cycles {
 public:
     explicit Cycles(kit::Form& w, const std::vector<Cycle>& table = mainWindowCycles()) : w_(w), table_(table) {}

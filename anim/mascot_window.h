@@ -1,7 +1,9 @@
 #pragma once
 // The mascot window "Пингвин Kwibo": Kwibo walks through tall grass from left to right,
-// over and over, whether the window is shown or not.
+// over and over, whether the window is shown or not. The walk is a frame cycle of four
+// steps whose handlers also move the four walking pictures together.
 
+#include "anim/cycles.h"
 #include "kit/form.h"
 
 namespace app { class MainWindow; }
@@ -12,7 +14,26 @@ class MascotWindow : public kit::Form {
 public:
     MascotWindow(kit::Toolkit& kit, app::MainWindow& main);
 
+    // The walk, the four steps of which each timer runs one.
+    static const Cycle& walk();
+
+    // Where every showing puts the walkers, and where a restart puts them (tmr3 differs).
+    static constexpr int kShowLeft = -200;
+    static constexpr int kRestartLeft = -200;
+    static constexpr int kStep3RestartLeft = -100;
+    static constexpr int kStepPx = 10;
+
+    void FormShow();
+    void FormClose();
+    void tmr1Timer();
+    void tmr2Timer();
+    void tmr3Timer();
+    void tmr4Timer();
+
 private:
+    void walkStep(std::size_t step, int restartLeft);
+    void setWalkersLeft(int left);
+
     app::MainWindow& main_;
 };
 
