@@ -1708,15 +1708,12 @@ def img1(w, h):
         path("M84,74 C86,66 94,64 98,68", stroke="#7a4621", sw=4),
         path("M84,74 C86,66 94,64 98,68", sw=1.5),
         # face, looking at the screen
-        eye(88, 108, 8, (0.45, 0.1)), eye(106, 106, 7, (0.45, 0.1)),
-        path("M108,114 q6,4 2,8", sw=2),
+        eye(86, 108, 8, (0.45, 0.1)), eye(102, 107, 7, (0.45, 0.1)),
+        path("M107,114 C113,114 115,120 109,122", fill=skin, sw=2),
         path("M90,126 q8,6 16,-2", sw=2.2),
         ellipse(78, 124, 6, 4, fill="#ff9fb0", stroke=None, opacity="0.8"),
         path("M82,94 q6,-4 12,-1 M100,93 q4,-2 9,0", sw=2),
-        # arm on the desk
-        path("M44,170 C40,186 48,198 70,196 L82,192 L80,184 L66,184 C58,184 58,176 60,168 Z",
-             fill=shirt, sw=2.5),
-        ellipse(86, 190, 9, 6, fill=skin),
+        path("M56,168 C54,178 54,188 56,196", stroke="#2a6fd0", sw=2),
     ]
     parts += boy
     # desk
