@@ -333,9 +333,15 @@ def draw_eye(svg, pose, ex, ey, rx, ry, side, sw):
         if pose.lid >= 0.99:
             # closed: the eye is a relaxed curve with a few lashes
             svg.add(ell_el(ex, ey, rx, ry, fill=LID))
-            d = "M %s,%s Q %s,%s %s,%s" % (f(ex - rx * 0.95), f(ey + 1), f(ex), f(ey + ry * 0.75),
-                                           f(ex + rx * 0.95), f(ey + 1))
-            svg.add(path_el(d, stroke=INK, sw=sw * 1.4))
+            # closed: the lid covers the eye, its edge a curve of lashes low down
+            d = "M %s,%s Q %s,%s %s,%s" % (f(ex - rx * 0.97), f(ey + ry * 0.25), f(ex), f(ey + ry * 1.2),
+                                           f(ex + rx * 0.97), f(ey + ry * 0.25))
+            svg.add(path_el(d, stroke=INK, sw=sw * 1.5))
+            for k in (0.55, 0.9):
+                x0 = ex + side * rx * k
+                y0 = ey + ry * (0.72 - 0.42 * k * k)
+                svg.add(path_el("M %s,%s L %s,%s" % (f(x0), f(y0), f(x0 + side * 4.5), f(y0 + 3.5)),
+                                stroke=INK, sw=sw * 0.9))
         else:
             a, b, c = line_through(inner, outer)
             lidpoly = clip_halfplane(ellipse_poly(ex, ey, rx, ry), a, b, c)
