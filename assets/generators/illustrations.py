@@ -527,12 +527,13 @@ def img10(w, h):
         ellipse(50, 58, 26, 27, fill=body),
         ellipse(48, 68, 15, 15, fill="#dfe8ff", stroke=None),
         # wing
-        path("M62,52 C74,56 76,70 68,80 C62,76 58,64 62,52 Z", fill=wing, sw=2.2),
+        path("M64,60 C78,64 80,78 70,88 C64,84 60,72 64,60 Z", fill=wing, sw=2.2),
         # feet
         path("M42,84 l-3,6 M42,84 l0,7 M42,84 l3,6", stroke="#f08a12", sw=2.4),
         path("M55,84 l-3,6 M55,84 l0,7 M55,84 l3,6", stroke="#f08a12", sw=2.4),
         # face
         ellipse(33, 58, 4, 2.6, fill="#ff8fa3", stroke=None, opacity="0.8"),
+        ellipse(64, 58, 4, 2.6, fill="#ff8fa3", stroke=None, opacity="0.8"),
         eye(40, 48, 7.5, (0.1, 0.15)), eye(56, 48, 7.5, (0.1, 0.15)),
         path("M43,56 L55,56 L49,66 Z", fill=beak, sw=2),
         line(44.5, 59, 53.5, 59, sw=1.3),
