@@ -1,0 +1,411 @@
+// Registration and instructions: the key filters, "Далее" with empty and filled fields,
+// the focus when the screen comes up and the Tab order, and the personal greeting.
+#include "rig.h"
+
+#include <QClipboard>
+
+using testing_rig::Rig;
+
+namespace {
+
+void toRegistration(Rig& rig)
+{
+    rig.click("lbl103");
+    rig.click("btn3");
+}
+
+// Types text as the keyboard does, one character per key press.
+void type(QWidget* w, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void fill(app::MainWindow& w, const QString& name, const QString& surname, const QString& digit, const QString& letter)
+{
+    w.edit("edt1")->setText(name);
+    w.edit("edt2")->setText(surname);
+    w.edit("edt3")->setText(digit);
+    w.edit("edt4")->setText(letter);
+}
+
+int clicksPlayed(const Rig& rig) { return int(rig.audio.log.count("start next.wav")); }
+
+// Horizontal extent of the ink of one caption line, in the label's coordinates.
+std::pair<int, int> inkOfLine(kit::Label* label, int line, int lineHeight)
+{
+    const QImage img = label->grab().toImage();
+    const qreal dpr = img.devicePixelRatio();
+    int left = img.width(), right = -1;
+    for (int y = int(line * lineHeight * dpr); y < int((line + 1) * lineHeight * dpr); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {int(left / dpr), int(right / dpr)};
+}
+
+}  // namespace
+
+class TestRegistration : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Rig> shared_;  // for the many rows that only ask a filter
+
+private slots:
+    void initTestCase() { shared_ = std::make_unique<Rig>(); }
+    void cleanupTestCase() { shared_.reset(); }
+
+    // The filters let through exactly the codes of their table: Russian letters 1040..1103,
+    // Backspace and Ctrl+V in the name fields and the letter field; only 1..9 in the class field.
+    void keyFilters_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("taken");
+        struct Row { int code; const char* what; bool inNames; bool inDigit; };
+        const Row rows[] = {
+            {1040, "А", true, false},       {1103, "я", true, false},        {1071, "Я", true, false},
+            {1072, "а", true, false},       {1039, "below А", false, false}, {1104, "above я", false, false},
+            {1025, "Ё", false, false},      {1105, "ё", false, false},       {8, "Backspace", true, false},
+            {22, "Ctrl+V", true, false},    {13, "Enter", false, false},     {1, "Ctrl+A", false, false},
+            {3, "Ctrl+C", false, false},    {24, "Ctrl+X", false, false},    {26, "Ctrl+Z", false, false},
+            {'0', "0", false, false},       {'1', "1", false, true},         {'5', "5", false, true},
+            {'9', "9", false, true},        {'a', "Latin a", false, false},  {'Z', "Latin Z", false, false},
+            {' ', "space", false, false},   {'-', "hyphen", false, false},   {'\'', "apostrophe", false, false},
+            {27, "Escape", false, false},   {0x2116, "№", false, false},
+        };
+        for (const char* field : {"edt1", "edt2", "edt3", "edt4"})
+            for (const Row& r : rows) {
+                const bool digitField = QByteArray(field) == "edt3";
+                QTest::addRow("%s %s", field, r.what) << field << r.code << (digitField ? r.inDigit : r.inNames);
+            }
+    }
+    void keyFilters()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, code);
+        QFETCH(bool, taken);
+        auto* edit = shared_->main().edit(field);
+        QVERIFY(edit->keyFilter);
+        QCOMPARE(edit->keyFilter(char16_t(code)), taken);
+    }
+
+    // Typed on the keyboard: refused characters never reach the box, "а" in the letter field
+    // becomes "А", Backspace is refused in the class field only.
+    void typing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("name with ё, Ё, space, hyphen, Latin") << "edt1" << "Алёна Ёж-ик Ann" << "Алнажик";
+        QTest::newRow("surname") << "edt2" << "Петров-Водкин" << "ПетровВодкин";
+        QTest::newRow("class digit 0 refused") << "edt3" << "0" << "";
+        QTest::newRow("class digit") << "edt3" << "07" << "7";
+        QTest::newRow("class digit keeps one") << "edt3" << "34" << "3";
+        QTest::newRow("letter made capital") << "edt4" << "а" << "А";
+        QTest::newRow("letter keeps one") << "edt4" << "бв" << "Б";
+        QTest::newRow("letter Latin refused") << "edt4" << "b" << "";
+    }
+    void typing()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        Rig rig;
+        toRegistration(rig);
+        auto* edit = rig.main().edit(field);
+        type(edit, typed);
+        QCOMPARE(edit->text(), text);
+    }
+
+    // Backspace deletes in the name fields and the letter field but not in the class field;
+    // Ctrl+A does not select, so what is typed next is added, not typed over.
+    void backspaceAndSelectAll()
+    {
+        Rig rig;
+        toRegistration(rig);
+        auto& w = rig.main();
+        type(w.edit("edt1"), "Маша");
+        QTest::keyClick(w.edit("edt1"), Qt::Key_Backspace);
+        QCOMPARE(w.edit("edt1")->text(), QString("Маш"));
+        QTest::keyClick(w.edit("edt1"), Qt::Key_A, Qt::ControlModifier);
+        type(w.edit("edt1"), "а");
+        QCOMPARE(w.edit("edt1")->text(), QString("Маша"));
+        type(w.edit("edt3"), "5");
+        QTest::keyClick(w.edit("edt3"), Qt::Key_Backspace);
+        QCOMPARE(w.edit("edt3")->text(), QString("5"));
+        QTest::keyClick(w.edit("edt3"), Qt::Key_Delete);  // Delete types no character: not filtered
+        QTest::keyClick(w.edit("edt3"), Qt::Key_Home);
+        QTest::keyClick(w.edit("edt3"), Qt::Key_Delete);
+        QCOMPARE(w.edit("edt3")->text(), QString());
+        type(w.edit("edt4"), "я");
+        QTest::keyClick(w.edit("edt4"), Qt::Key_Backspace);
+        QCOMPARE(w.edit("edt4")->text(), QString());
+    }
+
+    // Ctrl+V pastes the clipboard unfiltered into the name fields (the letter field keeps one
+    // character and makes it a capital); in the class field Ctrl+V is refused.
+    void paste_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("name with ё and a space") << "edt1" << "Алёна Мария" << "Алёна Мария";
+        QTest::newRow("surname Latin and digits") << "edt2" << "O'Neil 2nd" << "O'Neil 2nd";
+        QTest::newRow("letter") << "edt4" << "бx" << "Б";
+        QTest::newRow("class digit refused") << "edt3" << "7" << "";
+    }
+    void paste()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, text);
+        Rig rig;
+        toRegistration(rig);
+        QApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(rig.main().edit(field), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(rig.main().edit(field)->text(), text);
+    }
+
+    // "Далее" names the first empty field only, in an "Error" box without a full stop, puts
+    // the focus there and changes nothing else: no screen change, nothing stored, no sound.
+    void firstEmptyField_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("all empty") << QStringList{"", "", "", ""} << "Введи свое имя" << "edt1";
+        QTest::newRow("name empty, rest filled") << QStringList{"", "Петров", "3", "А"} << "Введи свое имя" << "edt1";
+        QTest::newRow("surname empty") << QStringList{"Иван", "", "", ""} << "Введи свою фамилию" << "edt2";
+        QTest::newRow("class digit empty") << QStringList{"Иван", "Петров", "", "А"} << "Введи свой класс" << "edt3";
+        QTest::newRow("class letter empty") << QStringList{"Иван", "Петров", "3", ""} << "Введи свой класс" << "edt4";
+    }
+    void firstEmptyField()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        Rig rig;
+        auto& w = rig.main();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        toRegistration(rig);
+        fill(w, texts[0], texts[1], texts[2], texts[3]);
+        rig.dialogs.shown.clear();
+        const int clicks = clicksPlayed(rig);
+        QWidget* focusWhileOpen = nullptr;
+        rig.dialogs.afterShown = [&] { focusWhileOpen = QApplication::focusWidget(); };
+        rig.click("btn4");
+        QCOMPARE(int(rig.dialogs.shown.size()), 1);
+        QCOMPARE(rig.dialogs.shown[0].kind, QString("message"));
+        QCOMPARE(rig.dialogs.shown[0].caption, QString("Error"));
+        QCOMPARE(rig.dialogs.shown[0].text, message);
+        QVERIFY(focusWhileOpen != w.widget(focus));  // the focus moves once the box is closed
+        QCOMPARE(QApplication::focusWidget(), w.widget(focus));
+        QVERIFY(w.shown("pnl_second"));
+        QVERIFY(w.shown("btn4"));
+        QVERIFY(!w.shown("pnl_third"));
+        QVERIFY(!w.shown("btn5"));
+        QVERIFY(!w.shown("pnl_wait"));
+        QVERIFY(w.state.pupil_name.isEmpty() && w.state.pupil_surname.isEmpty());
+        QVERIFY(w.state.class_no.isEmpty() && w.state.class_letter.isEmpty());
+        QCOMPARE(clicksPlayed(rig), clicks);
+    }
+
+    // With all four filled (spaces only count as filled) the values are stored exactly as
+    // the boxes hold them, the instructions and the waiting mascot show, and the click plays.
+    void filledGoesOn_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("typed") << QStringList{"Иван", "Петров", "3", "А"};
+        QTest::newRow("spaces only") << QStringList{"   ", " ", " ", " "};
+        QTest::newRow("pasted, untrimmed") << QStringList{" Анна-Мария ", "O'Brien\r\nSmith", "٣", "Ж"};
+    }
+    void filledGoesOn()
+    {
+        QFETCH(QStringList, texts);
+        Rig rig;
+        auto& w = rig.main();
+        toRegistration(rig);
+        fill(w, texts[0], texts[1], texts[2], texts[3]);
+        rig.dialogs.shown.clear();
+        rig.audio.finish("next.wav");  // the click of the banner's "Далее" has ended
+        const int clicks = clicksPlayed(rig);
+        rig.click("btn4");
+        QVERIFY(rig.dialogs.shown.empty());
+        QVERIFY(!w.shown("pnl_second"));
+        QVERIFY(w.shown("pnl_third"));
+        QVERIFY(!w.shown("btn4"));
+        QVERIFY(w.shown("btn5"));
+        QVERIFY(w.shown("pnl_wait"));
+        QCOMPARE(w.widget("pnl_wait")->pos(), QPoint(-8, 318));
+        QCOMPARE(w.state.pupil_name, texts[0]);
+        QCOMPARE(w.state.pupil_surname, texts[1]);
+        QCOMPARE(w.state.class_no, texts[2]);
+        QCOMPARE(w.state.class_letter, texts[3]);
+        QCOMPARE(clicksPlayed(rig), clicks + 1);
+        QCOMPARE(rig.audio.log.last(), QString("start next.wav"));
+        QVERIFY(w.label("lbl99")->caption().startsWith(texts[0] + ", в программе Scribbix"));
+        QCOMPARE(w.edit("edt1")->text(), texts[0]);  // the fields keep their text
+    }
+
+    // With no player opened at start-up the screen changes and the values are stored before
+    // the click cue fails with the error box.
+    void failedClickLosesNothing()
+    {
+        Rig rig([](Rig& r) { r.audio.missing.insert("no.wav"); });
+        auto& w = rig.main();
+        toRegistration(rig);
+        fill(w, "Иван", "Петров", "3", "А");
+        rig.dialogs.shown.clear();
+        rig.click("btn4");
+        QCOMPARE(rig.dialogs.texts(), QStringList{"No MCI device open."});
+        QCOMPARE(rig.dialogs.shown[0].kind, QString("error"));
+        QVERIFY(w.shown("pnl_third") && w.shown("btn5") && w.shown("pnl_wait"));
+        QCOMPARE(w.state.class_letter, QString("А"));
+        QVERIFY(w.label("lbl99")->caption().startsWith("Иван, в"));
+    }
+
+    // When the registration screen comes up no field has the focus, although the banner's
+    // "Далее" held it; Tab then goes edt1, edt2, edt3, edt4, btn2, btn4 and round again.
+    void focusAndTabOrder()
+    {
+        Rig rig;
+        auto& w = rig.main();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        rig.click("lbl103");
+        w.widget("btn3")->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), w.widget("btn3"));
+        rig.click("btn3");
+        QVERIFY(w.shown("pnl_second"));
+        for (const char* field : {"edt1", "edt2", "edt3", "edt4"})
+            QVERIFY2(!w.widget(field)->hasFocus(), field);
+        QStringList order;
+        for (int i = 0; i < 7; ++i) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+            QTest::keyClick(target, Qt::Key_Tab);
+            order << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("none"));
+        }
+        QCOMPARE(order, (QStringList{"edt1", "edt2", "edt3", "edt4", "btn2", "btn4", "edt1"}));
+    }
+
+    // Enter in a field submits nothing: no button of the window is a default button.
+    void enterSubmitsNothing()
+    {
+        Rig rig;
+        auto& w = rig.main();
+        toRegistration(rig);
+        fill(w, "Иван", "Петров", "3", "");
+        rig.dialogs.shown.clear();
+        QTest::keyClick(w.edit("edt2"), Qt::Key_Return);
+        QVERIFY(rig.dialogs.shown.empty());
+        QVERIFY(w.shown("pnl_second"));
+        QCOMPARE(w.edit("edt2")->text(), QString("Петров"));
+    }
+
+    // The greeting puts the first name straight before the comma; the label keeps its left
+    // edge, widens to the right by the name's width and centres every line in that width.
+    void greeting_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short") << "Аня";
+        QTest::newRow("long") << "Александра-Виктория Кирилловна";
+    }
+    void greeting()
+    {
+        QFETCH(QString, name);
+        Rig rig;
+        auto& w = rig.main();
+        kit::Label* label = w.label("lbl99");
+        const QString before = label->caption();
+        QVERIFY(before.startsWith(", в программе Scribbix"));
+        QCOMPARE(label->pos(), QPoint(275, 67));
+        QCOMPARE(label->height(), 363);
+        toRegistration(rig);
+        fill(w, name, "Петров", "3", "А");
+        rig.click("btn4");
+        QCOMPARE(label->caption(), name + before);
+        QCOMPARE(label->lines().first(), name + ", в программе Scribbix я постоянно тебе подсказывал.");
+        QCOMPARE(label->pos(), QPoint(275, 67));
+        QCOMPARE(label->height(), 363);
+        const QFontMetrics fm(label->font());
+        int widest = 0;
+        for (const QString& line : label->lines())
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        QCOMPARE(label->width(), widest);
+        QVERIFY(label->width() >= fm.horizontalAdvance(name + before.section("\r\n", 0, 0)));
+        // The third line "А теперь хочу проверить, всё ли ты помнишь." is centred in the width.
+        const auto [left, right] = inkOfLine(label, 2, 33);
+        QVERIFY(right > left);
+        QVERIFY2(std::abs((left + right) / 2 - label->width() / 2) <= 3,
+                 qPrintable(QString("ink %1..%2 in width %3").arg(left).arg(right).arg(label->width())));
+    }
+
+    // The screens' texts exactly as laid out, blanks and line breaks included.
+    void captions()
+    {
+        Rig rig;
+        auto& w = rig.main();
+        QCOMPARE(w.label("lbl96")->caption(), QString("Привет, дружок!\r\nДавай знакомиться!"));
+        const QStringList intro = w.label("lbl97")->lines();
+        QCOMPARE(intro.size(), 9);
+        QCOMPARE(intro[0], QString("Как меня зовут, ты уже знаешь. А если забыл, то напоминаю."));
+        QCOMPARE(intro[1], QString(43, ' ') + "Меня зовут Kwibo.");
+        QCOMPARE(intro[2], QString(42, ' ') + "А как зовут тебя?");
+        QCOMPARE(intro[4], QString("Напиши свое имя:"));
+        QCOMPARE(intro[6], QString("Напиши свою фамилию:"));
+        QCOMPARE(intro[8], "В каком классе ты учишься?" + QString(12, ' ') + "<<" + QString(5, ' ') + ">>");
+        for (int i : {3, 5, 7})
+            QVERIFY(intro[i].isEmpty());
+        QCOMPARE(w.label("lbl97")->pos(), QPoint(128, 120));
+        QCOMPARE(w.label("lbl97")->height(), 297);
+        QCOMPARE(w.label("lbl99")->caption(),
+                 QString(", в программе Scribbix я постоянно тебе подсказывал.\r\n\r\n"
+                         "А теперь хочу проверить, всё ли ты помнишь.\r\n\r\n"
+                         "Я буду задавать тебе вопрос и  предлагать 4 варианта ответа.\r\n\r\n"
+                         "Тебе нужно будет выбрать правильный ответ и щёлкнуть \r\nпо нему мышкой.\r\n\r\n"
+                         "Если всё понятно, то нажимай кнопку \"Начать тест\".\r\n"));
+        const std::pair<const char*, QRect> boxes[] = {{"edt1", {343, 256, 153, 34}}, {"edt2", {423, 321, 176, 34}},
+                                                       {"edt3", {487, 386, 45, 34}},  {"edt4", {561, 386, 32, 34}},
+                                                       {"pnl24", {696, 232, 313, 305}}};
+        for (const auto& [name, at] : boxes)
+            QCOMPARE(w.widget(name)->geometry(), at);
+        QCOMPARE(w.edit("edt3")->maxLength(), 1);
+        QCOMPARE(w.edit("edt4")->maxLength(), 1);
+        QVERIFY(w.edit("edt1")->maxLength() > 1000000);
+        QVERIFY(w.shown("pnl24"));
+    }
+
+    // Pasted text of any kind and length is taken whole and greeted with, without a crash.
+    void anyPastedName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("emoji") << QString::fromUtf8("Маша 😀🐧");
+        QTest::newRow("right to left") << QString::fromUtf8("مريم אבי");
+        QTest::newRow("control characters") << QString::fromUtf8("a\tb\x01\x7f") + QChar(0) + "c";
+        QTest::newRow("a megabyte") << QString(1 << 20, QChar(u'ж'));
+    }
+    void anyPastedName()
+    {
+        QFETCH(QString, name);
+        Rig rig;
+        auto& w = rig.main();
+        toRegistration(rig);
+        QApplication::clipboard()->setText(name);
+        QTest::keyClick(w.edit("edt1"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.edit("edt1")->text(), name);
+        w.edit("edt2")->setText("Петров");
+        w.edit("edt3")->setText("3");
+        w.edit("edt4")->setText("А");
+        rig.click("btn4");
+        QCOMPARE(w.state.pupil_name, name);
+        QVERIFY(w.label("lbl99")->caption().startsWith(name + ", в"));
+        QApplication::processEvents();
+        QVERIFY(!w.grab().isNull());
+    }
+};
+
+QTEST_MAIN(TestRegistration)
+#include "test_registration.moc"
