@@ -44,6 +44,7 @@ QWidget* Form::create(const Component& c)
         break;
     case Kind::Label: {
         auto* l = new Label(parent);
+        l->setFitsText(c.fitText);
         l->setFontSpec(c.fontPx, c.colour);
         l->setCentred(c.centred);
         l->setHandCursor(c.hand);
@@ -81,7 +82,7 @@ QWidget* Form::create(const Component& c)
         break;
     }
     }
-    if (c.kind != Kind::Label)  // a label keeps the size of its text
+    if (c.kind != Kind::Label || !c.fitText)  // a label keeps the size of its text
         w->setGeometry(c.at);
     if (c.fontPx > 0 && c.kind == Kind::Panel)
         w->setFont(captionFont(c.fontPx));

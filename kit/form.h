@@ -51,6 +51,7 @@ struct Component {
     const char* picture = nullptr; // picture, or a button's glyph: component name of the picture resource
     int maxLength = 0;             // edit box: 0 means no limit
     bool upperCase = false;        // edit box
+    bool fitText = true;           // label: false keeps the row's size (text laid out in it)
 };
 
 using Description = std::vector<Component>;

@@ -62,6 +62,8 @@ void Label::updateCursor()
 
 void Label::fitToText()
 {
+    if (!fitsText_)
+        return;
     const QFontMetrics fm(font());
     int width = 0;
     const QStringList ls = lines();

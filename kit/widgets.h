@@ -29,6 +29,8 @@ public:
     void setCentred(bool centred);
     void setTransparent(bool transparent) { transparent_ = transparent; update(); }
     void setHandCursor(bool hand);
+    // A label that does not fit its text keeps the size it is given, its lines laid out in it.
+    void setFitsText(bool fits) { fitsText_ = fits; }
     QStringList lines() const;
 
     std::function<void()> onClick;
@@ -50,6 +52,7 @@ private:
     bool transparent_ = false;
     bool hand_ = false;
     bool pressed_ = false;
+    bool fitsText_ = true;
 };
 
 class Picture : public QWidget {
