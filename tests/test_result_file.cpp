@@ -1,0 +1,367 @@
+// The result file: its bytes, its encoding, and a write that never loses a result: the
+// temporary file and the rename, links, permissions, read-only places, a full disk, a crash.
+#include "quiz/result_file.h"
+
+#include "kit/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+quiz::State ivan(int right = 7)
+{
+    quiz::State s;
+    s.pupil_name = "Иван";
+    s.pupil_surname = "Петров";
+    s.class_no = "3";
+    s.class_letter = "А";
+    s.right_count = right;
+    return s;
+}
+
+const QByteArray kIvanBytes = QByteArray::fromHex(
+    "d0e5e7f3ebfcf2e0f220f0e0e1eef2fb20f120f2e5f1f2eeec0d0a"
+    "cfe5f2f0eee220c8e2e0ed2c203322c0220d0a"
+    "3720e8e72031300d0a");
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions permissions = {})
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    if (permissions)
+        QVERIFY(f.setPermissions(permissions));
+}
+
+// What a write ended with: "ok" or the error box's text.
+QString attempt(const QString& path, const QByteArray& bytes, const quiz::WriteHooks& hooks = {})
+{
+    try {
+        quiz::writeFileSafely(path, bytes, hooks);
+        return "ok";
+    } catch (const kit::PlatformError& e) {
+        return e.text();
+    }
+}
+
+struct Limits {
+    bool unprivileged = false;           // without root's rights, so permissions hold
+    rlim_t fileSize = RLIM_INFINITY;     // the largest file the process may write
+};
+
+// Runs `body` in a child process under the limits and returns what it printed, or "crashed".
+QString inChild(const std::function<QString()>& body, Limits limits)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        std::string out;
+        if (limits.unprivileged && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            out = "cannot drop rights";
+        if (limits.fileSize != RLIM_INFINITY) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit r{limits.fileSize, limits.fileSize};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+        }
+        if (out.empty())
+            out = body().toStdString();
+        [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], out.data(), out.size());
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    QByteArray out;
+    char buf[256];
+    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
+        out.append(buf, n);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? QString::fromUtf8(out) : QString("crashed");
+}
+
+// Files in the folder other than the ones named: leftovers of a write.
+QStringList leftovers(const QString& folder, const QStringList& expected)
+{
+    QStringList extra = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : expected)
+        extra.removeAll(e);
+    return extra;
+}
+
+// A folder anyone may enter, so that a child without root's rights can work in it.
+void openToAll(const QTemporaryDir& dir) { QVERIFY(::chmod(QFile::encodeName(dir.path()), 0755) == 0); }
+
+}  // namespace
+
+class TestResultFile : public QObject {
+    Q_OBJECT
+    QString previous_;
+
+private slots:
+    void init() { previous_ = QDir::currentPath(); }
+    void cleanup() { QDir::setCurrent(previous_); }
+
+    // Иван Петров, class 3 А, 7 right: exactly the 55 bytes, in the current folder, under
+    // the name "Result_of_test.txt".
+    void ivanPetrov()
+    {
+        QCOMPARE(quiz::resultFileBytes(ivan()), kIvanBytes);
+        QCOMPARE(kIvanBytes.size(), 55);
+        QTemporaryDir dir;
+        QDir::setCurrent(dir.path());
+        QCOMPARE(attempt(quiz::kResultFileName, quiz::resultFileBytes(ivan())), QString("ok"));
+        QCOMPARE(readAll(dir.filePath("Result_of_test.txt")), kIvanBytes);
+        QCOMPARE(leftovers(dir.path(), {"Result_of_test.txt"}), QStringList());
+    }
+
+    // The count line in decimal for every count.
+    void countLine_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("0") << 0 << QByteArray("0 \xe8\xe7 10\r\n");
+        QTest::newRow("10") << 10 << QByteArray("10 \xe8\xe7 10\r\n");
+    }
+    void countLine()
+    {
+        QFETCH(int, right);
+        QFETCH(QByteArray, line);
+        QVERIFY(quiz::resultFileBytes(ivan(right)).endsWith("\"\r\n" + line));
+    }
+
+    // Windows-1251, a character the code page lacks written as one "?".
+    void encoding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Russian alphabet ends") << "АЯая" << QByteArray("\xc0\xdf\xe0\xff");
+        QTest::newRow("ё and Ё") << "ёЁ" << QByteArray("\xb8\xa8");
+        QTest::newRow("numero sign, euro") << "№€" << QByteArray("\xb9\x88");
+        QTest::newRow("Latin and digits") << "O'Neil 2" << QByteArray("O'Neil 2");
+        QTest::newRow("emoji, one character") << QString::fromUtf8("a😀b") << QByteArray("a?b");
+        QTest::newRow("Chinese") << "中文" << QByteArray("??");
+        QTest::newRow("Latin with accent") << "é" << QByteArray("?");
+        QTest::newRow("Arabic, right to left") << "مر" << QByteArray("??");
+        QTest::newRow("line separator") << QString(QChar(0x2028)) << QByteArray("?");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x" << QByteArray("?x");
+        QTest::newRow("control characters") << QString("\t\x01") + QChar(0) + "z" << QByteArray("\t\x01\0z", 4);
+        QTest::newRow("empty") << "" << QByteArray();
+    }
+    void encoding()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(quiz::toWindows1251(text), bytes);
+    }
+
+    // A line break inside a value, CR, LF or CR LF, is written as one space: the file keeps
+    // its three lines. The state keeps the value as typed.
+    void lineBreaksInValues()
+    {
+        quiz::State s = ivan();
+        s.pupil_name = "Ан\r\nна";
+        s.pupil_surname = "Пе\rтров\n";
+        s.class_letter = "\n\r";
+        const QByteArray bytes = quiz::resultFileBytes(s);
+        QCOMPARE(bytes.count('\n'), 3);
+        QCOMPARE(bytes.count('\r'), 3);
+        QCOMPARE(bytes.split('\n').at(1), quiz::toWindows1251("Пе тров  Ан на, 3\"  \"\r"));
+        QCOMPARE(s.pupil_name, QString("Ан\r\nна"));
+    }
+
+    // A megabyte of a name is written whole.
+    void megabyteName()
+    {
+        quiz::State s = ivan();
+        s.pupil_name = QString(1 << 20, QChar(u'ж'));
+        QTemporaryDir dir;
+        QCOMPARE(attempt(dir.filePath("r.txt"), quiz::resultFileBytes(s)), QString("ok"));
+        QCOMPARE(QFileInfo(dir.filePath("r.txt")).size(), qint64(55 + (1 << 20) - 4));
+    }
+
+    // An earlier file is replaced whole and keeps its permissions; nothing else remains.
+    void replacesEarlierFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Result_of_test.txt");
+        writeFile(path, QByteArray(500, 'x'), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(attempt(path, kIvanBytes), QString("ok"));
+        QCOMPARE(readAll(path), kIvanBytes);
+        QCOMPARE(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                               QFile::ReadGroup);
+        QCOMPARE(leftovers(dir.path(), {"Result_of_test.txt"}), QStringList());
+    }
+
+    // A symbolic link is followed: its target gets the result, the link stays a link; a
+    // link to a file not there yet creates that file.
+    void throughSymbolicLink_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("existing target") << true;
+        QTest::newRow("dangling link") << false;
+    }
+    void throughSymbolicLink()
+    {
+        QFETCH(bool, targetExists);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("elsewhere"));
+        const QString target = dir.filePath("elsewhere/results.txt");
+        if (targetExists)
+            writeFile(target, "old");
+        const QString link = dir.filePath("Result_of_test.txt");
+        QVERIFY(QFile::link("elsewhere/results.txt", link));
+        QCOMPARE(attempt(link, kIvanBytes), QString("ok"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(target), kIvanBytes);
+        QCOMPARE(leftovers(dir.filePath("elsewhere"), {"results.txt"}), QStringList());
+    }
+
+    // An existing read-only file is not replaced, whoever runs the program.
+    void readOnlyExistingFile_data()
+    {
+        QTest::addColumn<bool>("unprivileged");
+        QTest::newRow("as this user") << false;
+        QTest::newRow("without root's rights") << true;
+    }
+    void readOnlyExistingFile()
+    {
+        QFETCH(bool, unprivileged);
+        QTemporaryDir dir;
+        openToAll(dir);
+        const QString path = dir.filePath("Result_of_test.txt");
+        writeFile(path, "earlier", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        const QString outcome = inChild([&] { return attempt(path, kIvanBytes); }, {.unprivileged = unprivileged});
+        if (outcome == "cannot drop rights")
+            QSKIP("cannot give up root's rights here");
+        QCOMPARE(outcome, QString("File access denied"));
+        QCOMPARE(readAll(path), QByteArray("earlier"));
+        QCOMPARE(leftovers(dir.path(), {"Result_of_test.txt"}), QStringList());
+    }
+
+    // A folder that may not be written: no file is created, "File access denied".
+    void readOnlyFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()), 0555) == 0);
+        const QString path = dir.filePath("Result_of_test.txt");
+        const QString outcome = inChild([&] { return attempt(path, kIvanBytes); }, {.unprivileged = true});
+        QVERIFY(::chmod(QFile::encodeName(dir.path()), 0755) == 0);
+        if (outcome == "cannot drop rights")
+            QSKIP("cannot give up root's rights here");
+        QCOMPARE(outcome, QString("File access denied"));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(leftovers(dir.path(), {}), QStringList());
+    }
+
+    // A folder that may not be written but a result file that may: the file is written in
+    // place, so the result is not lost for want of a temporary file.
+    void readOnlyFolderWritableFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Result_of_test.txt");
+        writeFile(path, QByteArray(300, 'o'), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+        QVERIFY(::chmod(QFile::encodeName(dir.path()), 0555) == 0);
+        const QString outcome = inChild([&] { return attempt(path, kIvanBytes); }, {.unprivileged = true});
+        QVERIFY(::chmod(QFile::encodeName(dir.path()), 0755) == 0);
+        if (outcome == "cannot drop rights")
+            QSKIP("cannot give up root's rights here");
+        QCOMPARE(outcome, QString("ok"));
+        QCOMPARE(readAll(path), kIvanBytes);
+    }
+
+    // A full disk: "I/O error N" with the system's number; the earlier file stays whole and
+    // no temporary file remains. The disk is made full by a limit on the size of files the
+    // process may write (EFBIG, 27), and by /dev/full behind a link (ENOSPC, 28).
+    void fullDisk_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("with an earlier file") << true;
+        QTest::newRow("without one") << false;
+    }
+    void fullDisk()
+    {
+        QFETCH(bool, earlier);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Result_of_test.txt");
+        if (earlier)
+            writeFile(path, "earlier result\r\n");
+        const QString outcome = inChild([&] { return attempt(path, kIvanBytes); }, {.fileSize = 20});
+        QCOMPARE(outcome, QString("I/O error %1").arg(EFBIG));
+        if (earlier)
+            QCOMPARE(readAll(path), QByteArray("earlier result\r\n"));
+        else
+            QVERIFY(!QFile::exists(path));
+        QCOMPARE(leftovers(dir.path(), earlier ? QStringList{"Result_of_test.txt"} : QStringList{}), QStringList());
+    }
+    void fullDevice()
+    {
+        if (!QFileInfo::exists("/dev/full"))
+            QSKIP("no /dev/full here");
+        QTemporaryDir dir;
+        const QString link = dir.filePath("Result_of_test.txt");
+        QVERIFY(QFile::link("/dev/full", link));
+        QCOMPARE(attempt(link, kIvanBytes), QString("I/O error %1").arg(ENOSPC));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
+    }
+
+    // Written in place when the disk fills up, a file gets its earlier contents back.
+    void fullDiskInPlace()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Result_of_test.txt");
+        writeFile(path, "earlier\r\n", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+        QVERIFY(::chmod(QFile::encodeName(dir.path()), 0555) == 0);
+        const QString outcome =
+            inChild([&] { return attempt(path, kIvanBytes); }, {.unprivileged = true, .fileSize = 30});
+        QVERIFY(::chmod(QFile::encodeName(dir.path()), 0755) == 0);
+        if (outcome == "cannot drop rights")
+            QSKIP("cannot give up root's rights here");
+        QCOMPARE(outcome, QString("I/O error %1").arg(EFBIG));
+        QCOMPARE(readAll(path), QByteArray("earlier\r\n"));
+    }
+
+    // A crash after the new contents are written but before the rename (the process dies
+    // there) leaves the earlier file whole; the next write succeeds.
+    void crashBeforeRename()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Result_of_test.txt");
+        writeFile(path, "earlier result\r\n");
+        const QString outcome = inChild(
+            [&] {
+                quiz::WriteHooks dieHere{.beforeRename = [] { ::_exit(3); }};
+                return attempt(path, kIvanBytes, dieHere);
+            },
+            {});
+        QCOMPARE(outcome, QString());  // the child died before it could say anything
+        QCOMPARE(readAll(path), QByteArray("earlier result\r\n"));
+        QCOMPARE(attempt(path, kIvanBytes), QString("ok"));
+        QCOMPARE(readAll(path), kIvanBytes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestResultFile)
+#include "test_result_file.moc"
