@@ -1,0 +1,241 @@
+// The results screen: the count, the four grades with their verdicts, bubbles and mascots,
+// the file written after the screen is complete, and the click last.
+#include "rig.h"
+
+#include "quiz/bank.h"
+#include "quiz/testing/scripted_random.h"
+
+#include <QTemporaryDir>
+
+using quiz::testing::ScriptedRandom;
+using testing_rig::Rig;
+
+namespace {
+
+const QStringList kMascots{"pnl21", "pnl22", "pnl23", "pnl_wait"};
+const QStringList kBubbles{"img_bad", "img_norm", "img_good", "img_best"};
+
+// A whole test by the pupil Иван Петров, 3 А, the first `right` answers right; stops before
+// the last click on "Результат".
+void answerTen(Rig& rig, int right, const QString& name = "Иван")
+{
+    auto& w = rig.main();
+    w.quiz.run.setRandom(std::make_unique<ScriptedRandom>(std::vector<int>{3, 1, 4, 15, 9, 2, 6, 5, 13, 8}));
+    rig.click("lbl103");
+    rig.click("btn3");
+    w.edit("edt1")->setText(name);
+    w.edit("edt2")->setText("Петров");
+    w.edit("edt3")->setText("3");
+    w.edit("edt4")->setText("А");
+    rig.click("btn4");
+    rig.click("btn5");
+    for (int n = 0; n < 10; ++n) {
+        const quiz::Entry& e = quiz::entry(w.state.question_id);
+        rig.click(e.answers[size_t(n < right ? e.right - 1 : e.right % 4)].label);
+        if (n < 9)
+            rig.click("btn1");
+    }
+    QCOMPARE(w.button("btn1")->text(), QString("Результат"));
+}
+
+QByteArray fileBytes()
+{
+    QFile f(quiz::kResultFileName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class InFolder {
+public:
+    InFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~InFolder() { QDir::setCurrent(previous_); }
+    QString path() const { return dir_.path(); }
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+}  // namespace
+
+class TestResults : public QObject {
+    Q_OBJECT
+private slots:
+    // Each count gets its grade: the mascot, the bubble and the three verdict lines (empty
+    // where the grade has none), the count line; the file follows and the click comes last.
+    void grades_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("mascot");
+        QTest::addColumn<QString>("bubble");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList bad{"Иван, может ты волнуешься", "и забываешь правильные ответы?",
+                              "Нужно будет пройти тест ещё раз!"};
+        const QStringList norm{"Неплохо, Иван!", "Если будешь тестироваться ещё раз,", "то постарайся ответить лучше!"};
+        const QStringList good{"У тебя хороший результат, Иван!", "", ""};
+        const QStringList best{"Иван, да ты просто умница!", "Тебе присваивается звание \"СуперЗнайка\"", ""};
+        QTest::newRow("0") << 0 << "pnl21" << "img_bad" << bad;
+        QTest::newRow("4") << 4 << "pnl21" << "img_bad" << bad;
+        QTest::newRow("5") << 5 << "pnl_wait" << "img_norm" << norm;
+        QTest::newRow("6") << 6 << "pnl_wait" << "img_norm" << norm;
+        QTest::newRow("7") << 7 << "pnl22" << "img_good" << good;
+        QTest::newRow("8") << 8 << "pnl22" << "img_good" << good;
+        QTest::newRow("9") << 9 << "pnl23" << "img_best" << best;
+        QTest::newRow("10") << 10 << "pnl23" << "img_best" << best;
+    }
+    void grades()
+    {
+        QFETCH(int, right);
+        QFETCH(QString, mascot);
+        QFETCH(QString, bubble);
+        QFETCH(QStringList, lines);
+        InFolder folder;
+        Rig rig;
+        auto& w = rig.main();
+        answerTen(rig, right);
+        rig.audio.finish("next.wav");
+        rig.audio.log.clear();
+        rig.click("btn1");
+        QVERIFY(rig.dialogs.shown.empty());
+        QCOMPARE(w.state.right_count, right);
+        QVERIFY(w.shown("pnl_last"));
+        for (const QString& m : kMascots)
+            QCOMPARE(w.shown(m), m == mascot);
+        for (const QString& b : kBubbles)
+            QCOMPARE(w.shown(b), b == bubble);
+        QCOMPARE(w.widget("pnl_wait")->pos(), QPoint(-8, mascot == "pnl_wait" ? 200 : 318));
+        QCOMPARE(w.label("lbl98")->caption(), QString("%1 из 10 правильных ответов").arg(right));
+        QCOMPARE(w.label("lbl100")->caption(), lines[0]);
+        QCOMPARE(w.label("lbl101")->caption(), lines[1]);
+        QCOMPARE(w.label("lbl102")->caption(), lines[2]);
+        // The labels keep their left edges and fit their widths to the new captions.
+        QCOMPARE(w.label("lbl98")->pos(), QPoint(444, 190));
+        QCOMPARE(w.label("lbl100")->pos(), QPoint(400, 250));
+        QCOMPARE(w.label("lbl101")->pos(), QPoint(400, 293));
+        QCOMPARE(w.label("lbl102")->pos(), QPoint(400, 339));
+        const QFontMetrics fm(w.label("lbl100")->font());
+        QCOMPARE(w.label("lbl100")->width(), fm.horizontalAdvance(lines[0]));
+        QVERIFY(!w.shown("btn1"));
+        for (const quiz::Entry& e : quiz::bank())
+            QVERIFY(!w.shown(e.panel));
+        for (const char* feedback : {"pnl_yes", "pnl_no", "lbl_yes", "lbl_no"})
+            QVERIFY(!w.shown(feedback));
+        QCOMPARE(fileBytes(), quiz::resultFileBytes(w.state));
+        QCOMPARE(rig.audio.log, QStringList{"start next.wav"});
+        QCOMPARE(w.state.question_no, 10);
+    }
+
+    // The screen's starting captions: the placeholders of the form before any grade.
+    void placeholders()
+    {
+        Rig rig;
+        auto& w = rig.main();
+        QCOMPARE(w.label("lbl98")->caption(), QString("Результат"));
+        QCOMPARE(w.label("lbl100")->caption(), QString("1"));
+        QCOMPARE(w.label("lbl101")->caption(), QString("2"));
+        QCOMPARE(w.label("lbl102")->caption(), QString("2"));
+        const std::pair<const char*, QRect> frames[] = {
+            {"img_bad", {152, 8, 289, 177}}, {"img_norm", {144, 8, 348, 217}}, {"img_good", {152, 8, 225, 217}},
+            {"img_best", {152, 8, 289, 177}}, {"pnl21", {56, 200, 241, 313}},  {"pnl22", {0, 192, 353, 313}},
+            {"pnl23", {0, 184, 377, 329}}};
+        for (const auto& [name, at] : frames) {
+            QCOMPARE(w.widget(name)->geometry(), at);
+            QCOMPARE(w.widget(name)->parentWidget(), w.widget("pnl_last"));
+            QVERIFY(!w.shown(name));
+        }
+        // The waiting mascot lies above the results panel.
+        const QStringList top = w.stackingOrder({});
+        QVERIFY(top.indexOf("pnl_wait") > top.indexOf("pnl_last"));
+    }
+
+    // The screen is complete before the file is touched: when the file cannot be written
+    // the box shows over the finished screen.
+    void fileFailsAfterTheScreen_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("read-only earlier file") << "read-only" << "File access denied.";
+        QTest::newRow("full disk") << "/dev/full" << QString("I/O error %1.").arg(ENOSPC);
+    }
+    void fileFailsAfterTheScreen()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, message);
+        InFolder folder;
+        if (obstacle == "read-only") {
+            QFile f(quiz::kResultFileName);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("earlier");
+            f.close();
+            QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        } else {
+            QVERIFY(QFile::link(obstacle, quiz::kResultFileName));
+        }
+        Rig rig;
+        auto& w = rig.main();
+        answerTen(rig, 7);
+        rig.dialogs.shown.clear();
+        bool screenComplete = false;
+        rig.dialogs.afterShown = [&] {
+            screenComplete = w.shown("pnl_last") && w.shown("pnl22") && w.shown("img_good") &&
+                             w.label("lbl100")->caption() == "У тебя хороший результат, Иван!" &&
+                             w.label("lbl102")->caption().isEmpty();
+        };
+        rig.click("btn1");
+        QCOMPARE(rig.dialogs.texts(), QStringList{message});
+        QCOMPARE(rig.dialogs.shown[0].kind, QString("error"));
+        QVERIFY(screenComplete);
+        if (obstacle == "read-only")
+            QCOMPARE(fileBytes(), QByteArray("earlier"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
+    }
+
+    // With players that never opened every cue shows its box, and the test still reaches
+    // its results and its file; the results' box comes once the file is written.
+    void failedPlayersStillGiveTheFile()
+    {
+        InFolder folder;
+        Rig rig([](Rig& r) { r.audio.missing.insert("no.wav"); });
+        auto& w = rig.main();
+        answerTen(rig, 9);
+        rig.dialogs.shown.clear();
+        QByteArray fileWhenBoxShown;
+        rig.dialogs.afterShown = [&] { fileWhenBoxShown = fileBytes(); };
+        rig.click("btn1");
+        QCOMPARE(rig.dialogs.texts(), QStringList{"No MCI device open."});
+        QVERIFY(w.shown("pnl23") && w.shown("img_best"));
+        QCOMPARE(fileWhenBoxShown, quiz::resultFileBytes(w.state));
+        QVERIFY(fileWhenBoxShown.endsWith("9 \xe8\xe7 10\r\n"));
+    }
+
+    // With the sound switched off the same screen and file, and no cue.
+    void soundOff()
+    {
+        InFolder folder;
+        Rig rig;
+        auto& w = rig.main();
+        answerTen(rig, 3);
+        w.N3Click();
+        rig.audio.log.clear();
+        rig.click("btn1");
+        QVERIFY(rig.audio.log.isEmpty());
+        QVERIFY(rig.dialogs.shown.empty());
+        QVERIFY(w.shown("pnl21") && w.shown("img_bad"));
+        QCOMPARE(fileBytes(), quiz::resultFileBytes(w.state));
+    }
+
+    // A second test in the same folder replaces the file of the first.
+    void secondTestReplacesTheFile()
+    {
+        InFolder folder;
+        for (int right : {10, 2}) {
+            Rig rig;
+            answerTen(rig, right, right == 10 ? "Маша" : "Иван");
+            rig.click("btn1");
+        }
+        const QByteArray bytes = fileBytes();
+        QVERIFY(bytes.contains(quiz::toWindows1251("Петров Иван, 3\"А\"\r\n2 из 10\r\n")));
+        QVERIFY(!bytes.contains(quiz::toWindows1251("Маша")));
+    }
+};
+
+QTEST_MAIN(TestResults)
+#include "test_results.moc"
