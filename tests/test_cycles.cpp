@@ -289,8 +289,8 @@ private slots:
         }
     }
 
-    // The main window runs a cycle on every cycle panel it has, pnl_no, pnl_yes and pnl_wait
-    // among them, with the timers named after their pictures.
+    // The main window runs all seven cycles, on the panels the screens give them, with the
+    // timers named after their pictures.
     void mainWindowRunsItsCycles()
     {
         Rig rig;
@@ -300,8 +300,11 @@ private slots:
             running << c->panel;
         for (const anim::Cycle& c : anim::mainWindowCycles())
             QCOMPARE(running.contains(c.panel), w.has(c.panel));
-        for (const char* panel : {"pnl_no", "pnl_yes", "pnl_wait"})
-            QVERIFY(running.contains(panel));
+        QCOMPARE(running, (QStringList{"pnl_no", "pnl_yes", "pnl_wait", "pnl21", "pnl22", "pnl23", "pnl24"}));
+        QCOMPARE(w.widget("pnl21")->parentWidget(), w.widget("pnl_last"));
+        QCOMPARE(w.widget("pnl24")->parentWidget(), w.widget("pnl_second"));
+        QCOMPARE(w.widget("img3_42")->parentWidget(), w.widget("pnl21"));
+        QCOMPARE(w.widget("img56")->geometry(), QRect(10, 1, 335, 305));
         QCOMPARE(w.timer("tmr48_1")->interval(), 1000);
         QCOMPARE(w.timer("tmr20")->interval(), 500);
         QCOMPARE(w.widget("img48")->parentWidget(), w.widget("pnl_wait"));
