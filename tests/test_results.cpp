@@ -222,6 +222,33 @@ private slots:
         QCOMPARE(fileBytes(), quiz::resultFileBytes(w.state));
     }
 
+    // Whatever was pasted as the name is greeted with and written without a crash; a line
+    // break in it becomes one space in the file only, which keeps its three lines.
+    void pastedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("line breaks") << "Ан\r\nна\nМария" << quiz::toWindows1251("Ан на Мария");
+        QTest::newRow("emoji and Latin") << QString::fromUtf8("Kate 😀") << QByteArray("Kate ?");
+        QTest::newRow("a megabyte") << QString(1 << 20, QChar(u'ы')) << QByteArray(1 << 20, '\xfb');
+    }
+    void pastedNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, written);
+        InFolder folder;
+        Rig rig;
+        auto& w = rig.main();
+        answerTen(rig, 8, name);
+        rig.click("btn1");
+        QCOMPARE(w.state.pupil_name, name);
+        QCOMPARE(w.label("lbl100")->caption(), "У тебя хороший результат, " + name + "!");
+        const QByteArray bytes = fileBytes();
+        QCOMPARE(bytes.count("\r\n"), 3);
+        QCOMPARE(bytes.count('\n'), 3);
+        QVERIFY(bytes.contains("\xcf\xe5\xf2\xf0\xee\xe2 " + written + ", 3\"\xc0\"\r\n8 \xe8\xe7 10\r\n"));
+    }
+
     // A second test in the same folder replaces the file of the first.
     void secondTestReplacesTheFile()
     {
