@@ -3,6 +3,7 @@
 #include "rig.h"
 
 #include "kit/fonts.h"
+#include "quiz/bank.h"
 
 #include <QMenuBar>
 #include <QScreen>
@@ -328,6 +329,59 @@ private slots:
             QCOMPARE(w.action("N3")->text(), caption);
             QVERIFY(!rig.audio.isOpen("no.wav"));
         }
+    }
+
+    // On a question screen, while an information window or the mascot window is open, a click
+    // on any answer or on "Следующий вопрос" changes nothing and sounds nothing; once it is
+    // closed the same click is answered.
+    void answersHeldOffWhileOpen_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("index");  // of the information window; -1: the mascot window
+        QTest::newRow("TForm2") << "N5" << 0;
+        QTest::newRow("TForm3") << "N4" << 1;
+        QTest::newRow("TForm4") << "N6" << 2;
+        QTest::newRow("TForm5") << "N7" << 3;
+        QTest::newRow("TForm6") << "N8" << -1;
+    }
+    void answersHeldOffWhileOpen()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, index);
+        Rig rig;
+        auto& w = rig.main();
+        rig.click("lbl103");
+        rig.click("btn3");
+        w.edit("edt1")->setText("Иван");
+        w.edit("edt2")->setText("Петров");
+        w.edit("edt3")->setText("3");
+        w.edit("edt4")->setText("А");
+        rig.click("btn4");
+        rig.click("btn5");
+        QCOMPARE(w.state.question_no, 1);
+        const quiz::Entry& e = quiz::entry(w.state.question_id);
+        rig.audio.log.clear();
+
+        w.action(item)->trigger();
+        QVERIFY(!w.inputEnabled());
+        for (const quiz::Answer& a : e.answers)
+            rig.click(a.label);
+        rig.clickWidget(w.widget("btn1"));
+        for (const char* verdict : {"lbl_yes", "lbl_no", "pnl_yes", "pnl_no", "btn1"})
+            QVERIFY2(!w.shown(verdict), verdict);
+        for (const quiz::Answer& a : e.answers)
+            QVERIFY(w.widget(a.label)->isEnabled());
+        QVERIFY(w.shown("pnl_wait"));
+        QCOMPARE(w.state.right_count, 0);
+        QCOMPARE(rig.audio.log, QStringList{});
+
+        kit::Form& open = index < 0 ? static_cast<kit::Form&>(rig.mascot()) : rig.info(index);
+        QVERIFY(open.isVisible());
+        open.close();
+        rig.click(e.answers[size_t(e.right - 1)].label);
+        QVERIFY(w.shown("lbl_yes"));
+        QVERIFY(w.shown("pnl_yes"));
+        QCOMPARE(w.state.right_count, 1);
     }
 };
 
