@@ -16,7 +16,7 @@ const std::array<Grade, 4> kGrades{{
     {7, 8, "pnl22", "img_good", {{{"У тебя хороший результат, ", true, "!"}, {}, {}}}},
     {5, 6, "pnl_wait", "img_norm",
      {{{"Неплохо, ", true, "!"}, {"Если будешь тестироваться ещё раз,"}, {"то постарайся ответить лучше!"}}},
-     true},
+     200},
 }};
 
 }  // namespace
@@ -43,8 +43,8 @@ void Results::show()
 
     const State& s = w_.state;
     const Grade& g = gradeFor(s.right_count);
-    if (g.mascotRaised)
-        w_.widget(g.mascot)->move(w_.widget(g.mascot)->x(), kRaisedMascotTop);
+    if (g.mascotTop)
+        w_.widget(g.mascot)->move(w_.widget(g.mascot)->x(), *g.mascotTop);
     w_.show(g.mascot);
     w_.label("lbl98")->setCaption(QString::number(s.right_count) + QStringLiteral(" из 10 правильных ответов"));
     w_.label("lbl100")->setCaption(g.lines[0].text(s.pupil_name));
@@ -52,7 +52,7 @@ void Results::show()
     w_.label("lbl102")->setCaption(g.lines[2].text(s.pupil_name));
     w_.show(g.bubble);
 
-    writeFileSafely(kResultFileName, resultFileBytes(s), writeHooks);
+    writeFileSafely(kResultFileName, resultFileBytes(s));
     kit::playIfEnabled(w_.sounds.mp_click);
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace app { class MainWindow; }
 
@@ -27,7 +28,7 @@ struct Grade {
     const char* mascot;
     const char* bubble;
     std::array<VerdictLine, 3> lines;  // lbl100, lbl101, lbl102
-    bool mascotRaised = false;         // the waiting mascot moves up to the results
+    std::optional<int> mascotTop;      // the mascot is first moved up to this Top
 };
 
 // The grade for a count, tested in the order: at most 4, at least 9, 7 or 8, 5 or 6.
@@ -38,10 +39,6 @@ public:
     explicit Results(app::MainWindow& w) : w_(w) {}
     // The screen first, complete; then the file; the click last.
     void show();
-
-    WriteHooks writeHooks;
-
-    static constexpr int kRaisedMascotTop = 200;
 
 private:
     app::MainWindow& w_;
