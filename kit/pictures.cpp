@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtDebug>
@@ -22,9 +24,9 @@ QString rasterPath(const QString& base)
     return {};
 }
 
-QPixmap standIn(const QString& name)
+QImage standIn(const QString& name)
 {
-    QPixmap p(48, 48);
+    QImage p(48, 48, QImage::Format_ARGB32_Premultiplied);
     p.fill(Qt::magenta);
     QPainter painter(&p);
     painter.drawLine(0, 0, 47, 47);
@@ -32,31 +34,37 @@ QPixmap standIn(const QString& name)
     qWarning("picture %s is missing", qPrintable(name));
     return p;
 }
-}  // namespace
 
-bool pictureExists(const QString& window, const QString& component)
+QImage render(const QString& window, const QString& component, qreal devicePixelRatio)
 {
-    const QString base = basePath(window, component);
-    return QFile::exists(base + ".svg") || !rasterPath(base).isEmpty();
-}
-
-QPixmap loadPicture(const QString& window, const QString& component, qreal devicePixelRatio)
-{
-    if (devicePixelRatio <= 0)
-        devicePixelRatio = qApp ? qApp->devicePixelRatio() : 1.0;
     const QString base = basePath(window, component);
     if (const QString raster = rasterPath(base); !raster.isEmpty())
-        return QPixmap(raster);
+        return QImage(raster);
     QSvgRenderer svg(base + ".svg");
     if (!svg.isValid())
         return standIn(base);
-    QPixmap p(svg.defaultSize() * devicePixelRatio);
+    QImage p(svg.defaultSize() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     p.fill(Qt::transparent);
     QPainter painter(&p);
     svg.render(&painter);
     painter.end();
     p.setDevicePixelRatio(devicePixelRatio);
     return p;
+}
+}  // namespace
+
+// Pictures never change while the program runs, so each is rendered once per pixel ratio
+// (kept as images, which outlive the application object safely).
+QPixmap loadPicture(const QString& window, const QString& component, qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 0)
+        devicePixelRatio = qApp ? qApp->devicePixelRatio() : 1.0;
+    static QHash<QString, QImage> rendered;
+    const QString key = QStringLiteral("%1/%2@%3").arg(window, component).arg(devicePixelRatio);
+    auto it = rendered.find(key);
+    if (it == rendered.end())
+        it = rendered.insert(key, render(window, component, devicePixelRatio));
+    return QPixmap::fromImage(*it);
 }
 
 }  // namespace kit

@@ -11,6 +11,4 @@ namespace kit {
 // picture gives a clearly marked stand-in and a warning.
 QPixmap loadPicture(const QString& window, const QString& component, qreal devicePixelRatio = 0);
 
-bool pictureExists(const QString& window, const QString& component);
-
 }  // namespace kit

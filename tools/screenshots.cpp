@@ -112,8 +112,9 @@ void startTest(Rig& rig, const QString& name)
 QList<kit::Label*> answers(app::MainWindow& w)
 {
     QList<kit::Label*> labels;
-    for (kit::Label* l : w.panel(QString("pnl%1").arg(w.state.question_id))->findChildren<kit::Label*>())
-        if (l->caption().size() > 2 && l->caption().at(1) == '.' && l->caption().at(0).isDigit())
+    for (QWidget* child : w.panel(QString("pnl%1").arg(w.state.question_id))->findChildren<QWidget*>())
+        if (auto* l = dynamic_cast<kit::Label*>(child);
+            l && l->caption().size() > 2 && l->caption().at(1) == '.' && l->caption().at(0).isDigit())
             labels << l;
     std::sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
     return labels;
