@@ -170,7 +170,8 @@ int main(int argc, char** argv)
     std::map<QString, ThreadTime> threadsAfter;
     int hiddenPaints = 0, hiddenPictures = 0, shownPaints = 0;
     QStringList shownPanels;
-    // Everything is read while the program still idles: quitting closes the windows.
+    // Everything is read while the program still idles. The loop is left with exit(), which
+    // closes no window: the main window refuses to close while the walking window is open.
     QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &application, [&] {
         elapsed = double(wall.elapsed()) / 1000.0;
         cpu = processSeconds() - cpuBefore;
@@ -192,7 +193,7 @@ int main(int argc, char** argv)
         for (const anim::Cycle* c : w.cycles.running())
             tally(w, *c);
         tally(*windows.mascot, anim::MascotWindow::walk());
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     });
     QApplication::exec();
 
