@@ -28,7 +28,7 @@ struct Grade {
     const char* mascot;
     const char* bubble;
     std::array<VerdictLine, 3> lines;  // lbl100, lbl101, lbl102
-    std::optional<int> mascotTop;      // the mascot is first moved up to this Top
+    std::optional<int> mascotTop{};    // the mascot is first moved up to this Top
 };
 
 // The grade for a count, tested in the order: at most 4, at least 9, 7 or 8, 5 or 6.
