@@ -256,6 +256,31 @@ private slots:
         clickBarItem(w, "N8");
         QCOMPARE(lefts(m), all(-200));
     }
+
+    // N8 stays greyed while the banner slides, and only its end (by itself or by the skip)
+    // makes it available.
+    void n8GreyedUntilTheBannerEnds_data()
+    {
+        QTest::addColumn<bool>("skip");
+        QTest::addColumn<int>("endsAtMs");
+        QTest::newRow("arrives by itself") << false << 22000;  // the last step at 21.75 s
+        QTest::newRow("skipped") << true << 8000;
+    }
+    void n8GreyedUntilTheBannerEnds()
+    {
+        QFETCH(bool, skip);
+        QFETCH(int, endsAtMs);
+        Rig rig;
+        auto& w = rig.main();
+        for (int ms = 0; ms < endsAtMs; ms += 500) {
+            QVERIFY2(!w.action("N8")->isEnabled(), qPrintable(QString::number(ms)));
+            rig.advance(500);
+        }
+        if (skip)
+            rig.click("lbl103");
+        QVERIFY(w.action("N8")->isEnabled());
+        QVERIFY(!rig.mascot().isVisible());
+    }
 };
 
 QTEST_MAIN(TestMascotWindow)
