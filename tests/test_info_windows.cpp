@@ -37,6 +37,13 @@ bool hasColour(const QImage& img, const QColor& c, int tolerance = 40)
     return false;
 }
 
+// Types the characters one key at a time, as the pupil types them.
+void type(QWidget* w, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 QImage rendered(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 }  // namespace
@@ -307,7 +314,8 @@ private slots:
         QVERIFY(rig.dialogs.shown.empty());
     }
 
-    // Closing an information window leaves the screen and the sound state as they were.
+    // On the registration screen an open information window takes the keys too; closing it
+    // leaves the screen and the sound state as they were.
     void closingChangesNothing()
     {
         Rig rig;
@@ -318,6 +326,8 @@ private slots:
         const QString caption = w.action("N3")->text();
         for (const char* item : {"N5", "N4", "N6", "N7"}) {
             w.action(item)->trigger();
+            type(w.edit("edt1"), "Иван");  // keys are held off as well
+            QCOMPARE(w.edit("edt1")->text(), QString());
             rig.advance(700);
             for (int i = 0; i < 4; ++i)
                 if (rig.info(i).isVisible())
@@ -329,6 +339,8 @@ private slots:
             QCOMPARE(w.action("N3")->text(), caption);
             QVERIFY(!rig.audio.isOpen("no.wav"));
         }
+        type(w.edit("edt1"), "Иван");
+        QCOMPARE(w.edit("edt1")->text(), QString("Иван"));
     }
 
     // On a question screen, while an information window or the mascot window is open, a click
