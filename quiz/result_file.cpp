@@ -228,7 +228,8 @@ void writeFileSafely(const QString& path, const QByteArray& bytes, const WriteHo
     }
 
     const std::string folder = folderOf(target);
-    const std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+    const auto slash = target.rfind('/');
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     std::string temp;
     int tempFd = -1;
     for (int attempt = 0; tempFd < 0 && attempt < 100; ++attempt) {
