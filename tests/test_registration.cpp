@@ -372,6 +372,11 @@ private slots:
                                                        {"pnl24", {696, 232, 313, 305}}};
         for (const auto& [name, at] : boxes)
             QCOMPARE(w.widget(name)->geometry(), at);
+        for (const char* field : {"edt1", "edt2", "edt3", "edt4"}) {
+            QCOMPARE(w.edit(field)->font().pixelSize(), 19);
+            QCOMPARE(w.edit(field)->palette().color(QPalette::Text), QColor(255, 0, 0));
+            QVERIFY(w.edit(field)->text().isEmpty());
+        }
         QCOMPARE(w.edit("edt3")->maxLength(), 1);
         QCOMPARE(w.edit("edt4")->maxLength(), 1);
         QVERIFY(w.edit("edt1")->maxLength() > 1000000);
