@@ -77,7 +77,7 @@ const std::vector<Cycle>& mainWindowCycles()
 
 void Cycles::addComponents(kit::Description& d) const
 {
-    for (const Cycle& cycle : table_) {
+    for (const Cycle& cycle : mainWindowCycles()) {
         const QString panel = QString::fromUtf8(cycle.panel);
         const bool panelDescribed = std::any_of(d.begin(), d.end(), [&](const kit::Component& c) {
             return c.kind == kit::Kind::Panel && panel == QString::fromUtf8(c.name);
@@ -96,7 +96,7 @@ void addFrames(kit::Description& d, const Cycle& cycle)
 
 void Cycles::addTimers()
 {
-    for (const Cycle& cycle : table_) {
+    for (const Cycle& cycle : mainWindowCycles()) {
         if (!w_.has(QString::fromUtf8(cycle.panel)))
             continue;
         for (std::size_t k = 0; k < cycle.steps.size(); ++k)

@@ -50,7 +50,7 @@ void runStep(kit::Form& w, const Cycle& cycle, std::size_t step);
 
 class Cycles {
 public:
-    explicit Cycles(kit::Form& w, const std::vector<Cycle>& table = mainWindowCycles()) : w_(w), table_(table) {}
+    explicit Cycles(kit::Form& w) : w_(w) {}
 
     // The pictures of every cycle whose panel the description holds, all shown.
     void addComponents(kit::Description& d) const;
@@ -66,7 +66,6 @@ public:
 
 private:
     kit::Form& w_;
-    const std::vector<Cycle>& table_;
     std::vector<const Cycle*> running_;
 };
 
