@@ -176,10 +176,10 @@ int main(int argc, char** argv)
         elapsed = double(wall.elapsed()) / 1000.0;
         cpu = processSeconds() - cpuBefore;
         threadsAfter = threadTimes();
-        const auto tally = [&](const kit::Form& form, const anim::Cycle& c) {
+        const auto tally = [&](const kit::Form& form, const anim::Cycle& c, const QString& name) {
             const bool seen = form.widget(c.panel)->isVisible();
             if (seen)
-                shownPanels << c.panel;
+                shownPanels << name;
             for (const anim::Frame& f : c.frames) {
                 const int n = paints.count(form.widget(f.picture));
                 if (seen) {
@@ -191,8 +191,8 @@ int main(int argc, char** argv)
             }
         };
         for (const anim::Cycle* c : w.cycles.running())
-            tally(w, *c);
-        tally(*windows.mascot, anim::MascotWindow::walk());
+            tally(w, *c, c->panel);
+        tally(*windows.mascot, anim::MascotWindow::walk(), QStringLiteral("the walk"));
         QCoreApplication::exit(0);
     });
     QApplication::exec();
