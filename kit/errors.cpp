@@ -6,16 +6,22 @@
 namespace kit {
 
 namespace {
-void showCritical(const QString& caption, const QString& text)
+// Modal: the event loop runs on inside exec(), so timers keep ticking while it is open.
+void showCritical(const QString& caption, const QString& text, QWidget* over)
 {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, over);
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 }  // namespace
 
-void QtDialogs::errorBox(const QString& title, const QString& text) { showCritical(title, text); }
+void QtDialogs::errorBox(const QString& title, const QString& text)
+{
+    showCritical(title, text, QApplication::activeWindow());
+}
 
-void QtDialogs::message(const QString& caption, const QString& text) { showCritical(caption, text); }
+// The program's own messages stand in the middle of the screen.
+void QtDialogs::message(const QString& caption, const QString& text) { showCritical(caption, text, nullptr); }
 
 QString withFullStop(const QString& text)
 {
