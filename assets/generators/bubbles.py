@@ -93,11 +93,11 @@ def esc(s):
     return s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
 
-def bubble_svg(spec):
-    w, h = spec["size"]
-    cx, cy, a, b = spec["oval"]
-    bumps = cloud_circles(spec["oval"], spec["bump"], spec["bumps"])
-    tail = spec["tail"]
+def bubble_svg(design):
+    w, h = design["size"]
+    cx, cy, a, b = design["oval"]
+    bumps = cloud_circles(design["oval"], design["bump"], design["bumps"])
+    tail = design["tail"]
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
            'width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h)]
@@ -118,10 +118,10 @@ def bubble_svg(spec):
     out.append(layer(OUTLINE, OUTLINE_WIDTH))           # the outline: everything, a little larger
     out.append(layer(SHADE, 0.0))                       # pale blue body
     out.append(layer(WHITE, -4.0, -2.0, -2.5))          # white, leaving a shade at the lower right
-    for s in spec["stars"]:
+    for s in design["stars"]:
         out.append(star(*s))
     out.append('<g font-family="Andika" font-weight="bold" text-anchor="middle">')
-    for text, size, colour, y, tilt in spec["lines"]:
+    for text, size, colour, y, tilt in design["lines"]:
         out.append('<text x="%s" y="%s" font-size="%s" fill="%s" transform="rotate(%s %s %s)">%s</text>'
                    % (f(cx), f(y), f(size), colour, f(tilt), f(cx), f(y - size * 0.35), esc(text)))
     out.append('</g>')
@@ -131,10 +131,10 @@ def bubble_svg(spec):
 
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
-    for name, spec in BUBBLES.items():
+    for name, design in BUBBLES.items():
         path = os.path.join(OUT_DIR, name + ".svg")
         with open(path, "w", encoding="utf-8") as fh:
-            fh.write(bubble_svg(spec))
+            fh.write(bubble_svg(design))
         print("wrote", path)
 
 
