@@ -7,7 +7,10 @@
 #include "kit/sdl_audio.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace app {
 
@@ -22,6 +25,10 @@ Windows::~Windows() = default;
 
 void prepareApplication()
 {
+    // Qt's own texts (the edit boxes' context menu, the boxes' buttons) in Russian too.
+    auto* qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexts);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     kit::installFontSubstitute();

@@ -32,6 +32,8 @@ void SdlAudioBackend::openDevice()
 {
     if (deviceOpen_)
         return;
+    // SDL would otherwise catch SIGINT and SIGTERM for an event queue nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
         throw PlatformError(QStringLiteral("Не удалось открыть звуковое устройство компьютера (%1). "
                                            "Проверьте, что колонки или наушники подключены")

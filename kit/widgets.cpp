@@ -198,8 +198,12 @@ char16_t Edit::typedCode(const QKeyEvent* e)
     case Qt::Key_Backtab: return 0;
     default: break;
     }
+    // Delete, arrows, Home, End and the like type nothing, even where the platform gives
+    // them a control character as text (Delete comes as 127).
     const QString text = e->text();
-    return text.isEmpty() ? 0 : char16_t(text.at(0).unicode());
+    if (text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
+        return 0;
+    return char16_t(text.at(0).unicode());
 }
 
 void Edit::keyPressEvent(QKeyEvent* e)

@@ -144,6 +144,30 @@ private slots:
         QCOMPARE(w.edit("edt4")->text(), QString());
     }
 
+    // On X11 the Delete key comes with the text "\x7f"; it still types no character, so
+    // every field lets it delete.
+    void deleteKeyAsTheWindowSystemSendsIt_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("edt1") << "edt1" << "Коля";
+        QTest::newRow("edt3") << "edt3" << "7";
+        QTest::newRow("edt4") << "edt4" << "Б";
+    }
+    void deleteKeyAsTheWindowSystemSendsIt()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        Rig rig;
+        toRegistration(rig);
+        kit::Edit* edit = rig.main().edit(field);
+        type(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier);
+        QCOMPARE(edit->text(), typed.mid(1));
+    }
+
     // Ctrl+V pastes the clipboard unfiltered into the name fields (the letter field keeps one
     // character and makes it a capital); in the class field Ctrl+V is refused.
     void paste_data()
@@ -280,6 +304,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.widget("btn3"));
         rig.click("btn3");
         QVERIFY(w.shown("pnl_second"));
+        for (const char* field : {"edt1", "edt2", "edt3", "edt4"})
+            QVERIFY2(!w.widget(field)->hasFocus(), field);
+        // Switching to another window and back must not hand the focus to a field either.
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(&w);
         for (const char* field : {"edt1", "edt2", "edt3", "edt4"})
             QVERIFY2(!w.widget(field)->hasFocus(), field);
         QStringList order;
