@@ -7,6 +7,8 @@
 #include "app/program.h"
 #include "kit/testing/fake_audio.h"
 
+#include <QLineEdit>
+
 #include <QApplication>
 #include <QTest>
 
@@ -31,6 +33,29 @@ struct Rig {
     anim::MascotWindow& mascot() { return *windows->mascot; }
 
     void advance(qint64 ms) { clock.advance(scheduler, ms); }
+
+    // The banner skipped and left: the registration screen is up.
+    void toRegistration()
+    {
+        click("lbl103");
+        click("btn3");
+    }
+    // The four fields filled in (as pasted, unfiltered).
+    void fillRegistration(const QString& name, const QString& surname, const QString& classNo, const QString& letter)
+    {
+        main().edit("edt1")->setText(name);
+        main().edit("edt2")->setText(surname);
+        main().edit("edt3")->setText(classNo);
+        main().edit("edt4")->setText(letter);
+    }
+    // From the start to the first question, for the pupil given.
+    void startTest(const QString& name = "Иван", const QString& surname = "Петров")
+    {
+        toRegistration();
+        fillRegistration(name, surname, "3", "А");
+        click("btn4");
+        click("btn5");
+    }
 
     // A left click in the middle of a component, as the pupil makes it.
     void click(const QString& name) { clickWidget(main().widget(name)); }

@@ -362,14 +362,7 @@ private slots:
         QFETCH(int, index);
         Rig rig;
         auto& w = rig.main();
-        rig.click("lbl103");
-        rig.click("btn3");
-        w.edit("edt1")->setText("Иван");
-        w.edit("edt2")->setText("Петров");
-        w.edit("edt3")->setText("3");
-        w.edit("edt4")->setText("А");
-        rig.click("btn4");
-        rig.click("btn5");
+        rig.startTest();
         QCOMPARE(w.state.question_no, 1);
         const quiz::Entry& e = quiz::entry(w.state.question_id);
         rig.audio.log.clear();

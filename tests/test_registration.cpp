@@ -8,25 +8,11 @@ using testing_rig::Rig;
 
 namespace {
 
-void toRegistration(Rig& rig)
-{
-    rig.click("lbl103");
-    rig.click("btn3");
-}
-
 // Types text as the keyboard does, one character per key press.
 void type(QWidget* w, const QString& text)
 {
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-void fill(app::MainWindow& w, const QString& name, const QString& surname, const QString& digit, const QString& letter)
-{
-    w.edit("edt1")->setText(name);
-    w.edit("edt2")->setText(surname);
-    w.edit("edt3")->setText(digit);
-    w.edit("edt4")->setText(letter);
 }
 
 int clicksPlayed(const Rig& rig) { return int(rig.audio.log.count("start next.wav")); }
@@ -113,7 +99,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, text);
         Rig rig;
-        toRegistration(rig);
+        rig.toRegistration();
         auto* edit = rig.main().edit(field);
         type(edit, typed);
         QCOMPARE(edit->text(), text);
@@ -124,7 +110,7 @@ private slots:
     void backspaceAndSelectAll()
     {
         Rig rig;
-        toRegistration(rig);
+        rig.toRegistration();
         auto& w = rig.main();
         type(w.edit("edt1"), "Маша");
         QTest::keyClick(w.edit("edt1"), Qt::Key_Backspace);
@@ -159,7 +145,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         Rig rig;
-        toRegistration(rig);
+        rig.toRegistration();
         kit::Edit* edit = rig.main().edit(field);
         type(edit, typed);
         QCOMPARE(edit->text(), typed);
@@ -186,7 +172,7 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(QString, text);
         Rig rig;
-        toRegistration(rig);
+        rig.toRegistration();
         QApplication::clipboard()->setText(clipboard);
         QTest::keyClick(rig.main().edit(field), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(rig.main().edit(field)->text(), text);
@@ -214,8 +200,8 @@ private slots:
         auto& w = rig.main();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        toRegistration(rig);
-        fill(w, texts[0], texts[1], texts[2], texts[3]);
+        rig.toRegistration();
+        rig.fillRegistration(texts[0], texts[1], texts[2], texts[3]);
         rig.dialogs.shown.clear();
         const int clicks = clicksPlayed(rig);
         QWidget* focusWhileOpen = nullptr;
@@ -251,8 +237,8 @@ private slots:
         QFETCH(QStringList, texts);
         Rig rig;
         auto& w = rig.main();
-        toRegistration(rig);
-        fill(w, texts[0], texts[1], texts[2], texts[3]);
+        rig.toRegistration();
+        rig.fillRegistration(texts[0], texts[1], texts[2], texts[3]);
         rig.dialogs.shown.clear();
         rig.audio.finish("next.wav");  // the click of the banner's "Далее" has ended
         const int clicks = clicksPlayed(rig);
@@ -280,8 +266,8 @@ private slots:
     {
         Rig rig([](Rig& r) { r.audio.missing.insert("no.wav"); });
         auto& w = rig.main();
-        toRegistration(rig);
-        fill(w, "Иван", "Петров", "3", "А");
+        rig.toRegistration();
+        rig.fillRegistration("Иван", "Петров", "3", "А");
         rig.dialogs.shown.clear();
         rig.click("btn4");
         QCOMPARE(rig.dialogs.texts(), QStringList{"No MCI device open."});
@@ -325,8 +311,8 @@ private slots:
     {
         Rig rig;
         auto& w = rig.main();
-        toRegistration(rig);
-        fill(w, "Иван", "Петров", "3", "");
+        rig.toRegistration();
+        rig.fillRegistration("Иван", "Петров", "3", "");
         rig.dialogs.shown.clear();
         QTest::keyClick(w.edit("edt2"), Qt::Key_Return);
         QVERIFY(rig.dialogs.shown.empty());
@@ -352,8 +338,8 @@ private slots:
         QVERIFY(before.startsWith(", в программе Scribbix"));
         QCOMPARE(label->pos(), QPoint(275, 67));
         QCOMPARE(label->height(), 363);
-        toRegistration(rig);
-        fill(w, name, "Петров", "3", "А");
+        rig.toRegistration();
+        rig.fillRegistration(name, "Петров", "3", "А");
         rig.click("btn4");
         QCOMPARE(label->caption(), name + before);
         QCOMPARE(label->lines().first(), name + ", в программе Scribbix я постоянно тебе подсказывал.");
@@ -426,7 +412,7 @@ private slots:
         QFETCH(QString, name);
         Rig rig;
         auto& w = rig.main();
-        toRegistration(rig);
+        rig.toRegistration();
         QApplication::clipboard()->setText(name);
         QTest::keyClick(w.edit("edt1"), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w.edit("edt1")->text(), name);

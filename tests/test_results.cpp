@@ -21,14 +21,7 @@ void answerTen(Rig& rig, int right, const QString& name = "Иван")
 {
     auto& w = rig.main();
     w.quiz.run.setRandom(std::make_unique<ScriptedRandom>(std::vector<int>{3, 1, 4, 15, 9, 2, 6, 5, 13, 8}));
-    rig.click("lbl103");
-    rig.click("btn3");
-    w.edit("edt1")->setText(name);
-    w.edit("edt2")->setText("Петров");
-    w.edit("edt3")->setText("3");
-    w.edit("edt4")->setText("А");
-    rig.click("btn4");
-    rig.click("btn5");
+    rig.startTest(name);
     for (int n = 0; n < 10; ++n) {
         const quiz::Entry& e = quiz::entry(w.state.question_id);
         rig.click(e.answers[size_t(n < right ? e.right - 1 : e.right % 4)].label);

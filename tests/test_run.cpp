@@ -19,12 +19,8 @@ ScriptedRandom* toInstructions(Rig& rig, std::vector<int> numbers)
     auto random = std::make_unique<ScriptedRandom>(std::move(numbers));
     ScriptedRandom* script = random.get();
     w.quiz.run.setRandom(std::move(random));
-    rig.click("lbl103");
-    rig.click("btn3");
-    w.edit("edt1")->setText("Иван");
-    w.edit("edt2")->setText("Петров");
-    w.edit("edt3")->setText("3");
-    w.edit("edt4")->setText("А");
+    rig.toRegistration();
+    rig.fillRegistration("Иван", "Петров", "3", "А");
     rig.click("btn4");
     return script;
 }

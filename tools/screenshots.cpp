@@ -85,29 +85,6 @@ void pictures(qreal scale)
     }
 }
 
-void skipToRegistration(Rig& rig)
-{
-    rig.click("lbl103");
-    rig.click("btn3");
-}
-
-void fillRegistration(Rig& rig, const QString& name)
-{
-    auto& w = rig.main();
-    w.edit("edt1")->setText(name);
-    w.edit("edt2")->setText("Петров");
-    w.edit("edt3")->setText("3");
-    w.edit("edt4")->setText("А");
-}
-
-void startTest(Rig& rig, const QString& name)
-{
-    skipToRegistration(rig);
-    fillRegistration(rig, name);
-    rig.click("btn4");
-    rig.click("btn5");
-}
-
 // The bank entry on screen and the answer labels of it, top to bottom.
 QList<kit::Label*> answers(app::MainWindow& w)
 {
@@ -132,17 +109,17 @@ void screens()
     });
     shot("registration", [] {
         Rig rig;
-        skipToRegistration(rig);
+        rig.toRegistration();
         rig.advance(1000);
         saveWindow(rig.main(), "screens/04-registration-empty");
-        fillRegistration(rig, "Маша");
+        rig.fillRegistration("Маша", "Петров", "3", "А");
         saveWindow(rig.main(), "screens/05-registration-filled");
     });
     shot("instructions", [] {
         for (const QString& name : {QString("Маша"), QString("Александра-Виктория")}) {
             Rig rig;
-            skipToRegistration(rig);
-            fillRegistration(rig, name);
+            rig.toRegistration();
+            rig.fillRegistration(name, "Петров", "3", "А");
             rig.click("btn4");
             rig.advance(1000);
             saveWindow(rig.main(), "screens/06-instructions-" + QString::number(name.size()));
@@ -156,7 +133,7 @@ void screens()
             for (const QString how : {"waiting", "right", "wrong"}) {
                 for (int j = 0; j < 4; ++j) {
                     Rig rig;
-                    startTest(rig, "Маша");
+                    rig.startTest("Маша");
                     auto& w = rig.main();
                     w.hide(QString("pnl%1").arg(w.state.question_id));
                     w.state.question_id = k;
@@ -181,7 +158,7 @@ void screens()
         // A whole test answered with the first answers; the count is then set to the grade's.
         for (int right : {3, 5, 7, 10}) {
             Rig rig;
-            startTest(rig, "Маша");
+            rig.startTest("Маша");
             auto& w = rig.main();
             for (int q = 0; q < 10; ++q) {
                 Rig::clickWidget(answers(w).front());
