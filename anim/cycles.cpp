@@ -69,7 +69,7 @@ const std::vector<Cycle>& mainWindowCycles()
          {{"tmr53", "img53"}, {"tmr54", "img54"}, {"tmr55", "img55"}, {"tmr56", "img56"}}},
         // He waves: the flipper goes out, up, straight up, and back to the first picture.
         {"pnl24", 200,
-         {{"img57", {13, 48, 277, 257}}, {"img58", {36, 41, 254, 257}}, {"img59", {53, 48, 222, 257}}},
+         {{"img58", {36, 41, 254, 257}}, {"img59", {53, 48, 222, 257}}, {"img57", {13, 48, 277, 257}}},
          {{"tmr57", "img57"}, {"tmr58", "img58"}, {"tmr59", "img59"}}},
     };
     return table;

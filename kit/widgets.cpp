@@ -2,6 +2,7 @@
 
 #include "kit/fonts.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -187,6 +188,8 @@ char16_t Edit::typedCode(const QKeyEvent* e)
     if (e->modifiers() & Qt::ControlModifier) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z)
             return char16_t(key - Qt::Key_A + 1);
+        if (key == Qt::Key_Backspace)
+            return 127;  // Ctrl+Backspace types DEL, which no filter lets through
         return 0;
     }
     switch (key) {
@@ -204,6 +207,22 @@ char16_t Edit::typedCode(const QKeyEvent* e)
     if (text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
         return 0;
     return char16_t(text.at(0).unicode());
+}
+
+// Text composed by an input method is judged character by character like typed text.
+void Edit::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (!keyFilter || e->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    QString accepted;
+    for (QChar c : e->commitString())
+        if (keyFilter(char16_t(c.unicode())))
+            accepted += c;
+    QInputMethodEvent filtered(e->preeditString(), e->attributes());
+    filtered.setCommitString(accepted, e->replacementStart(), e->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
 }
 
 void Edit::keyPressEvent(QKeyEvent* e)

@@ -89,6 +89,7 @@ public:
     static char16_t typedCode(const QKeyEvent* e);
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
 private:
     bool upper_ = false;
 };

@@ -1,6 +1,7 @@
 // The real message boxes: modal, one OK, and the timers go on ticking while one is open.
 #include "kit/errors.h"
 #include "kit/scheduler.h"
+#include "kit/testing/fake_audio.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,6 +12,34 @@
 class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
+    // The guard ends a handler at any failure and shows it in the error box, with the title
+    // as caption and the full-stop rule; nothing escapes into the event loop.
+    void guardShowsEveryFailure_data()
+    {
+        QTest::addColumn<bool>("platform");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("platform error") << true << "No MCI device open.";
+        QTest::newRow("any other failure") << false << "encoder missing.";
+    }
+    void guardShowsEveryFailure()
+    {
+        QFETCH(bool, platform);
+        QFETCH(QString, shown);
+        kit::testing::RecordingDialogs dialogs;
+        kit::Guard guard(dialogs, "Заголовок");
+        bool rest = false;
+        guard.run([&] {
+            if (platform)
+                throw kit::PlatformError("No MCI device open");
+            throw std::runtime_error("encoder missing");
+            rest = true;
+        });
+        QVERIFY(!rest);
+        QCOMPARE(dialogs.shown.size(), size_t(1));
+        QCOMPARE(dialogs.shown[0].caption, QString("Заголовок"));
+        QCOMPARE(dialogs.shown[0].text, shown);
+    }
+
     void boxesAreModalAndTimersGoOn_data()
     {
         QTest::addColumn<bool>("errorBox");
@@ -29,14 +58,17 @@ private slots:
         QString caption, text;
         int buttons = 0;
         bool modal = false;
+        // Whatever is open after 400 ms is read and closed, so a wrong box fails, not hangs.
         QTimer::singleShot(400, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            caption = box->windowTitle();
-            text = box->text();
-            buttons = int(box->buttons().size());
-            modal = box->isModal() && box->icon() == QMessageBox::Critical;
-            box->button(QMessageBox::Ok)->click();
+            QWidget* open = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(open)) {
+                caption = box->windowTitle();
+                text = box->text();
+                buttons = int(box->buttons().size());
+                modal = box->isModal() && box->icon() == QMessageBox::Critical;
+            }
+            if (open)
+                open->close();
         });
         kit::QtDialogs dialogs;
         if (errorBox)

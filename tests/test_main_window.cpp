@@ -94,6 +94,7 @@ private slots:
             QVERIFY(cue->enabled);
         QVERIFY(w.shown("pnl_first"));
         QVERIFY(!w.shown("btn3"));
+        QVERIFY(!w.shown("lbl105"));  // the hint waits for "Далее", whatever start-up left undone
     }
 
     // With only the music missing the other cues still play; with no.wav missing every
@@ -129,6 +130,9 @@ private slots:
         rig.main().show("pnl_no");
         rig.main().hide("pnl_no");
         QCOMPARE(rig.main().stackingOrder(QString()), order);
+        // Pictures lie in their creation order: the waving mascot's come raised, higher, out.
+        QCOMPARE(rig.main().stackingOrder("pnl24"), (QStringList{"img58", "img59", "img57"}));
+        QCOMPARE(rig.main().stackingOrder("pnl_first"), (QStringList{"img38", "img36", "img37", "lbl105"}));
     }
 
     // Every exit ends the program at once with exit code 0, asking nothing, from any screen.

@@ -2,6 +2,8 @@
 // the focus when the screen comes up and the Tab order, and the personal greeting.
 #include "rig.h"
 
+#include <QInputMethodEvent>
+
 #include <QClipboard>
 
 using testing_rig::Rig;
@@ -152,6 +154,52 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Home);
         QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier);
         QCOMPARE(edit->text(), typed.mid(1));
+    }
+
+    // Ctrl+Backspace types DEL (127), which every filter refuses: it deletes no word, and in
+    // the class field nothing at all.
+    void ctrlBackspaceIsRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("edt2") << "edt2" << "Петров";
+        QTest::newRow("edt3") << "edt3" << "7";
+    }
+    void ctrlBackspaceIsRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        Rig rig;
+        rig.toRegistration();
+        kit::Edit* edit = rig.main().edit(field);
+        type(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Backspace, Qt::ControlModifier);
+        QCOMPARE(edit->text(), typed);
+    }
+
+    // Text an input method composes is judged like typed text, character by character.
+    void inputMethodTextIsFiltered_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("composed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Latin, digit and space in a name") << "edt1" << "John 1" << "";
+        QTest::newRow("Russian with ё in a name") << "edt1" << "Алёна" << "Ална";
+        QTest::newRow("digits in the class") << "edt3" << "0" << "";
+        QTest::newRow("a small letter in the letter field") << "edt4" << "в" << "В";
+    }
+    void inputMethodTextIsFiltered()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, composed);
+        QFETCH(QString, kept);
+        Rig rig;
+        rig.toRegistration();
+        kit::Edit* edit = rig.main().edit(field);
+        QInputMethodEvent commit;
+        commit.setCommitString(composed);
+        QApplication::sendEvent(edit, &commit);
+        QCOMPARE(edit->text(), kept);
     }
 
     // Ctrl+V pastes the clipboard unfiltered into the name fields (the letter field keeps one

@@ -20,7 +20,11 @@ using kit::testing::FakeAudioBackend;
 
 class TestSound : public QObject {
     Q_OBJECT
+    const QString startFolder_ = QDir::currentPath();
 private slots:
+    // Tests that work in a folder of their own go back to where they started.
+    void cleanup() { QDir::setCurrent(startFolder_); }
+
     // Each row is a sequence of requests and what the backend was asked.
     void cueSemantics_data()
     {
