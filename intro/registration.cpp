@@ -75,7 +75,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched == button_ && e->type() == QEvent::Hide && button_->hasFocus())
+        // focusWidget(), not hasFocus(): the window need not be the active one just now.
+        if (watched == button_ && e->type() == QEvent::Hide && button_->window()->focusWidget() == button_)
             rest_->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -55,7 +55,8 @@ QWidget* Form::create(const Component& c)
     }
     case Kind::Picture: {
         auto* p = new Picture(parent);
-        p->setPicture(loadPicture(resourceName_, QString::fromUtf8(c.picture ? c.picture : c.name)));
+        const QString picture = QString::fromUtf8(c.picture ? c.picture : c.name);
+        p->setSource([window = resourceName_, picture](qreal ratio) { return loadPicture(window, picture, ratio); });
         w = p;
         break;
     }

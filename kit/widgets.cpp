@@ -125,16 +125,24 @@ void Label::changeEvent(QEvent* e)
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {}
 
-void Picture::setPicture(const QPixmap& picture)
+void Picture::setSource(std::function<QPixmap(qreal)> load)
 {
-    picture_ = picture;
+    load_ = std::move(load);
+    picture_ = QPixmap();
     update();
+}
+
+const QPixmap& Picture::picture() const
+{
+    if (picture_.isNull() && load_)
+        picture_ = load_(devicePixelRatioF());
+    return picture_;
 }
 
 void Picture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, picture_);  // unscaled at the top-left corner, clipped by the widget
+    p.drawPixmap(0, 0, picture());  // unscaled at the top-left corner, clipped by the widget
 }
 
 // ---- Panel

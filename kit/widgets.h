@@ -58,12 +58,15 @@ private:
 class Picture : public QWidget {
 public:
     explicit Picture(QWidget* parent);
-    void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    // The picture is rendered when it is first needed, at the widget's pixel ratio, so that
+    // building a window costs nothing for the pictures of screens not yet shown.
+    void setSource(std::function<QPixmap(qreal devicePixelRatio)> load);
+    const QPixmap& picture() const;
 protected:
     void paintEvent(QPaintEvent*) override;
 private:
-    QPixmap picture_;
+    std::function<QPixmap(qreal)> load_;
+    mutable QPixmap picture_;
 };
 
 class Panel : public QWidget {

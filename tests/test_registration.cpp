@@ -327,8 +327,16 @@ private slots:
 
     // When the registration screen comes up no field has the focus, although the banner's
     // "Далее" held it; Tab then goes edt1, edt2, edt3, edt4, btn2, btn4 and round again.
+    // Also when the window was not the active one as "Далее" was clicked.
+    void focusAndTabOrder_data()
+    {
+        QTest::addColumn<bool>("activeWhenClicked");
+        QTest::newRow("active window") << true;
+        QTest::newRow("inactive window") << false;
+    }
     void focusAndTabOrder()
     {
+        QFETCH(bool, activeWhenClicked);
         Rig rig;
         auto& w = rig.main();
         w.show();
@@ -336,7 +344,10 @@ private slots:
         rig.click("lbl103");
         w.widget("btn3")->setFocus(Qt::MouseFocusReason);
         QCOMPARE(QApplication::focusWidget(), w.widget("btn3"));
+        if (!activeWhenClicked)
+            QApplication::setActiveWindow(nullptr);
         rig.click("btn3");
+        QApplication::setActiveWindow(&w);
         QVERIFY(w.shown("pnl_second"));
         for (const char* field : {"edt1", "edt2", "edt3", "edt4"})
             QVERIFY2(!w.widget(field)->hasFocus(), field);
