@@ -135,13 +135,15 @@ bell "$WORK/spark.wav" 500 E6 0.5
     trim 0 1.05 fade t 0 1.05 0.25 gain -n -2
 
 # ---------------------------------------------------------------- first.mp3
-# 120 beats a minute, 4/4, eleven bars (22 s); an eighth note lasts 250 ms
+# 120 beats a minute, 4/4, thirteen bars (26 s), so that it plays on past the train's
+# arrival into the registration screen; an eighth note lasts 250 ms
 E=250
 MELODY="
  C5:2 E5:2 G5:2 E5:2    F5:2 A5:2 G5:4
  E5:2 G5:2 F5:2 D5:2    E5:2 D5:2 C5:2 D5:2
  C5:2 E5:2 G5:2 C6:2    A5:2 F5:2 A5:2 C6:2
  G5:1 A5:1 G5:1 F5:1 E5:2 D5:2    C5:4 r:2 G4:1 B4:1
+ E5:2 G5:2 C6:2 G5:2    F5:2 A5:2 G5:2 E5:2
  C5:1 D5:1 E5:1 F5:1 G5:2 E5:2    A5:1 G5:1 F5:1 E5:1 D5:2 B4:2
  C5:2 G5:1 E5:1 C6:4
 "
@@ -150,11 +152,12 @@ BASS="
  C3:2 G3:2 G2:2 D3:2    C3:2 G2:2 C3:2 G2:2
  C3:2 G3:2 C3:2 G3:2    F2:2 C3:2 F2:2 C3:2
  C3:2 G3:2 G2:2 D3:2    C3:2 G3:2 G2:2 B2:2
+ C3:2 G3:2 C3:2 G3:2    F2:2 C3:2 C3:2 G3:2
  C3:2 G3:2 C3:2 E3:2    F2:2 C3:2 G2:2 D3:2
  C3:2 G2:2 C3:4
 "
 # the harmony, one chord for each half bar, strummed on the off-beats
-HALF_BARS="C C  F C  C G  C G  C C  F F  C G  C G7  C C  F G  C"
+HALF_BARS="C C  F C  C G  C G  C C  F F  C G  C G7  C C  F C  C C  F G  C"
 CHORDS=""
 for c in $HALF_BARS; do CHORDS+=" r:1 $c:1 r:1 $c:1"; done
 CHORDS+=" C:4"
@@ -170,7 +173,7 @@ seq_voice bassnote "$WORK/bass.wav" "$E" "$BASS"
 bar=("$WORK/kick.wav" "$WORK/hat.wav" "$WORK/snare.wav" "$WORK/hat.wav"
      "$WORK/kick.wav" "$WORK/hat.wav" "$WORK/snare.wav" "$WORK/hat.wav")
 beat=()
-for _ in $(seq 10); do beat+=("${bar[@]}"); done
+for _ in $(seq 12); do beat+=("${bar[@]}"); done
 # the last bar: one kick and a snare, then let the final chord ring
 beat+=("$WORK/kick.wav" "$WORK/hat.wav" "$WORK/snare.wav")
 silence "$WORK/drum_tail.wav" 1250
@@ -185,7 +188,7 @@ silence "$WORK/tail.wav" 800
 "${SOX[@]}" "$WORK/chords.wav" "$WORK/tail.wav" "$WORK/chords_t.wav"
 "${SOX[@]}" -m -v 0.38 "$WORK/melody_t.wav" -v 0.28 "$WORK/bass_t.wav" -v 0.16 "$WORK/chords_t.wav" \
     -v 0.2 "$WORK/drums_t.wav" \
-    "${FMT[@]}" "$WORK/tune.wav" gain -4 reverb 20 50 40 gain -n -1 fade t 0.01 22.8 0.9
+    "${FMT[@]}" "$WORK/tune.wav" gain -4 reverb 20 50 40 gain -n -1 fade t 0.01 26.8 0.9
 lame --quiet --noreplaygain -b 112 -m m "$WORK/tune.wav" "$HERE/first.mp3"
 
 for f in no.wav yes.wav next.wav first.mp3; do
