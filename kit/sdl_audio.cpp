@@ -49,7 +49,7 @@ AudioBackend::Handle SdlAudioBackend::load(const QString& path)
     const QFileInfo file(path);
     if (!file.exists())
         throw PlatformError(QStringLiteral("Звуковой файл %1 не найден в папке %2")
-                                .arg(quoted(path), QDir::toNativeSeparators(QDir::currentPath())));
+                                .arg(quoted(path), quoted(QDir::toNativeSeparators(QDir::currentPath()))));
     if (!file.isFile() || !file.isReadable())
         throw PlatformError(QStringLiteral("Звуковой файл %1 нельзя прочитать: нет доступа").arg(quoted(path)));
     openDevice();
