@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <iconv.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -44,27 +45,15 @@ QString oneLine(const QString& value)
     throw kit::PlatformError(QStringLiteral("I/O error %1").arg(err));
 }
 
-// Writes all bytes from `offset` on; 0, or the error number.
-int writeAll(int fd, const QByteArray& bytes, off_t offset)
+// Writes all bytes, from `offset` on, or where the stream stands for a device that has no
+// offset; 0, or the error number.
+int writeAll(int fd, const QByteArray& bytes, std::optional<off_t> offset = std::nullopt)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), offset + done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        done += n;
-    }
-    return 0;
-}
-
-int writeStream(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        const char* from = bytes.constData() + done;
+        const size_t left = size_t(bytes.size() - done);
+        const ssize_t n = offset ? ::pwrite(fd, from, left, *offset + done) : ::write(fd, from, left);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -145,7 +134,7 @@ void writeInPlace(const std::string& target, const QByteArray& bytes, bool regul
     if (fd.get() < 0)
         fail(errno);
     if (!regular) {
-        if (const int err = writeStream(fd.get(), bytes))
+        if (const int err = writeAll(fd.get(), bytes))
             fail(err);
         if (const int err = fd.close())
             fail(err);
