@@ -79,31 +79,46 @@ private slots:
         QCOMPARE(edit->keyFilter(char16_t(code)), taken);
     }
 
-    // Typed on the keyboard: refused characters never reach the box, "а" in the letter field
-    // becomes "А", Backspace is refused in the class field only.
+    // Typed on the keyboard or composed by an input method: refused characters never reach
+    // the box, "а" in the letter field becomes "А", the class and letter fields keep one.
     void typing_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
-        QTest::newRow("name with ё, Ё, space, hyphen, Latin") << "edt1" << "Алёна Ёж-ик Ann" << "Алнажик";
-        QTest::newRow("surname") << "edt2" << "Петров-Водкин" << "ПетровВодкин";
-        QTest::newRow("class digit 0 refused") << "edt3" << "0" << "";
-        QTest::newRow("class digit") << "edt3" << "07" << "7";
-        QTest::newRow("class digit keeps one") << "edt3" << "34" << "3";
-        QTest::newRow("letter made capital") << "edt4" << "а" << "А";
-        QTest::newRow("letter keeps one") << "edt4" << "бв" << "Б";
-        QTest::newRow("letter Latin refused") << "edt4" << "b" << "";
+        QTest::addColumn<bool>("composed");
+        struct Row { const char* name; const char* field; QString typed, text; };
+        const Row rows[] = {
+            {"name with ё, Ё, space, hyphen, Latin", "edt1", "Алёна Ёж-ик Ann", "Алнажик"},
+            {"surname", "edt2", "Петров-Водкин", "ПетровВодкин"},
+            {"class digit 0 refused", "edt3", "0", ""},
+            {"class digit", "edt3", "07", "7"},
+            {"class digit keeps one", "edt3", "34", "3"},
+            {"letter made capital", "edt4", "а", "А"},
+            {"letter keeps one", "edt4", "бв", "Б"},
+            {"letter Latin refused", "edt4", "b", ""},
+        };
+        for (const Row& r : rows)
+            for (bool composed : {false, true})
+                QTest::newRow(qPrintable(QString(r.name) + (composed ? ", input method" : ", keys")))
+                    << r.field << r.typed << r.text << composed;
     }
     void typing()
     {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, text);
+        QFETCH(bool, composed);
         Rig rig;
         rig.toRegistration();
         auto* edit = rig.main().edit(field);
-        type(edit, typed);
+        if (composed) {
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QApplication::sendEvent(edit, &commit);
+        } else {
+            type(edit, typed);
+        }
         QCOMPARE(edit->text(), text);
     }
 
@@ -175,31 +190,6 @@ private slots:
         type(edit, typed);
         QTest::keyClick(edit, Qt::Key_Backspace, Qt::ControlModifier);
         QCOMPARE(edit->text(), typed);
-    }
-
-    // Text an input method composes is judged like typed text, character by character.
-    void inputMethodTextIsFiltered_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("composed");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("Latin, digit and space in a name") << "edt1" << "John 1" << "";
-        QTest::newRow("Russian with ё in a name") << "edt1" << "Алёна" << "Ална";
-        QTest::newRow("digits in the class") << "edt3" << "0" << "";
-        QTest::newRow("a small letter in the letter field") << "edt4" << "в" << "В";
-    }
-    void inputMethodTextIsFiltered()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, composed);
-        QFETCH(QString, kept);
-        Rig rig;
-        rig.toRegistration();
-        kit::Edit* edit = rig.main().edit(field);
-        QInputMethodEvent commit;
-        commit.setCommitString(composed);
-        QApplication::sendEvent(edit, &commit);
-        QCOMPARE(edit->text(), kept);
     }
 
     // Ctrl+V pastes the clipboard unfiltered into the name fields (the letter field keeps one
