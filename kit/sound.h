@@ -34,7 +34,6 @@ public:
 
     const QString& name() const { return name_; }
     void setFileName(const QString& fileName) { fileName_ = fileName; }
-    const QString& fileName() const { return fileName_; }
 
     // Opening an open player closes it first, so it starts again at the beginning.
     void open();

@@ -76,8 +76,7 @@ void Label::fitToText()
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!transparent_)
-        p.fillRect(rect(), colour::window);
+    p.fillRect(rect(), colour::window);  // opaque: the label paints its rectangle first
     p.setFont(font());
     const QFontMetrics fm(font());
     const int lh = lineHeight(pixelSize_);

@@ -27,7 +27,6 @@ public:
     const QString& caption() const { return caption_; }
     void setFontSpec(int pixelSize, const QColor& colour);
     void setCentred(bool centred);
-    void setTransparent(bool transparent) { transparent_ = transparent; update(); }
     void setHandCursor(bool hand);
     // A label that does not fit its text keeps the size it is given, its lines laid out in it.
     void setFitsText(bool fits) { fitsText_ = fits; }
@@ -49,7 +48,6 @@ private:
     int pixelSize_ = 21;
     QColor colour_;
     bool centred_ = false;
-    bool transparent_ = false;
     bool hand_ = false;
     bool pressed_ = false;
     bool fitsText_ = true;
