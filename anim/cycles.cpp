@@ -1,7 +1,5 @@
 #include "anim/cycles.h"
 
-#include <algorithm>
-
 namespace anim {
 
 const std::vector<Cycle>& mainWindowCycles()
@@ -77,15 +75,8 @@ const std::vector<Cycle>& mainWindowCycles()
 
 void Cycles::addComponents(kit::Description& d) const
 {
-    for (const Cycle& cycle : mainWindowCycles()) {
-        const QString panel = QString::fromUtf8(cycle.panel);
-        const bool panelDescribed = std::any_of(d.begin(), d.end(), [&](const kit::Component& c) {
-            return c.kind == kit::Kind::Panel && panel == QString::fromUtf8(c.name);
-        });
-        if (!panelDescribed)
-            continue;
+    for (const Cycle& cycle : mainWindowCycles())
         addFrames(d, cycle);
-    }
 }
 
 void addFrames(kit::Description& d, const Cycle& cycle)
@@ -97,8 +88,6 @@ void addFrames(kit::Description& d, const Cycle& cycle)
 void Cycles::addTimers()
 {
     for (const Cycle& cycle : mainWindowCycles()) {
-        if (!w_.has(QString::fromUtf8(cycle.panel)))
-            continue;
         for (std::size_t k = 0; k < cycle.steps.size(); ++k)
             w_.addTimer(QString::fromUtf8(cycle.steps[k].timer), cycle.intervalMs,
                         [this, &cycle, k] { stepTimer(cycle, k); });

@@ -52,9 +52,9 @@ class Cycles {
 public:
     explicit Cycles(kit::Form& w) : w_(w) {}
 
-    // The pictures of every cycle whose panel the description holds, all shown.
+    // The pictures of every cycle, all shown, inside panels the description already holds.
     void addComponents(kit::Description& d) const;
-    // The step timers of every cycle whose panel the window has, all running; call inside
+    // The step timers of every cycle, all running; call inside
     // the window's StartTogether so that a cycle's timers share their first tick.
     void addTimers();
 
