@@ -147,49 +147,39 @@ private slots:
         QCOMPARE(w.edit("edt4")->text(), QString());
     }
 
-    // On X11 the Delete key comes with the text "\x7f"; it still types no character, so
-    // every field lets it delete.
-    void deleteKeyAsTheWindowSystemSendsIt_data()
+    // Keys that edit rather than type. Delete comes on X11 with the text "\x7f" but types no
+    // character, so every field lets it delete; Ctrl+Backspace types DEL (127), which every
+    // filter refuses: it deletes no word, and in the class field nothing at all.
+    void editingKeys_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("edt1") << "edt1" << "Коля";
-        QTest::newRow("edt3") << "edt3" << "7";
-        QTest::newRow("edt4") << "edt4" << "Б";
+        QTest::addColumn<bool>("ctrlBackspace");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Delete in edt1") << "edt1" << "Коля" << false << "оля";
+        QTest::newRow("Delete in edt3") << "edt3" << "7" << false << "";
+        QTest::newRow("Delete in edt4") << "edt4" << "Б" << false << "";
+        QTest::newRow("Ctrl+Backspace in edt2") << "edt2" << "Петров" << true << "Петров";
+        QTest::newRow("Ctrl+Backspace in edt3") << "edt3" << "7" << true << "7";
     }
-    void deleteKeyAsTheWindowSystemSendsIt()
+    void editingKeys()
     {
         QFETCH(QString, field);
         QFETCH(QString, typed);
+        QFETCH(bool, ctrlBackspace);
+        QFETCH(QString, text);
         Rig rig;
         rig.toRegistration();
         kit::Edit* edit = rig.main().edit(field);
         type(edit, typed);
         QCOMPARE(edit->text(), typed);
-        QTest::keyClick(edit, Qt::Key_Home);
-        QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier);
-        QCOMPARE(edit->text(), typed.mid(1));
-    }
-
-    // Ctrl+Backspace types DEL (127), which every filter refuses: it deletes no word, and in
-    // the class field nothing at all.
-    void ctrlBackspaceIsRefused_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("edt2") << "edt2" << "Петров";
-        QTest::newRow("edt3") << "edt3" << "7";
-    }
-    void ctrlBackspaceIsRefused()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, typed);
-        Rig rig;
-        rig.toRegistration();
-        kit::Edit* edit = rig.main().edit(field);
-        type(edit, typed);
-        QTest::keyClick(edit, Qt::Key_Backspace, Qt::ControlModifier);
-        QCOMPARE(edit->text(), typed);
+        if (ctrlBackspace) {
+            QTest::keyClick(edit, Qt::Key_Backspace, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(edit, Qt::Key_Home);
+            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier);
+        }
+        QCOMPARE(edit->text(), text);
     }
 
     // Ctrl+V pastes the clipboard unfiltered into the name fields (the letter field keeps one
