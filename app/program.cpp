@@ -3,6 +3,7 @@
 #include "anim/mascot_window.h"
 #include "app/info_windows.h"
 #include "app/main_window.h"
+#include "app/working_folder.h"
 #include "kit/fonts.h"
 #include "kit/sdl_audio.h"
 
@@ -39,6 +40,7 @@ int runProgram(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(kTitle);
+    enterWorkingFolder();
     prepareApplication();
 
     kit::SteadyClock clock;

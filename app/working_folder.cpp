@@ -1,0 +1,68 @@
+#include "app/working_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace app {
+
+const QStringList& soundFileNames()
+{
+    static const QStringList names{QStringLiteral("no.wav"), QStringLiteral("yes.wav"), QStringLiteral("next.wav"),
+                                   QStringLiteral("first.mp3")};
+    return names;
+}
+
+namespace {
+
+bool holdsSounds(const QString& folder)
+{
+    const QDir dir(folder);
+    return std::all_of(soundFileNames().begin(), soundFileNames().end(),
+                       [&](const QString& name) { return dir.exists(name); });
+}
+
+// A sound already there is kept: a teacher may have put a different one in its place.
+// A sound that cannot be copied is reported by its cue when it fails to open, as in any folder.
+void copyMissingSounds(const QString& from, const QString& to)
+{
+    const QDir source(from), target(to);
+    for (const QString& name : soundFileNames())
+        if (!target.exists(name))
+            QFile::copy(source.filePath(name), target.filePath(name));
+}
+
+// Installed as the desktop's standard layout puts it: <prefix>/bin/program beside
+// <prefix>/share/scribbix-test/; or, on a system without that layout, beside the program.
+QString installedDataFolder()
+{
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString shared = bin.absoluteFilePath(QStringLiteral("../share/scribbix-test"));
+    return holdsSounds(shared) ? QDir::cleanPath(shared) : bin.absolutePath();
+}
+
+}  // namespace
+
+QString prepareWorkingFolder(const FolderPlaces& places)
+{
+    if (holdsSounds(places.current) || !holdsSounds(places.data) || places.documents.isEmpty())
+        return places.current;
+    const QString folder = QDir(places.documents).filePath(kWorkingFolderName);
+    if (!QDir().mkpath(folder))
+        return places.current;
+    copyMissingSounds(places.data, folder);
+    return folder;
+}
+
+void enterWorkingFolder()
+{
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    QDir::setCurrent(prepareWorkingFolder({QDir::currentPath(), installedDataFolder(), documents}));
+}
+
+}  // namespace app

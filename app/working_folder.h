@@ -1,0 +1,34 @@
+#pragma once
+// The folder the program runs in. It reads its four sounds from, and writes the result file
+// into, the current folder. Started in a folder that holds the four sounds (a build folder,
+// a teacher's own copy) it stays there. Started elsewhere (from the desktop menu) it moves
+// into a folder of its own in the user's documents, "Тест Scribbix", and copies any sound
+// missing there from the installed program's data, so the pupil hears the sounds and the
+// teacher finds the result file in one known place.
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+inline const QString kWorkingFolderName = QStringLiteral("Тест Scribbix");
+
+// The four files the sound cues open from the current folder.
+const QStringList& soundFileNames();
+
+// The folders the choice depends on; the program takes them from the system.
+struct FolderPlaces {
+    QString current;    // where the program was started
+    QString data;       // the installed sounds
+    QString documents;  // the user's documents folder
+};
+
+// The folder to run in: `current` when it holds every sound or when the installed data does
+// not (an uninstalled program behaves as it always has), otherwise the per-user folder, made
+// and filled with the sounds it lacks. Falls back to `current` when that folder cannot be made.
+QString prepareWorkingFolder(const FolderPlaces& places);
+
+// Chooses the folder for this run from the system's places and makes it the current folder.
+void enterWorkingFolder();
+
+}  // namespace app
