@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the program and its tests need, when any is missing.
+# Installs the Debian 12 packages the program, its tests and its packages need, when any is
+# missing. As root it installs them; otherwise it asks before using sudo, and without a terminal
+# to ask on it uses sudo only where sudo needs no password.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins libsdl2-mixer-dev
-          fonts-sil-andika qt6-translations-l10n xvfb xauth xdotool)
+          fonts-sil-andika qt6-translations-l10n xvfb xauth xdotool
+          dpkg-dev file desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+echo "Missing Debian packages: ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  if [ -t 0 ]; then
+    read -r -p "Install them with sudo apt-get? [y/N] " answer
+    [[ $answer == [yYдД]* ]] || { echo "Not installed; install them yourself and run again."; exit 1; }
+    sudo=(sudo)
+  else
+    sudo=(sudo -n)
+  fi
+fi
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
