@@ -21,6 +21,32 @@ foreach(s ${SOUND_FILES})
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/../assets/sounds/${s} DESTINATION ${CMAKE_INSTALL_DATADIR}/scribbix-test)
 endforeach()
 
+# What every package says of itself.
+set(CPACK_PACKAGE_NAME scribbix-test)
+set(CPACK_PACKAGE_VERSION ${SCRIBBIX_VERSION})
+set(CPACK_PACKAGE_VENDOR "Scribbix test developers")
+set(CPACK_PACKAGE_CONTACT "Scribbix test developers <scribbix-test@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "electronic test for primary-school pupils on the Scribbix drawing program")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "A pupil watches a short animated opening with music, registers, answers\n"
+    "ten questions drawn at random from twenty, hosted by the penguin Kwibo,\n"
+    "and sees the result. Started from the desktop menu, the program runs in\n"
+    "the folder \"Тест Scribbix\" in the user's documents, where it writes the\n"
+    "result file for the teacher. All its texts are Russian.")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${SCRIBBIX_WEBSITE})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_VERBATIM_VARIABLES ON)
+
+if(WIN32)
+  # Qt's deployment copies the Qt libraries and plugins beside the program; the sounds lie in
+  # share\scribbix-test as on Linux, where the program looks for them.
+  qt_generate_deploy_app_script(TARGET scribbix-test OUTPUT_SCRIPT deploy_script NO_UNSUPPORTED_PLATFORM_ERROR)
+  install(SCRIPT ${deploy_script})
+  set(CPACK_GENERATOR ZIP)
+  include(CPack)
+  return()
+endif()
+
 # The icon: the SVG itself, and the fixed sizes menus and panels use, rendered from it by Qt.
 add_executable(render_icon ${packaging_dir}/render_icon.cpp)
 target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg)
@@ -66,21 +92,6 @@ install(FILES ${packaging_dir}/copyright DESTINATION ${doc_dir})
 
 # The packages. Depends: the libraries the program links (found by dpkg-shlibdeps), the font
 # the captions are drawn in, and Qt's own Russian texts (the edit boxes' menu, the boxes' buttons).
-set(CPACK_PACKAGE_NAME scribbix-test)
-set(CPACK_PACKAGE_VERSION ${SCRIBBIX_VERSION})
-set(CPACK_PACKAGE_VENDOR "Scribbix test developers")
-set(CPACK_PACKAGE_CONTACT "Scribbix test developers <scribbix-test@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "electronic test for primary-school pupils on the Scribbix drawing program")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "A pupil watches a short animated opening with music, registers, answers\n"
-    "ten questions drawn at random from twenty, hosted by the penguin Kwibo,\n"
-    "and sees the result. Started from the desktop menu, the program runs in\n"
-    "the folder \"Тест Scribbix\" in the user's documents, where it writes the\n"
-    "result file for the teacher. All its texts are Russian.")
-set(CPACK_PACKAGE_HOMEPAGE_URL ${SCRIBBIX_WEBSITE})
-set(CPACK_STRIP_FILES ON)
-set(CPACK_VERBATIM_VARIABLES ON)
-set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}_${SCRIBBIX_VERSION})
 set(CPACK_GENERATOR DEB)
 find_program(RPMBUILD_PROGRAM rpmbuild)
 if(RPMBUILD_PROGRAM)
