@@ -43,13 +43,14 @@ const char* const kInstructions =
 struct Field {
     const char* edit;
     const char* message;  // shown when this is the first empty field
+    const char* spoken;   // what a screen reader calls the box
 };
 
 constexpr std::array<Field, 4> kFields{{
-    {"edt1", "Введи свое имя"},
-    {"edt2", "Введи свою фамилию"},
-    {"edt3", "Введи свой класс"},
-    {"edt4", "Введи свой класс"},
+    {"edt1", "Введи свое имя", "Имя"},
+    {"edt2", "Введи свою фамилию", "Фамилия"},
+    {"edt3", "Введи свой класс", "Номер класса"},
+    {"edt4", "Введи свой класс", "Буква класса"},
 }};
 
 constexpr char16_t kBackspace = 8;
@@ -121,6 +122,8 @@ void Registration::wire()
     w_.edit("edt3")->keyFilter = &Registration::edt3KeyPress;
     w_.edit("edt4")->keyFilter = &Registration::edt4KeyPress;
     w_.onClick("btn4", [this] { btn4Click(); });
+    for (const Field& f : kFields)
+        w_.edit(f.edit)->setAccessibleName(QString::fromUtf8(f.spoken));
 
     // Tab goes round the fields, then the exit and "Далее".
     const std::array<const char*, 6> tabOrder{"edt1", "edt2", "edt3", "edt4", "btn2", "btn4"};

@@ -2,6 +2,7 @@
 
 #include "kit/fonts.h"
 
+#include <QAccessibleWidget>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -16,10 +17,38 @@ bool isDrawnOnParent(const QWidget* w)
     return dynamic_cast<const Label*>(w) || dynamic_cast<const Picture*>(w);
 }
 
+// ---- Screen readers
+
+namespace {
+
+// Labels, pictures and panels paint themselves, so Qt cannot tell what they are: a label is
+// read as text, a picture as a graphic, a panel as a pane. Buttons, edit boxes and windows are
+// Qt's own and described by Qt.
+QAccessibleInterface* describeToScreenReaders(const QString&, QObject* object)
+{
+    auto* w = qobject_cast<QWidget*>(object);
+    if (dynamic_cast<Label*>(w))
+        return new QAccessibleWidget(w, QAccessible::StaticText);
+    if (dynamic_cast<Picture*>(w))
+        return new QAccessibleWidget(w, QAccessible::Graphic);
+    if (dynamic_cast<Panel*>(w))
+        return new QAccessibleWidget(w, QAccessible::Pane);
+    return nullptr;
+}
+
+void describeKitWidgetsToScreenReaders()
+{
+    static const bool installed = (QAccessible::installFactory(&describeToScreenReaders), true);
+    Q_UNUSED(installed);
+}
+
+}  // namespace
+
 // ---- Label
 
 Label::Label(QWidget* parent) : QWidget(parent), colour_(colour::windowText)
 {
+    describeKitWidgetsToScreenReaders();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
@@ -32,6 +61,7 @@ QStringList Label::lines() const
 void Label::setCaption(const QString& caption)
 {
     caption_ = caption;
+    setAccessibleName(caption.simplified());  // read as one line: no breaks, no runs of blanks
     fitToText();
     update();
 }
@@ -122,7 +152,7 @@ void Label::changeEvent(QEvent* e)
 
 // ---- Picture
 
-Picture::Picture(QWidget* parent) : QWidget(parent) {}
+Picture::Picture(QWidget* parent) : QWidget(parent) { describeKitWidgetsToScreenReaders(); }
 
 void Picture::setSource(std::function<QPixmap(qreal)> load)
 {
@@ -148,6 +178,7 @@ void Picture::paintEvent(QPaintEvent*)
 
 Panel::Panel(QWidget* parent) : QWidget(parent)
 {
+    describeKitWidgetsToScreenReaders();
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour::window);
