@@ -92,6 +92,11 @@ def bank_entries(source):
     return entries
 
 
+def read_in_order(labels, entry):
+    """True when the labels hold the entry's question and then its four answers, one after another."""
+    return any(labels[i:i + len(entry)] == entry for i in range(len(labels)))
+
+
 def main():
     app = find_app("Scribbix")
     dump("banner", app)
@@ -105,17 +110,12 @@ def main():
     dump("first question", app)
 
     labels = [n for _, r, n, _ in walk(app) if r == "label"]
-    entries = bank_entries(sys.argv[1])
-    matches = [e for e in entries if e[0] in labels]
+    print("read:      " + " | ".join(labels))
+    matches = [e for e in bank_entries(sys.argv[1]) if read_in_order(labels, e)]
     if len(matches) != 1:
-        sys.exit(f"FAIL the question screen matches {len(matches)} bank entries")
+        sys.exit(f"FAIL the question screen reads as {len(matches)} bank entries, not one")
     entry = matches[0]
-    start = labels.index(entry[0])
-    read = labels[start:start + 5]
     print("bank:      " + " | ".join(entry))
-    print("read:      " + " | ".join(read))
-    if read != entry:
-        sys.exit("FAIL the question screen is not read as its bank entry")
     print("PASS the question and its four answers are read in order, as the bank has them")
 
     click(app, "label", entry[1])

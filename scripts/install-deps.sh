@@ -15,7 +15,10 @@ done
 echo "Missing Debian packages: ${missing[*]}"
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-  if [ -t 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Run this as root: apt-get install ${missing[*]}"
+    exit 1
+  elif [ -t 0 ]; then
     read -r -p "Install them with sudo apt-get? [y/N] " answer
     [[ $answer == [yYдД]* ]] || { echo "Not installed; install them yourself and run again."; exit 1; }
     sudo=(sudo)
