@@ -1226,41 +1226,40 @@ DUCK_WATER = [(0, 72), (10, 68), (20, 72), (30, 68), (40, 72), (50, 68), (60, 72
 
 
 def duck_lines(d, x, y, w, h):
-    """A duck drawn with the line tool: white straight segments on blue."""
+    """A finished duck of straight white segments on blue."""
     s = min(w / 100.0, h / 76.0) * 0.9
     ox = x + (w - 100 * s) / 2.0
     oy = y + (h - 76 * s) / 2.0
     for pts, wd in ((DUCK, 2.6), (DUCK_WING, 2.2), (DUCK_EYE, 2.0), (DUCK_WATER, 2.2)):
         d.add(polyline([(ox + a * s, oy + b * s) for a, b in pts], stroke='#ffffff',
                        stroke_width=wd, stroke_linejoin='round', stroke_linecap='round'))
-    # a little sun of crossing lines; its last ray is still being drawn
+    # a little sun of four crossing lines
     sx, sy, r = ox + 88 * s, oy + 8 * s, 7 * s
-    for a in (0, 45, 90):
+    for a in (0, 45, 90, 135):
         c, si = math.cos(math.radians(a)), math.sin(math.radians(a))
         d.add(line(sx - r * c, sy - r * si, sx + r * c, sy + r * si, stroke='#ffffff',
                    stroke_width=2.0, stroke_linecap='round'))
-    d.add(line(sx + r * 0.7, sy - r * 0.7, sx - r * 0.7, sy + r * 0.7, stroke='#ffffff',
-               stroke_width=2.0, stroke_linecap='round'))
-    d.add(circle(sx - r * 0.7, sy + r * 0.7, 2.4, fill='#ffe11a', stroke=INK, stroke_width=0.8))
+
+
+def empty_options(d, x, y, w, h):
+    """The options column with nothing to choose: only its scroll buttons."""
+    bh = min(w - 4, 14)
+    for top, up in ((y + 1, True), (y + h - 1 - bh, False)):
+        button_face(d, x + 2, top, w - 4, bh)
+        cx, cy = x + w / 2.0, top + bh / 2.0
+        k = -1 if up else 1
+        d.add(poly([(cx - 4, cy - 2 * k), (cx + 4, cy - 2 * k), (cx, cy + 2.5 * k)],
+                   fill='#b9c7dc', stroke='#8ea4c8', stroke_width=0.8))
 
 
 def picture_img23():
+    """The duck of straight lines, with no tool chosen and nothing in the
+    options column, so the window itself does not tell which tool drew it."""
     d = Svg(314, 222)
-    screen(d, 0, 0, 314, 222, duck_lines, lambda d, x, y, w, h: line_widths(d, x, y, w, h),
-           'Тяни мышкой — получится прямая линия!', tool='Линии', title_h=15, tool_w=52,
-           right_w=34, colour_h=18, hint_h=22, canvas_bg='#1f6fe0', colour=2)
+    screen(d, 0, 0, 314, 222, duck_lines, empty_options, 'Что нарисуем дальше?',
+           tool=None, title_h=15, tool_w=52, right_w=34, colour_h=18, hint_h=22,
+           canvas_bg='#1f6fe0', colour=2)
     return d
-
-
-def line_widths(d, x, y, w, h, chosen=2):
-    """The options of the line tool: brushes from thin to thick."""
-    k = 6
-    bh = h / float(k)
-    for i in range(k):
-        by = y + i * bh + 1
-        button_face(d, x + 1, by, w - 2, bh - 2, i == chosen)
-        d.add(line(x + 6, by + bh * 0.7, x + w - 7, by + bh * 0.25, stroke=INK,
-                   stroke_width=1 + i * 1.3, stroke_linecap='round'))
 
 
 def mirror_icon(d, x, y, s):
