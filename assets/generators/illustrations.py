@@ -708,9 +708,10 @@ def img3(w, h):
         ("#ffe11f", "Y", 86, 48, -6, dark),
         ("#2b2735", "K", 124, 52, 12, light),
         ("#5ee06a", "", 162, 70, -8, dark),
-        ("#1fc0f0", "", 70, 14, 18, light),
-        ("#f0309a", "", 110, 10, -20, dark),
-        ("#ffe11f", "", 34, 20, -28, light),
+        # the top of the heap stays a few pixels below the picture's top edge
+        ("#1fc0f0", "", 70, 22, 14, light),
+        ("#f0309a", "", 112, 20, -12, dark),
+        ("#ffe11f", "", 32, 30, -20, light),
     ]
     for col, lab, x, y, a, body in carts:
         parts.append(g(ink_cartridge(col, lab, housing=body),

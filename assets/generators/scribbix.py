@@ -1753,9 +1753,12 @@ def picture_img24():
                stroke_width=1.0))
     panel(d, 425, 3, 44, ch + 2, r=4)
     shape_buttons(d, 427, 5, 41, ch - 2)
+    # the frame cuts the row at x 425: the swatches are spaced so that the
+    # last one it shows ends whole just inside that edge and the rainbow
+    # button begins just past it
     panel(d, 1, 372, 468, 52, r=6)
-    colour_row(d, 6, 377, 458, 42, chosen=3, gap=3)
-    hint_line(d, 0, 430, W, 30, 'Выбери форму, цвет — и тяни мышкой!')
+    colour_row(d, 6, 377, 441.75, 42, chosen=3, gap=3.75)
+    hint_line(d, 0, 430, W, 30, 'Выбери цвет — и рисуй!')
     return d
 
 
