@@ -564,16 +564,33 @@ def img13(w, h):
         circle(188, 108, 2, fill="#e0ac4a", stroke=None),
         path("M170,118 l6,-6 l6,6 Z", fill="#ff8fa3", sw=1.6),
     ]
-    scene = [
-        # deck chair legs
-        path("M70,60 L52,124 M132,100 L156,124 M58,102 L146,112", stroke="#8a5429", sw=5),
-        path("M70,60 L52,124 M132,100 L156,124 M58,102 L146,112", stroke="#c98a4b", sw=2),
-    ]
-    cloth = [rect(-40, -74, 80, 138, rx="12", fill="#ffffff", sw=2.5)]
-    for i in (0, 2, 4):
-        cloth.append(rect(-40 + 16 * i, -73, 16, 136, fill="#ff4a3d", stroke=None))
-    cloth.append(rect(-40, -74, 80, 138, rx="12", sw=2.5))
-    cloth.append(path("M-40,-60 L40,-60", stroke="#8a5429", sw=4))
+    # a folding deck chair seen from the side, both feet of each frame on the sand:
+    # the long frame runs from the front foot up to the top of the back, the short
+    # one from the back foot up to the front rail, and the canvas hangs between
+    front, top = (152, 122), (58, 34)
+    back, rail = (64, 122), (140, 84)
+    wood = [(front, top), (back, rail), ((84, 104), (118, 104))]
+    scene = [ellipse(x, 123, 10, 2.5, fill="#c99a4a", stroke=None, opacity="0.6")
+             for x in (front[0], back[0])]
+    for (x1, y1), (x2, y2) in wood:
+        scene.append(line(x1, y1, x2, y2, stroke="#8a5429", sw=5.5))
+        scene.append(line(x1, y1, x2, y2, stroke="#d49a5a", sw=2.5))
+    sling = "M%s,%s Q112,102 %s,%s" % (n(top[0] + 2), n(top[1] + 4), n(rail[0]), n(rail[1]))
+    for col, wd in ((INK, 15), ("#ff4a3d", 12), ("#ffffff", 7), ("#ff4a3d", 2.5)):
+        scene.append(path(sling, stroke=col, sw=wd, stroke_linecap="butt"))
+    for x, y in (top, rail):
+        scene.append(circle(x, y, 3, fill="#d49a5a", sw=1.5))
+    # the penguin lies back along the canvas, a glass of juice on its chest
+    # and the straw up to its beak
+    px, py, ps, rot = 99, 62, 0.56, -56
+
+    def at(u, v):
+        a = math.radians(rot)
+        return (px + ps * (u * math.cos(a) - v * math.sin(a)),
+                py + ps * (u * math.sin(a) + v * math.cos(a)))
+    scene.append(penguin(d, px, py, ps, rot=rot, flap_r=70, flap_l=10, look=(0.3, -0.2)))
+    gx, gy = at(16, 6)
+    bx, by = at(5, -24)
     glass = "".join([
         path("M0,0 L16,0 L13,22 L3,22 Z", fill="#e9f7ff", sw=2),
         path("M1.5,6 L14.5,6 L12.8,21 L3.2,21 Z", fill=juice, stroke=None),
@@ -581,18 +598,10 @@ def img13(w, h):
         circle(16, 1, 5, fill="#ffe14d", sw=1.6),
         path("M13,1 L19,1 M16,-2 L16,4", stroke="#f2b705", sw=1),
     ])
-    scene.append(penguin(d, 108, 76, 0.62, rot=-48, flap_r=8, flap_l=8,
-                         look=(-0.1, -0.3), behind="".join(cloth)))
-    # the glass held on the chest, with a straw up to the beak
-    scene += [
-        g([glass], transform="translate(104,68) rotate(8)"),
-        path("M112,76 L113,58 L99,64", stroke=INK, sw=4.6),
-        path("M112,76 L113,58 L99,64", stroke="#ff5fa2", sw=2.4),
-        path("M128,84 C122,80 116,78 110,76 C108,72 112,68 118,70 C124,74 128,78 128,84 Z",
-             fill="#22242c", sw=2),
-    ]
-    # the chair and its penguin, a little larger than drawn
-    parts.append(g(scene, transform="translate(104,76) scale(1.15) translate(-108,-76)"))
+    scene.append(g([glass], transform="translate(%s,%s) scale(0.8)" % (n(gx - 6), n(gy - 12))))
+    straw = "M%s,%s L%s,%s L%s,%s" % (n(gx + 2), n(gy - 4), n(gx + 4), n(by - 6), n(bx + 2), n(by))
+    scene += [path(straw, stroke=INK, sw=4.2), path(straw, stroke="#ff5fa2", sw=2.2)]
+    parts += scene
     return svg(w, h, d, parts)
 
 
