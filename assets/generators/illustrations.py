@@ -1048,6 +1048,28 @@ def crenels(x, y, w, teeth, th=18):
     return d
 
 
+# The opaque white answer labels of question 9 lie over the picture's top-left
+# corner: answer 3 over x < 169, y < 20 and answer 4 over x < 122, y < 26 (as
+# rendered; their design sizes give 172 and 122).  A white cloud bank fills that
+# corner, so the labels merge into it; its scalloped edge keeps 9 px or more
+# outside them, and its other edges run off the picture.
+CLOUD_BANK_EDGE = [(0, 70), (46, 60), (94, 54), (136, 44), (172, 34), (198, 18), (214, 0)]
+
+
+def cloud_bank(col):
+    d = "M-6,%s L0,%s" % (n(CLOUD_BANK_EDGE[0][1]), n(CLOUD_BANK_EDGE[0][1]))
+    for (x0, y0), (x1, y1) in zip(CLOUD_BANK_EDGE, CLOUD_BANK_EDGE[1:]):
+        # each scallop bulges out, away from the corner
+        mx, my = (x0 + x1) / 2.0, (y0 + y1) / 2.0
+        L = math.hypot(x1 - x0, y1 - y0)
+        nx, ny = (y1 - y0) / L, -(x1 - x0) / L
+        if nx * mx + ny * my < 0:
+            nx, ny = -nx, -ny
+        d += " Q%s,%s %s,%s" % (n(mx + nx * L * 0.45), n(my + ny * L * 0.45), n(x1), n(y1))
+    d += " L%s,-6 L-6,-6 Z" % n(CLOUD_BANK_EDGE[-1][0])
+    return path(d, fill="#ffffff", stroke=col, sw=3)
+
+
 @picture("img17", 595, 388)
 def img17(w, h):
     # rows below 353 are cut off by the frame, and the two lowest answers lie
@@ -1057,8 +1079,7 @@ def img17(w, h):
         rect(0, 0, w, h, fill="#8fd3ff", stroke=None),
         # sun and clouds
         circle(552, 46, 26, fill="#ffe14d", stroke=OUT, sw=3),
-        path("M40,90 q10,-18 30,-8 q14,-16 32,0 q18,0 14,16 l-70,0 q-14,-2 -6,-8 Z",
-             fill="#ffffff", stroke=OUT, sw=3),
+        cloud_bank(OUT),
         path("M524,140 q8,-14 24,-6 q12,-12 26,0 q14,0 10,12 l-56,0 q-10,-2 -4,-6 Z",
              fill="#ffffff", stroke=OUT, sw=3),
         # hills
