@@ -1229,32 +1229,31 @@ def mosaic(scene, w, h, size):
             parts.append(el("rect", x=str(c * size), y=str(r * size),
                             width=str((c2 - c + 1) * size), height=str(size), fill=col))
             c = c2 + 1
-    hi = " ".join("M0,%s H%d" % (n(r * size + 1.5), w) for r in range(rows)) + " " + \
-        " ".join("M%s,0 V%d" % (n(c * size + 1.5), h) for c in range(cols))
+    # thin, half-transparent grout and a faint shadow inside each tile: at 1x
+    # the drawing, not the grid, is what the eye meets
     lo = " ".join("M0,%s H%d" % (n(r * size - 1.5), w) for r in range(1, rows + 1)) + " " + \
         " ".join("M%s,0 V%d" % (n(c * size - 1.5), h) for c in range(1, cols + 1))
-    grout = " ".join("M0,%d H%d" % (r * size, w) for r in range(rows + 1)) + " " + \
-        " ".join("M%d,0 V%d" % (c * size, h) for c in range(cols + 1))
-    parts.append(path(hi, stroke="#ffffff", sw=1, stroke_opacity="0.35",
+    grout = " ".join("M0,%s H%d" % (n(r * size + 0.5), w) for r in range(rows + 1)) + " " + \
+        " ".join("M%s,0 V%d" % (n(c * size + 0.5), h) for c in range(cols + 1))
+    parts.append(path(lo, stroke="#000000", sw=1, stroke_opacity="0.1",
                       stroke_linecap="butt"))
-    parts.append(path(lo, stroke="#000000", sw=1, stroke_opacity="0.18",
+    parts.append(path(grout, stroke="#ffffff", sw=1, stroke_opacity="0.4",
                       stroke_linecap="butt"))
-    parts.append(path(grout, stroke="#f4efe6", sw=1.6, stroke_linecap="butt"))
     return parts
 
 
 def mosaic_girl(sc, cx, top, hair, dress, shoes, left_hand, right_hand, plaits):
     """A child's drawing of a girl: round head, triangle dress, stick arms and legs."""
-    skin = "#ffd3a8"
+    skin = "#f2a774"
     k = 1.45
     def P(x, y):
         return (cx + x * k, top + y * k)
     for lx in (-8, 8):
-        sc.stroke(skin, [P(lx, 76), P(lx, 100)], 8)
+        sc.stroke(skin, [P(lx, 76), P(lx, 100)], 10, 3)
         sc.ellipse(shoes, P(lx * 1.3, 101)[0], P(0, 101)[1], 9, 6, 2)
     sh = P(0, 38)
-    sc.stroke(skin, [(sh[0] - 10, sh[1]), left_hand], 7)
-    sc.stroke(skin, [(sh[0] + 10, sh[1]), right_hand], 7)
+    sc.stroke(skin, [(sh[0] - 10, sh[1]), left_hand], 10, 3)
+    sc.stroke(skin, [(sh[0] + 10, sh[1]), right_hand], 10, 3)
     for hx, hy in (left_hand, right_hand):
         sc.circle(skin, hx, hy, 6)
     sc.poly(dress, [P(0, 30), P(-24, 78), P(24, 78)])
@@ -1278,22 +1277,24 @@ def mosaic_girl(sc, cx, top, hair, dress, shoes, left_hand, right_hand, plaits):
 
 @picture("img28", 391, 293)
 def img28(w, h):
-    sc = Scene("#9ad8ff")
-    # rainbow across the sky
+    sc = Scene("#8fd0fb")
+    # rainbow across the sky, its arch to the left so that the top-right
+    # corner stays open sky for the kite
+    rx, ry = 150, 310
     for i, col in enumerate(["#ff3b30", "#ff9500", "#ffd60a", "#34c759", "#5ac8fa",
                              "#1f5fd0", "#8e44c4"]):
-        sc.band(col, 196, 310, 296 - 10 * (i + 1), 296 - 10 * i)
+        sc.band(col, rx, ry, 280 - 9 * (i + 1), 280 - 9 * i)
     # sun in the corner
-    sc.circle("#ffd21f", 26, 24, 18)
+    sc.circle("#ffd21f", 18, 18, 16)
     for k in range(5):
         a = k * math.pi / 8 + 0.05
-        sc.stroke("#ffd21f", [(26 + 24 * math.cos(a), 24 + 24 * math.sin(a)),
-                              (26 + 34 * math.cos(a), 24 + 34 * math.sin(a))], 5)
-    # clouds
-    for cx, cy in ((56, 150),):
-        sc.ellipse("#ffffff", cx, cy, 30, 13)
-        sc.circle("#ffffff", cx - 10, cy - 10, 13)
-        sc.circle("#ffffff", cx + 10, cy - 12, 15)
+        sc.stroke("#ffd21f", [(18 + 22 * math.cos(a), 18 + 22 * math.sin(a)),
+                              (18 + 31 * math.cos(a), 18 + 31 * math.sin(a))], 5)
+    # a cloud over the foot of the rainbow
+    cx, cy = 38, 124
+    sc.ellipse("#ffffff", cx, cy, 30, 13)
+    sc.circle("#ffffff", cx - 10, cy - 10, 13)
+    sc.circle("#ffffff", cx + 10, cy - 12, 15)
     # grass with flowers
     sc.poly("#4cc25a", [(0, 244), (80, 236), (160, 244), (240, 234), (320, 240),
                         (391, 236), (391, 293), (0, 293)])
@@ -1301,20 +1302,22 @@ def img28(w, h):
                         (356, 282, "#ff3b30"), (372, 256, "#ffd60a"), (86, 256, "#ffffff")):
         sc.circle(col, fx, fy, 6, 1.5)
         sc.circle("#ffd60a" if col != "#ffd60a" else "#ff9500", fx, fy, 2, 3)
-    # the kite, its tail and string
-    kx, ky = 322, 164
-    sc.poly("#ff3b30", [(kx, ky - 28), (kx + 24, ky), (kx, ky)])
-    sc.poly("#ffd60a", [(kx, ky - 28), (kx, ky), (kx - 24, ky)])
-    sc.poly("#ffd60a", [(kx + 24, ky), (kx, ky + 38), (kx, ky)])
-    sc.poly("#ff3b30", [(kx - 24, ky), (kx, ky), (kx, ky + 38)])
-    tail = [(kx, ky + 38), (kx + 14, ky + 50), (kx + 4, ky + 62), (kx + 20, ky + 72)]
+    # the kite high in the open corner, above the hand that holds it, in two
+    # colours the rainbow does not have; its tail flies to the right
+    kx, ky = 354, 40
+    navy, pink = "#22307a", "#e0218a"
+    sc.poly(pink, [(kx, ky - 26), (kx + 24, ky), (kx, ky)], 1.5)
+    sc.poly(navy, [(kx, ky - 26), (kx, ky), (kx - 24, ky)], 1.5)
+    sc.poly(navy, [(kx + 24, ky), (kx, ky + 40), (kx, ky)], 1.5)
+    sc.poly(pink, [(kx - 24, ky), (kx, ky), (kx, ky + 40)], 1.5)
+    tail = [(kx, ky + 40), (kx + 14, ky + 48), (kx + 24, ky + 38), (kx + 36, ky + 46)]
     sc.stroke("#2b2735", tail, 3, 2.5)
-    for (bx, by), col in zip(tail[1:], ("#1f5fd0", "#34c759", "#ff6fae")):
+    for (bx, by), col in zip(tail[1:], ("#ffffff", "#ffd60a", "#ffffff")):
         sc.circle(col, bx, by, 5.5, 2.5)
     # two girls; the one on the right holds the kite string
     mosaic_girl(sc, 112, 118, "#7a4621", "#ff6fae", "#d8342c", (74, 150), (162, 186), False)
     mosaic_girl(sc, 210, 118, "#ffb300", "#9b4fd1", "#1f5fd0", (178, 186), (248, 146), True)
-    sc.stroke("#2b2735", [(248, 144), (kx, ky + 38)], 2.5, 3)
+    sc.stroke("#2b2735", [(248, 144), (kx, ky + 40)], 2.5, 3)
     parts = mosaic(sc, w, h, 8)
     return svg(w, h, None, parts, bg="#f4efe6")
 
