@@ -1054,9 +1054,18 @@ def crenels(x, y, w, teeth, th=18):
 # corner, so the labels merge into it; its scalloped edge keeps 9 px or more
 # outside them, and its other edges run off the picture.
 CLOUD_BANK_EDGE = [(0, 70), (46, 60), (94, 54), (136, 44), (172, 34), (198, 18), (214, 0)]
+ANSWER_LABELS_OVER_IMG17 = [(169, 20), (122, 26)]   # right and bottom edges, from x 0, y 0
 
 
 def cloud_bank(col):
+    # the scallops only bulge outwards, so the edge through these points is
+    # the bank's inner bound: it must pass clear of both labels
+    for (x0, y0), (x1, y1) in zip(CLOUD_BANK_EDGE, CLOUD_BANK_EDGE[1:]):
+        for k in range(21):
+            x, y = x0 + (x1 - x0) * k / 20.0, y0 + (y1 - y0) * k / 20.0
+            for right, bottom in ANSWER_LABELS_OVER_IMG17:
+                gap = math.hypot(max(0, x - right), max(0, y - bottom))
+                assert gap >= 9, "cloud bank edge %.0f,%.0f too near a label" % (x, y)
     d = "M-6,%s L0,%s" % (n(CLOUD_BANK_EDGE[0][1]), n(CLOUD_BANK_EDGE[0][1]))
     for (x0, y0), (x1, y1) in zip(CLOUD_BANK_EDGE, CLOUD_BANK_EDGE[1:]):
         # each scallop bulges out, away from the corner
