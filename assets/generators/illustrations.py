@@ -553,7 +553,7 @@ def img13(w, h):
         circle(182, 24, 14, fill="#ffe14d", stroke="#ffb300", sw=2.5),
         path("M182,2 L182,6 M204,24 L200,24 M166,8 L169,11 M198,8 L195,11 "
              "M160,24 L164,24 M198,40 L195,37", stroke="#ffb300", sw=2.2),
-        path("M20,20 q6,-8 14,-2 q8,-6 14,2 q6,6 -2,8 l-24,0 q-8,-2 -2,-8 Z",
+        path("M12,22 q6,-8 14,-2 q8,-6 14,2 q6,6 -2,8 l-24,0 q-8,-2 -2,-8 Z",
              fill="#ffffff", sw=1.8),
         rect(0, 62, w, 22, fill=sea, stroke=None),
         path("M8,70 q5,-3 10,0 M60,74 q5,-3 10,0 M120,68 q5,-3 10,0", stroke="#ffffff",
@@ -601,7 +601,8 @@ def img13(w, h):
     scene.append(g([glass], transform="translate(%s,%s) scale(0.8)" % (n(gx - 6), n(gy - 12))))
     straw = "M%s,%s L%s,%s L%s,%s" % (n(gx + 2), n(gy - 4), n(gx + 4), n(by - 6), n(bx + 2), n(by))
     scene += [path(straw, stroke=INK, sw=4.2), path(straw, stroke="#ff5fa2", sw=2.2)]
-    parts += scene
+    # the chair and its penguin a little larger, the feet kept on the sand
+    parts.append(g(scene, transform="translate(116,122) scale(1.15) translate(-108,-122)"))
     return svg(w, h, d, parts)
 
 
