@@ -1058,26 +1058,42 @@ CLOUD_BANK_EDGE = [(0, 70), (46, 60), (94, 54), (136, 44), (172, 34), (198, 18),
 ANSWER_LABELS_OVER_IMG17 = [(169, 20), (122, 26)]   # right and bottom edges, from x 0, y 0
 
 
-def cloud_bank(col):
-    # the scallops only bulge outwards, so the edge through these points is
-    # the bank's inner bound: it must pass clear of both labels
-    for (x0, y0), (x1, y1) in zip(CLOUD_BANK_EDGE, CLOUD_BANK_EDGE[1:]):
+def _clear_of_labels(pts, margin):
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
         for k in range(21):
             x, y = x0 + (x1 - x0) * k / 20.0, y0 + (y1 - y0) * k / 20.0
             for right, bottom in ANSWER_LABELS_OVER_IMG17:
                 gap = math.hypot(max(0, x - right), max(0, y - bottom))
-                assert gap >= 9, "cloud bank edge %.0f,%.0f too near a label" % (x, y)
-    d = "M-6,%s L0,%s" % (n(CLOUD_BANK_EDGE[0][1]), n(CLOUD_BANK_EDGE[0][1]))
-    for (x0, y0), (x1, y1) in zip(CLOUD_BANK_EDGE, CLOUD_BANK_EDGE[1:]):
-        # each scallop bulges out, away from the corner
-        mx, my = (x0 + x1) / 2.0, (y0 + y1) / 2.0
+                assert gap >= margin, "cloud bank line at %.0f,%.0f too near a label" % (x, y)
+
+
+def _scallops(pts, inset, bulge):
+    """Quadratic arcs between the points, each bulging away from the corner,
+    the whole line moved inset pixels towards the corner."""
+    d = ""
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
         L = math.hypot(x1 - x0, y1 - y0)
         nx, ny = (y1 - y0) / L, -(x1 - x0) / L
-        if nx * mx + ny * my < 0:
+        if nx * (x0 + x1) + ny * (y0 + y1) < 0:
             nx, ny = -nx, -ny
-        d += " Q%s,%s %s,%s" % (n(mx + nx * L * 0.45), n(my + ny * L * 0.45), n(x1), n(y1))
-    d += " L%s,-6 L-6,-6 Z" % n(CLOUD_BANK_EDGE[-1][0])
-    return path(d, fill="#ffffff", stroke=col, sw=3)
+        mx, my = (x0 + x1) / 2.0 + nx * (L * bulge - inset), (y0 + y1) / 2.0 + ny * (L * bulge - inset)
+        d += " Q%s,%s %s,%s" % (n(mx), n(my), n(x1 - nx * inset), n(y1 - ny * inset))
+    return d
+
+
+def cloud_bank(col):
+    # the scallops only bulge outwards, so the line through the edge points is
+    # the bank's inner bound: it, and the shaded rim inside it, pass clear of
+    # both labels
+    rim = [(x - 4, y - 6) for x, y in CLOUD_BANK_EDGE]
+    _clear_of_labels(CLOUD_BANK_EDGE, 9)
+    _clear_of_labels(rim, 3)
+    def shape(pts, bulge):
+        return ("M-6,%s L%s,%s" % (n(pts[0][1]), n(pts[0][0]), n(pts[0][1])) +
+                _scallops(pts, 0, bulge) + " L%s,-6 L-6,-6 Z" % n(pts[-1][0]))
+    # a pale blue shade along the edge, white within
+    return (path(shape(CLOUD_BANK_EDGE, 0.45), fill="#d6ecfb", stroke=col, sw=3) +
+            path(shape(rim, 0.3), fill="#ffffff", stroke=None))
 
 
 @picture("img17", 595, 388)
