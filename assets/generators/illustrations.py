@@ -1330,20 +1330,21 @@ def img28(w, h):
         sc.circle("#ffd60a" if col != "#ffd60a" else "#ff9500", fx, fy, 2, 3)
     # the kite high in the open corner, above the hand that holds it, in two
     # colours the rainbow does not have; its tail flies to the right
-    kx, ky = 354, 40
+    kx, ky, top, bottom, half = 352, 42, 28, 36, 27
     navy, pink = "#22307a", "#e0218a"
-    sc.poly(pink, [(kx, ky - 26), (kx + 24, ky), (kx, ky)], 1.5)
-    sc.poly(navy, [(kx, ky - 26), (kx, ky), (kx - 24, ky)], 1.5)
-    sc.poly(navy, [(kx + 24, ky), (kx, ky + 40), (kx, ky)], 1.5)
-    sc.poly(pink, [(kx - 24, ky), (kx, ky), (kx, ky + 40)], 1.5)
-    tail = [(kx, ky + 40), (kx + 14, ky + 48), (kx + 24, ky + 38), (kx + 36, ky + 46)]
+    sc.poly(pink, [(kx, ky - top), (kx + half, ky), (kx, ky)], 1.5)
+    sc.poly(navy, [(kx, ky - top), (kx, ky), (kx - half, ky)], 1.5)
+    sc.poly(navy, [(kx + half, ky), (kx, ky + bottom), (kx, ky)], 1.5)
+    sc.poly(pink, [(kx - half, ky), (kx, ky), (kx, ky + bottom)], 1.5)
+    tail = [(kx, ky + bottom), (kx + 14, ky + bottom + 8), (kx + 24, ky + bottom - 2),
+            (kx + 36, ky + bottom + 6)]
     sc.stroke("#2b2735", tail, 3, 2.5)
     for (bx, by), col in zip(tail[1:], ("#ffffff", "#ffd60a", "#ffffff")):
         sc.circle(col, bx, by, 5.5, 2.5)
     # two girls; the one on the right holds the kite string
     mosaic_girl(sc, 112, 118, "#7a4621", "#ff6fae", "#d8342c", (74, 150), (162, 186), False)
     mosaic_girl(sc, 210, 118, "#ffb300", "#9b4fd1", "#1f5fd0", (178, 186), (248, 146), True)
-    sc.stroke("#2b2735", [(248, 144), (kx, ky + 40)], 2.5, 3)
+    sc.stroke("#2b2735", [(248, 144), (kx, ky + bottom)], 2.5, 3)
     parts = mosaic(sc, w, h, 8)
     return svg(w, h, None, parts, bg="#f4efe6")
 
