@@ -1365,7 +1365,7 @@ def picture_img29():
     names = ['kwibo', 'ladybird', 'car', 'flower', 'fish', 'tree', 'house', 'star']
     g = screen(d, 0, 0, W, H, snow_with_penguins,
                lambda d, x, y, w, h: stamp_panel(d, x, y, w, h, names, geo),
-               'Щёлкни по картинке — и пингвин появится там!', tool='Штамп', title_h=20,
+               'Придумай свою зимнюю картинку!', tool='Штамп', title_h=20,
                tool_w=84, right_w=80, colour_h=28, hint_h=34, tool_layout='icon')
     tx, ty, tw, th = g['tools']
     rows = 7
