@@ -40,6 +40,8 @@ int runProgram(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(kTitle);
+    // The menu entry's name, by which Wayland desktops match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.scribbix.scribbixtest"));
     enterWorkingFolder();
     prepareApplication();
 
