@@ -10,6 +10,12 @@ import os
 PICTURES = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pictures"))
 
 
+def num(v, places=2):
+    """A number as short SVG text: at most `places` decimals, no trailing zeros."""
+    s = ("%.*f" % (places, v)).rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
 def esc(text):
     """Text made safe for an SVG text element or attribute."""
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
@@ -29,8 +35,7 @@ class Svg:
 
     # ---- numbers and points
     def num(self, v):
-        s = ("%.*f" % (self.places, v)).rstrip("0").rstrip(".")
-        return "0" if s in ("-0", "") else s
+        return num(v, self.places)
 
     def pts(self, points):
         return " ".join("%s,%s" % (self.num(x), self.num(y)) for x, y in points)
