@@ -40,7 +40,7 @@ class Svg:
     def pts(self, points):
         return " ".join("%s,%s" % (self.num(x), self.num(y)) for x, y in points)
 
-    # ---- gradients: each returns the paint that uses it
+    # ---- gradients: each returns the paint that uses it; a gradient given no name is numbered
     def _stops(self, stops):
         return "".join('<stop offset="%s" stop-color="%s"/>' % (self.num(o), c) for o, c in stops)
 
@@ -48,15 +48,15 @@ class Svg:
         self._ids += 1
         return "%s%d" % (stem, self._ids)
 
-    def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
-        gid = self._id("g")
+    def linear(self, stops, x1=0, y1=0, x2=0, y2=1, name=None):
+        gid = name or self._id("g")
         n = self.num
         self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
                          % (gid, n(x1), n(y1), n(x2), n(y2), self._stops(stops)))
         return "url(#%s)" % gid
 
-    def radial(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
-        gid = self._id("r")
+    def radial(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, name=None):
+        gid = name or self._id("r")
         n = self.num
         fx = cx if fx is None else fx
         fy = cy if fy is None else fy
