@@ -248,8 +248,9 @@ def figure(pose):
     (bcx, bcy), (brx, bry), base = body_geom(pose)
     hx, hy = head_centre(pose, base)
     if pose.view == "bust":
-        body = (0.0, hy + 86, 80.0, 50.0)
-        belly = (0.0, hy + 98, 46.0, 40.0)
+        # shoulders that end 104 units below the head's centre, inside a window frame
+        body = (0.0, hy + 76, 80.0, 28.0)
+        belly = (0.0, hy + 88, 46.0, 24.0)
     else:
         body = (bcx, bcy, brx, bry)
         byc = bcy + (BELLY_C[1] - BODY_C[1]) * pose.stretch
