@@ -126,7 +126,8 @@ def line_through(p, q):
 
 @dataclass
 class Pose:
-    view: str = "front"      # "front"; "side": facing right, walking; "bust": head and shoulders only
+    view: str = "front"      # "front"; "side": facing right, walking; "bust": head and shoulders only;
+                             # "icon": from the front, a big head over a small body, with solid eyes
     # head and face
     turn: float = 0.0        # head turned to the viewer's right (+1) or left (-1)
     head_dy: float = 0.0     # whole head moved down (+) or up (-)
@@ -180,6 +181,13 @@ FLIPPER_LEN = 84.0
 SIDE_BODY = (-4.0, -92.0, 62.0, 86.0)
 SIDE_BELLY = (26.0, -84.0, 46.0, 72.0)
 SIDE_HEAD = (8.0, -180.0, 56.0)
+# The icon: a big head over a short, round body, flippers and feet close in.
+ICON_BODY = (0.0, -80.0, 74.0, 56.0)
+ICON_BELLY = (0.0, -70.0, 49.0, 40.0)
+ICON_HEAD = (0.0, -150.0, 85.0)
+ICON_SHOULDER = (60.0, -118.0)
+ICON_FEET_X = 37.0
+ICON_BEAK = 1.5          # the beak a little bigger still, so that it reads at 32 px
 
 
 def body_geom(pose):
@@ -247,7 +255,11 @@ def figure(pose):
         return side_figure(pose)
     (bcx, bcy), (brx, bry), base = body_geom(pose)
     hx, hy = head_centre(pose, base)
-    if pose.view == "bust":
+    hr = HEAD_R
+    if pose.view == "icon":
+        body, belly = ICON_BODY, ICON_BELLY
+        hx, hy, hr = ICON_HEAD
+    elif pose.view == "bust":
         # shoulders that end 104 units below the head's centre, inside a window frame
         body = (0.0, hy + 76, 80.0, 28.0)
         belly = (0.0, hy + 88, 46.0, 24.0)
@@ -255,36 +267,39 @@ def figure(pose):
         body = (bcx, bcy, brx, bry)
         byc = bcy + (BELLY_C[1] - BODY_C[1]) * pose.stretch
         belly = (0.0, byc, BELLY_R[0] / math.sqrt(pose.stretch), BELLY_R[1] * pose.stretch)
+    k = hr / HEAD_R                  # the face grows with the head
     turn = pose.turn
-    fx = hx + turn * 17
-    fy = hy + pose.face_dy
+    fx = hx + turn * 17 * k
+    fy = hy + pose.face_dy * k
     squeeze = 1 - 0.16 * abs(turn)
     # white face patch, a heart shape round the eyes, kept inside the head
     patch = cubic_poly((0, -40), [((13, -58), (50, -54), (53, -22)), ((56, 8), (32, 39), (0, 41)),
                                   ((-32, 39), (-56, 8), (-53, -22)), ((-50, -54), (-13, -58), (0, -40))])
-    patch = [(fx + x * squeeze * 1.06, fy + y * 1.04) for x, y in patch]
-    patch = clip_convex(patch, ellipse_poly(hx, hy, HEAD_R - 3, HEAD_R - 3, n=80))
+    patch = [(fx + x * squeeze * 1.06 * k, fy + y * 1.04 * k) for x, y in patch]
+    patch = clip_convex(patch, ellipse_poly(hx, hy, hr - 3, hr - 3, n=80))
     eyes, cheeks = [], []
     for side in (-1, 1):
         near = 1 - 0.22 * max(0.0, side * turn)
-        rx = 16.5 * pose.eye_size * near
-        ry = 20.5 * pose.eye_size
-        ex = fx + side * 23 * squeeze * (1 - 0.1 * max(0.0, side * turn))
-        ey = fy - 12
-        eyes.append((ex, ey, rx, ry, side, 9.8 * pose.eye_size))
+        rx = 16.5 * pose.eye_size * near * k
+        ry = 20.5 * pose.eye_size * k
+        ex = fx + side * 23 * squeeze * (1 - 0.1 * max(0.0, side * turn)) * k
+        ey = fy - 12 * k
+        eyes.append((ex, ey, rx, ry, side, 9.8 * pose.eye_size * k))
         # the cheek on the side the head turns to moves in with the face
-        cheeks.append((ex + side * (14 - 8 * max(0.0, side * turn)), ey + 30, 10 - 3 * max(0.0, side * turn), 6))
+        cheeks.append((ex + side * (14 - 8 * max(0.0, side * turn)) * k, ey + 30 * k,
+                       (10 - 3 * max(0.0, side * turn)) * k, 6 * k))
     flippers, feet = [], []
-    if pose.view == "front":
-        sx, sy = shoulder(pose)
+    if pose.view in ("front", "icon"):
+        sx, sy = ICON_SHOULDER if pose.view == "icon" else shoulder(pose)
+        feet_x = ICON_FEET_X if pose.view == "icon" else pose.feet_x
         for side, ang in ((-1, pose.flip_l), (1, pose.flip_r)):
             # flippers raised above the shoulders go behind the body and the head
             layer = "beside" if ang <= 100 else ("over" if pose.front else "behind")
             flippers.append(Flipper(layer, side * sx, sy, -ang * side, side))
         if not pose.seated:
-            feet = [Foot("behind", side * pose.feet_x, pose.feet_lift) for side in (-1, 1)]
-    return Figure(body, belly, (0.45, 0.4), (hx, hy, HEAD_R), patch, eyes, cheeks,
-                  (fx + turn * 6, fy + 15), flippers, feet)
+            feet = [Foot("behind", side * feet_x, pose.feet_lift) for side in (-1, 1)]
+    return Figure(body, belly, (0.45, 0.4), (hx, hy, hr), patch, eyes, cheeks,
+                  (fx + turn * 6 * k, fy + 15 * k), flippers, feet)
 
 
 def side_figure(pose):
@@ -393,6 +408,11 @@ def draw_seated_feet(doc, sw):
 def draw_eye(doc, pose, eye, sw):
     """One eye, with its pupil, eyelid and tears."""
     ex, ey, rx, ry, side, pr = eye
+    if pose.view == "icon":
+        # big pupils straight on the white face read best when small
+        doc.ellipse(ex, ey, rx * 0.95, ry * 0.95, fill=INK)
+        doc.circle(ex + rx * 0.35, ey - ry * 0.35, rx * 0.4, fill=WHITE)
+        return
     doc.ellipse(ex, ey, rx, ry, fill=WHITE)
     if pose.tears:
         # a film of water along the lower part of the eye
@@ -590,6 +610,7 @@ def kwibo(doc, pose, ground, scale=1.0, outline_px=OUTLINE_PX):
     hx, hy, hr = fig.head
     doc.group("translate(%s %s) scale(%.4f)" % (f(ground[0]), f(ground[1]), scale))
 
+    k = hr / HEAD_R
     if pose.shadow and pose.view == "front":
         doc.ellipse(0, 0, 88, 4.6, fill="#9fb3c8", extra='fill-opacity="0.35"')
     if pose.view == "side":
@@ -599,7 +620,7 @@ def kwibo(doc, pose, ground, scale=1.0, outline_px=OUTLINE_PX):
     for fl in fig.flippers:
         if fl.layer == "behind":
             draw_flipper(doc, fl, sw)
-    if pose.view == "front":
+    if pose.view != "side":
         draw_feet(doc, pose, [ft for ft in fig.feet if ft.layer == "behind"], sw)
     if pose.whoosh:
         low = -pose.feet_lift
@@ -627,7 +648,6 @@ def kwibo(doc, pose, ground, scale=1.0, outline_px=OUTLINE_PX):
 
     # the head again over the shoulders, so that the flippers sit under it,
     # with a soft highlight on the crown and its outline
-    k = hr / HEAD_R
     doc.circle(hx, hy, hr, fill=head_fill)
     doc.ellipse(hx - 20 * k, hy - 42 * k, 20 * k, 10 * k, rot=-25, fill=WHITE, extra='fill-opacity="0.12"')
     doc.circle(hx, hy, hr, stroke=INK, sw=sw)
@@ -641,7 +661,14 @@ def kwibo(doc, pose, ground, scale=1.0, outline_px=OUTLINE_PX):
     for eye in fig.eyes:
         draw_eye(doc, pose, eye, sw)
         draw_brows(doc, pose, eye, sw)
-    draw_beak(doc, pose, fig.beak[0], fig.beak[1], sw)
+    k = hr / HEAD_R
+    if pose.view == "icon":
+        # the beak grows with the big head
+        doc.group("translate(%s %s) scale(%.4f)" % (f(fig.beak[0]), f(fig.beak[1]), k * ICON_BEAK))
+        draw_beak(doc, pose, 0, 0, sw / (k * ICON_BEAK))
+        doc.end()
+    else:
+        draw_beak(doc, pose, fig.beak[0], fig.beak[1], sw)
     draw_tears(doc, pose, fig.eyes, sw)
 
     for fl in fig.flippers:
@@ -838,36 +865,10 @@ def grass(w=1146, h=67, seed=7):
 
 
 def icon():
-    """Kwibo from the front at 32 x 32: a big head over a small body."""
-    svg = new_picture(32, 32)
-    ink = INK
-    sw = 1.2
-    body = svg.radial([(0, BLACK_HI), (1, BLACK_LO)], 0.35, 0.3, 0.8)
-    foot = FOOT
-    # feet
-    svg.ellipse(11.2, 29.6, 4.2, 1.9, fill=foot, stroke=ink, sw=1)
-    svg.ellipse(20.8, 29.6, 4.2, 1.9, fill=foot, stroke=ink, sw=1)
-    # flippers
-    svg.ellipse(5.6, 21.5, 2.4, 5.4, rot=24, fill=BLACK_MID, stroke=ink, sw=1)
-    svg.ellipse(26.4, 21.5, 2.4, 5.4, rot=-24, fill=BLACK_MID, stroke=ink, sw=1)
-    # body and head
-    svg.ellipse(16, 22, 9.6, 7.6, fill=body, stroke=ink, sw=sw)
-    svg.ellipse(16, 23.4, 6.4, 5.4, fill=WHITE)
-    svg.circle(16, 12.4, 11, fill=body, stroke=ink, sw=sw)
-    # face patch
-    svg.path("M 16,6.6 C 18.2,3.6 24.6,4.4 24.8,10.4 C 25,16 20.6,20 16,20.2 "
-                    "C 11.4,20 7,16 7.2,10.4 C 7.4,4.4 13.8,3.6 16,6.6 Z", fill=WHITE)
-    # eyes: big pupils straight on the white face read best when small
-    for ex in (12.5, 19.5):
-        svg.ellipse(ex, 11.6, 2.3, 2.9, fill=ink)
-        svg.circle(ex + 0.8, 10.6, 0.9, fill="#ffffff")
-    # cheeks
-    svg.ellipse(9.6, 15.8, 1.6, 1, fill=CHEEK, extra='fill-opacity="0.7"')
-    svg.ellipse(22.4, 15.8, 1.6, 1, fill=CHEEK, extra='fill-opacity="0.7"')
-    # beak
-    svg.path("M 12.6,14.6 Q 16,13 19.4,14.6 Q 17.6,17.8 16,18.8 Q 14.4,17.8 12.6,14.6 Z",
-                    fill=BEAK, stroke=ink, sw=0.9)
-    return svg
+    """Kwibo from the front at 32 x 32."""
+    doc = new_picture(32, 32)
+    kwibo(doc, Pose(view="icon", shadow=False, flip_l=14, flip_r=14), (16, 31.6), 0.13, outline_px=1.0)
+    return doc
 
 
 def main():
