@@ -385,8 +385,7 @@ def draw_feet(doc, pose, feet, sw):
         by = -foot.lift
         if pose.legs > 0:
             top = by - 14 - pose.legs
-            doc.add('<rect x="%s" y="%s" width="16" height="%s" rx="7" %s/>'
-                    % (f(foot.x - 8), f(top), f(pose.legs + 12), doc.paint(fill=BLACK_MID, stroke=INK, sw=sw)))
+            doc.rect(foot.x - 8, top, 16, pose.legs + 12, rx=7, fill=BLACK_MID, stroke=INK, sw=sw)
         doc.path(foot_path(foot.x, by, point=pose.feet_point), fill=fill, stroke=INK, sw=sw)
 
 

@@ -84,17 +84,6 @@ class Svg:
     def end(self):
         self.add("</g>")
 
-    def translate(self, x, y, scale=None, rotate=None, about=None):
-        """A transform: moved to (x, y), then scaled, then turned by `rotate` degrees
-        (about the point `about`, the origin when not given)."""
-        t = "translate(%s %s)" % (self.num(x), self.num(y))
-        if scale is not None:
-            t += " scale(%.4f)" % scale
-        if rotate is not None:
-            t += (" rotate(%s)" % self.num(rotate) if about is None else
-                  " rotate(%s %s %s)" % (self.num(rotate), self.num(about[0]), self.num(about[1])))
-        return t
-
     def ellipse(self, cx, cy, rx, ry, rot=0.0, **paint):
         n = self.num
         tr = ' transform="rotate(%s %s %s)"' % (n(rot), n(cx), n(cy)) if rot else ""
