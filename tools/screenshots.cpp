@@ -1,5 +1,6 @@
 // Renders every screen and state of the program, and every picture alone, to PNG files
-// for review. Runs on Qt's offscreen platform with virtual time and silent sound.
+// for review. Runs on Qt's offscreen platform with virtual time and silent sound, inside
+// OUTDIR, so that everything it writes (the results screens' result file too) lies there.
 //   screenshots OUTDIR [SCALE]
 #include "tests/rig.h"
 
