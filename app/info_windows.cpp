@@ -74,7 +74,7 @@ kit::Description authors()
         {.name = "lbl1", .kind = Kind::Label, .at = {8, 6, 161, 40},
          .caption = "Программу сделала\r\nкоманда проекта.", .fontPx = 15, .colour = colour::windowText},
         {.name = "lbl3", .kind = Kind::Label, .at = {8, 46, 233, 46},
-         .caption = "Рисунки — SVG наших генераторов,\r\nзвуки — наш сценарий sox и lame.",
+         .caption = "Рисунки — наши генераторы SVG,\r\nзвуки — наш сценарий с sox и lame.",
          .fontPx = 16, .colour = colour::blue},
         {.name = "lbl4", .kind = Kind::Label, .at = {8, 103, 104, 20},
          .caption = "Библиотеки и шрифт:", .fontPx = 15, .colour = colour::windowText},
