@@ -187,7 +187,7 @@ ICON_BELLY = (0.0, -70.0, 49.0, 40.0)
 ICON_HEAD = (0.0, -150.0, 85.0)
 ICON_SHOULDER = (60.0, -118.0)
 ICON_FEET_X = 37.0
-ICON_BEAK = 1.5          # the beak a little bigger still, so that it reads at 32 px
+ICON_BEAK = 1.5          # the beak bigger than the head alone would make it, so that it reads at 32 px
 
 
 def body_geom(pose):
@@ -225,7 +225,7 @@ class Figure:
     face: list         # the white face patch, cut to the head
     eyes: list         # (x, y, rx, ry, side, pupil radius); side -1 is the viewer's left eye
     cheeks: list       # ellipses (x, y, rx, ry)
-    beak: tuple        # where the beak sits
+    beak: tuple        # where the beak sits, and its size against the mascot pictures' beak
     flippers: list     # Flipper
     feet: list         # Foot
     lean: str = ""     # transform of everything above the feet, empty when upright
@@ -299,7 +299,7 @@ def figure(pose):
         if not pose.seated:
             feet = [Foot("behind", side * feet_x, pose.feet_lift) for side in (-1, 1)]
     return Figure(body, belly, (0.45, 0.4), (hx, hy, hr), patch, eyes, cheeks,
-                  (fx + turn * 6 * k, fy + 15 * k), flippers, feet)
+                  (fx + turn * 6 * k, fy + 15 * k, k * ICON_BEAK if pose.view == "icon" else 1), flippers, feet)
 
 
 def side_figure(pose):
@@ -312,7 +312,7 @@ def side_figure(pose):
     return Figure(
         body=SIDE_BODY, belly=SIDE_BELLY, belly_focus=(0.6, 0.45), head=(hx, hy, hr), face=patch,
         eyes=[(hx + 28, hy - 8, 11.5, 16, 1, 7.5)], cheeks=[(hx + 32, hy + 24, 9, 5.5)],
-        beak=(hx + 48, hy),
+        beak=(hx + 48, hy, 1),
         flippers=[Flipper("behind", -8, -140, pose.swing * 0.7 + 8, -1, far=True),
                   Flipper("over", -6, -134, -pose.swing, 1)],
         feet=[Foot("behind", pose.far_foot, pose.far_lift, pose.far_toe, far=True),
@@ -607,24 +607,21 @@ def kwibo(doc, pose, ground, scale=1.0, outline_px=OUTLINE_PX):
     fig = figure(pose)
     bx, by, brx, bry = fig.body
     hx, hy, hr = fig.head
+    k = hr / HEAD_R
     doc.group("translate(%s %s) scale(%.4f)" % (f(ground[0]), f(ground[1]), scale))
 
-    k = hr / HEAD_R
     if pose.shadow and pose.view == "front":
         doc.ellipse(0, 0, 88, 4.6, fill="#9fb3c8", extra='fill-opacity="0.35"')
-    if pose.view == "side":
-        draw_feet(doc, pose, [ft for ft in fig.feet if ft.layer == "behind"], sw)
-    if fig.lean:
-        doc.group(fig.lean)
-    for fl in fig.flippers:
-        if fl.layer == "behind":
-            draw_flipper(doc, fl, sw)
-    if pose.view != "side":
-        draw_feet(doc, pose, [ft for ft in fig.feet if ft.layer == "behind"], sw)
+    # the feet stand on the ground, however the body above them leans
+    draw_feet(doc, pose, on("behind", fig.feet), sw)
     if pose.whoosh:
         low = -pose.feet_lift
         for dx, top, ln in ((-40, 5, 8), (0, 8, 9), (40, 5, 8)):
             doc.path("M %s,%s L %s,%s" % (f(dx), f(low + top), f(dx), f(low + top + ln)), stroke="#9fb3c8", sw=sw * 1.6)
+    if fig.lean:
+        doc.group(fig.lean)
+    for fl in on("behind", fig.flippers):
+        draw_flipper(doc, fl, sw)
 
     # body and head as one outlined silhouette
     body_fill = doc.radial([(0, BLACK_HI), (0.55, BLACK_MID), (1, BLACK_LO)], 0.35, 0.3, 0.75)
@@ -641,9 +638,8 @@ def kwibo(doc, pose, ground, scale=1.0, outline_px=OUTLINE_PX):
 
     if pose.seated:
         draw_seated_feet(doc, sw)
-    for fl in fig.flippers:
-        if fl.layer == "beside":
-            draw_flipper(doc, fl, sw)
+    for fl in on("beside", fig.flippers):
+        draw_flipper(doc, fl, sw)
 
     # the head again over the shoulders, so that the flippers sit under it,
     # with a soft highlight on the crown and its outline
@@ -660,27 +656,28 @@ def kwibo(doc, pose, ground, scale=1.0, outline_px=OUTLINE_PX):
     for eye in fig.eyes:
         draw_eye(doc, pose, eye, sw)
         draw_brows(doc, pose, eye, sw)
-    k = hr / HEAD_R
-    if pose.view == "icon":
-        # the beak grows with the big head
-        doc.group("translate(%s %s) scale(%.4f)" % (f(fig.beak[0]), f(fig.beak[1]), k * ICON_BEAK))
-        draw_beak(doc, pose, 0, 0, sw / (k * ICON_BEAK))
-        doc.end()
+    beak_x, beak_y, beak_size = fig.beak
+    if beak_size == 1:
+        draw_beak(doc, pose, beak_x, beak_y, sw)
     else:
-        draw_beak(doc, pose, fig.beak[0], fig.beak[1], sw)
+        doc.group("translate(%s %s) scale(%.4f)" % (f(beak_x), f(beak_y), beak_size))
+        draw_beak(doc, pose, 0, 0, sw / beak_size)
+        doc.end()
     draw_tears(doc, pose, fig.eyes, sw)
 
-    for fl in fig.flippers:
-        if fl.layer == "over":
-            draw_flipper(doc, fl, sw)
+    for fl in on("over", fig.flippers):
+        draw_flipper(doc, fl, sw)
     if fig.lean:
         doc.end()
-    if pose.view == "side":
-        draw_feet(doc, pose, [ft for ft in fig.feet if ft.layer == "over"], sw)
+    draw_feet(doc, pose, on("over", fig.feet), sw)
     if pose.wave_marks:
         draw_wave_marks(doc, pose, sw)
     doc.end()
 
+
+def on(layer, parts):
+    """The flippers or feet that are drawn in one layer."""
+    return [p for p in parts if p.layer == layer]
 
 
 # ---------------------------------------------------------------------------
