@@ -3,8 +3,9 @@
 
 Kwibo is drawn by one function, kwibo(), from a Pose: seen from the front (head turn
 and tilt, eyelids, gaze, flippers, feet, tears, lift off the ground), from the side
-facing right (the walk: feet, toes, lean, bob, flipper swing, nod) or as head and
-shoulders only (in the banner lorry's cab).  He is built in figure units: the origin
+facing right (the walk: feet, toes, lean, bob, flipper swing, nod), as head and
+shoulders only (in the banner lorry's cab) or with a big head over a small body (the
+program's 32 x 32 icon).  He is built in figure units: the origin
 is the ground point under his middle, y grows downwards, and standing upright he is
 240 units tall.  Every picture places him at a ground point of its panel, so that the
 frames of one cycle keep the figure steady (or move it as the motion needs) once
@@ -46,6 +47,7 @@ OUTLINE_PX = 2.6         # outline width in output pixels
 
 
 def new_picture(w, h, background=None):
+    """A picture whose numbers are written as the penguin's coordinates are."""
     return svg.Svg(w, h, background, places=1)
 
 
