@@ -167,10 +167,19 @@ Button::Button(QWidget* parent) : QPushButton(parent)
     });
 }
 
+// A desktop button leaves a small gap between its glyph and its caption; the style puts the
+// caption right after the icon, so the gap is a transparent strip on the icon's right.
 void Button::setGlyph(const QPixmap& glyph)
 {
-    setIcon(QIcon(glyph));
-    setIconSize(QSize(16, 16));
+    constexpr int kGlyphPx = 16;
+    constexpr int kGapPx = 4;
+    const qreal ratio = glyph.devicePixelRatio();
+    QPixmap icon(QSize(kGlyphPx + kGapPx, kGlyphPx) * ratio);
+    icon.setDevicePixelRatio(ratio);
+    icon.fill(Qt::transparent);
+    QPainter(&icon).drawPixmap(0, 0, glyph);
+    setIcon(QIcon(icon));
+    setIconSize(QSize(kGlyphPx + kGapPx, kGlyphPx));
 }
 
 // ---- Edit
