@@ -167,12 +167,13 @@ Button::Button(QWidget* parent) : QPushButton(parent)
     });
 }
 
-// A desktop button leaves a small gap between its glyph and its caption; the style puts the
-// caption right after the icon, so the gap is a transparent strip on the icon's right.
+// A desktop button leaves a small gap between its glyph and its caption. The style leaves
+// only 4 px after the icon, and our glyphs fill their 16×16 square to the edge, so the icon
+// carries a transparent strip of 2 px more on its right.
 void Button::setGlyph(const QPixmap& glyph)
 {
     constexpr int kGlyphPx = 16;
-    constexpr int kGapPx = 4;
+    constexpr int kGapPx = 2;
     const qreal ratio = glyph.devicePixelRatio();
     QPixmap icon(QSize(kGlyphPx + kGapPx, kGlyphPx) * ratio);
     icon.setDevicePixelRatio(ratio);
