@@ -307,9 +307,9 @@ bool Form::swallowed(QEvent* e)
     return true;
 }
 
-// The platform's input reaches the window's own surface first and is swallowed there, before
-// Qt gives a clicked control the focus (a swallowed click must not leave the focus on the
-// exit button). What is sent to a control directly is swallowed at the control.
+// The platform's input reaches the window's QWindow first and is swallowed there, before Qt
+// gives a clicked control the focus (a swallowed click must not leave the focus on the exit
+// button). What is sent to a control directly is swallowed at the control.
 bool Form::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == static_cast<QObject*>(windowHandle()))
