@@ -221,7 +221,21 @@ void Form::placeFirstTime()
     if (placement_ == Placement::CentredOverOwner && parentWidget())
         area = parentWidget()->frameGeometry();
     const QSize size = frameGeometry().size().expandedTo(sizeHint());
-    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    move(area.center() - QPoint(size.width() / 2, size.height() / 2) + unframedShift());
+}
+
+// Before its first showing the window has no frame yet and is placed by its client area. Its
+// frame will be like its owner's, a title bar on top: so that the whole window is centred,
+// the client area stands half the difference between the frame's edges off the centre.
+QPoint Form::unframedShift() const
+{
+    const QWidget* owner = parentWidget();
+    if (!owner || frameGeometry() != geometry())
+        return {};
+    const QRect frame = owner->frameGeometry();
+    const QRect client = owner->geometry();
+    return QPoint((client.left() - frame.left()) - (frame.right() - client.right()),
+                  (client.top() - frame.top()) - (frame.bottom() - client.bottom())) / 2;
 }
 
 void Form::showEvent(QShowEvent* e)

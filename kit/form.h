@@ -125,6 +125,7 @@ private:
     QWidget* create(const Component& c);
     template <class T> T* typed(const QString& name) const;
     void placeFirstTime();
+    QPoint unframedShift() const;
     bool swallowed(QEvent* e);
     void keepFocusOnSurface(QWidget* hidden);
     std::vector<Form*> shownOwnedWindows() const;

@@ -47,11 +47,17 @@ above_main() {  # the window lies above the main window in the window manager's 
     awk -v main="$main" -v owned="$1" '$0 == main {m = NR} $0 == owned {o = NR} END {exit !(m && o > m)}'
 }
 running() { kill -0 "$pid" 2>/dev/null; }
-near() { [ $(($1 - $2)) -le 12 ] && [ $(($2 - $1)) -le 12 ]; }
-centred_over() {  # window, then the centre it should stand on, give or take half a title bar
-  local x y w h
+near() { [ $(($1 - $2)) -le 2 ] && [ $(($2 - $1)) -le 2 ]; }
+frame_centre() {  # of the window with the frame the window manager gave it
+  local x y w h l r t b
   read -r x y w h < <(geometry "$1")
-  near $((x + w / 2)) "$2" && near $((y + h / 2)) "$3"
+  read -r l r t b < <(prop "$1" _NET_FRAME_EXTENTS | tr -d ',')
+  echo $((x - l + (l + w + r) / 2)) $((y - t + (t + h + b) / 2))
+}
+centred_over() {  # window, then the centre its frame should stand on
+  local cx cy
+  read -r cx cy < <(frame_centre "$1")
+  near "$cx" "$2" && near "$cy" "$3"
 }
 no_box_hints() { [ "$(prop "$1" _MOTIF_WM_HINTS)" = "0x3, 0x26, 0x1e, 0x0, 0x0" ]; }
 
@@ -64,7 +70,8 @@ sleep 1
 read -r sw sh < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 xdotool windowmove "$main" 40 30  # away from the desktop's centre, so the two placements differ
 sleep 0.5
-read -r mx my mw mh < <(geometry "$main")
+read -r mx my _ _ < <(geometry "$main")
+main_centre=$(frame_centre "$main")
 
 check "window class scribbix-test despite -name" [ "$(prop "$main" WM_CLASS)" = '"scribbix-test", "scribbix-test"' ]
 check "title as given" [ "$(prop "$main" _NET_WM_NAME)" = '"Тест \"Графический редактор Scribbix\""' ]
@@ -96,7 +103,7 @@ for row in "${windows[@]}"; do
   check "$caption: transient for the main window" [ "$(prop "$owned" WM_TRANSIENT_FOR | sed 's/.*# //')" = "$main" ]
   check "$caption: no minimise or maximise box asked" no_box_hints "$owned"
   if [ "$centre" = main ]; then
-    check "$caption: centred over the main window" centred_over "$owned" $((mx + mw / 2)) $((my + mh / 2))
+    check "$caption: centred over the main window" centred_over "$owned" $main_centre
   else
     check "$caption: centred on the desktop" centred_over "$owned" $((sw / 2)) $((sh / 2))
   fi
