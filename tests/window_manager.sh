@@ -9,7 +9,7 @@
 # - Space and Enter after a button that hid itself leave the program running.
 # usage: window_manager.sh PROGRAM SOUNDS_DIR   (on an X display without a window manager)
 set -u
-program=$1 sounds=$2
+program=$(readlink -f "$1") sounds=$(readlink -f "$2")
 work=$(mktemp -d)
 cp "$sounds"/*.wav "$sounds"/*.mp3 "$work"/
 openbox --sm-disable &
@@ -66,6 +66,7 @@ sleep 1
 SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" -name other -reverse &
 pid=$!
 main=$(hex "$(timeout 20 xdotool search --sync --onlyvisible --name 'Scribbix' | head -n 1)")
+[ "$main" != 0x0 ] || { echo "FAIL no main window"; exit 1; }
 sleep 1
 read -r sw sh < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 xdotool windowmove "$main" 40 30  # away from the desktop's centre, so the two placements differ
