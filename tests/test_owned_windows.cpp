@@ -9,29 +9,15 @@ using testing_rig::Rig;
 
 namespace {
 
-kit::Form& window(Rig& rig, int index)
+// The banner skipped, so that the mascot window can be opened too; then the window of the
+// row opened from the menu.
+kit::Form& openRowWindow(Rig& rig)
 {
-    return index < 0 ? static_cast<kit::Form&>(rig.mascot()) : rig.info(index);
-}
-
-// The banner skipped, so that the mascot window can be opened too; then the window opened
-// from the menu.
-kit::Form& open(Rig& rig, const QString& item, int index)
-{
+    QFETCH(QString, item);
+    QFETCH(int, index);
     rig.click("lbl103");
     rig.main().action(item)->trigger();
-    return window(rig, index);
-}
-
-void addWindowRows()
-{
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<int>("index");  // of the information window; -1: the mascot window
-    QTest::newRow("TForm2") << "N5" << 0;
-    QTest::newRow("TForm3") << "N4" << 1;
-    QTest::newRow("TForm4") << "N6" << 2;
-    QTest::newRow("TForm5") << "N7" << 3;
-    QTest::newRow("TForm6") << "N8" << -1;
+    return rig.menuWindow(index);
 }
 
 }  // namespace
@@ -43,14 +29,12 @@ private slots:
 
     // A dialog of the main window, transient for it, with no minimise or maximise box; the
     // main window itself is nobody's.
-    void ownedByTheMainWindow_data() { addWindowRows(); }
+    void ownedByTheMainWindow_data() { testing_rig::addMenuWindowRows(); }
     void ownedByTheMainWindow()
     {
-        QFETCH(QString, item);
-        QFETCH(int, index);
         Rig rig;
         auto& w = rig.main();
-        kit::Form& owned = open(rig, item, index);
+        kit::Form& owned = openRowWindow(rig);
         QVERIFY(QTest::qWaitForWindowExposed(&owned));
         QCOMPARE(owned.parentWidget(), &w);
         QCOMPARE(owned.windowType(), Qt::Dialog);
@@ -78,15 +62,19 @@ private slots:
         QFETCH(bool, minimised);
         Rig rig;
         auto& w = rig.main();
-        kit::Form& owned = open(rig, "N6", 2);
+        rig.click("lbl103");  // "Далее" comes up, and the focus is off the exit button
+        w.widget("btn3")->setFocus();
+        w.action("N6")->trigger();
+        kit::Form& owned = rig.info(2);
         QVERIFY(QTest::qWaitForWindowExposed(&owned));
+        QWidget* exit = w.widget("btn2");
         QWidget* focusBefore = w.focusWidget();
+        QVERIFY(focusBefore != exit);
         if (minimised)
             owned.showMinimized();
         QApplication::setActiveWindow(nullptr);
         QVERIFY(!owned.isActiveWindow());
 
-        QWidget* exit = w.widget("btn2");
         if (input == "click")
             QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, exit->mapTo(&w, exit->rect().center()));
         else if (input == "key")
@@ -108,16 +96,14 @@ private slots:
     }
 
     // Minimising the main window takes the open window with it; neither comes back alone.
-    void minimisedWithTheMainWindow_data() { addWindowRows(); }
+    void minimisedWithTheMainWindow_data() { testing_rig::addMenuWindowRows(); }
     void minimisedWithTheMainWindow()
     {
-        QFETCH(QString, item);
-        QFETCH(int, index);
         Rig rig;
         auto& w = rig.main();
-        kit::Form& owned = open(rig, item, index);
+        kit::Form& owned = openRowWindow(rig);
         QVERIFY(QTest::qWaitForWindowExposed(&owned));
-        kit::Form& other = window(rig, index == 0 ? 1 : 0);
+        kit::Form& other = rig.menuWindow(&owned == &rig.info(0) ? 1 : 0);
         w.showMinimized();
         QVERIFY(owned.isMinimized());
         QVERIFY(owned.isVisible());
