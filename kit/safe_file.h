@@ -3,7 +3,8 @@
 // half old and half new. One interface, one implementation per platform (kit/platform/);
 // plain C++, so that every platform's implementation builds and is tested without Qt.
 
-#include <cstdint>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,5 +34,25 @@ public:
 
 // The writer of the platform the program runs on.
 SafeFileWriter& platformFileWriter();
+
+// For the implementations: the temporary files a writer makes beside its target, named
+// ".<target>.<computer>.<process>-<n>.tmp", and when one of them is abandoned.
+namespace temporaries {
+
+std::string name(std::string_view target, std::string_view computer, long process, int attempt);
+
+struct Maker {
+    std::string computer;  // empty for a name without one, as earlier versions made them
+    long process = 0;
+};
+// Who made a temporary file of `target` named `name`; nothing for any other name.
+std::optional<Maker> madeBy(std::string_view target, std::string_view name);
+
+// Abandoned: older than an hour, or left by a process of this computer that no longer runs.
+// A younger file from another computer sharing the folder may still be being written.
+bool isAbandoned(const Maker& maker, std::string_view thisComputer, double ageSeconds,
+                 const std::function<bool(long process)>& processRuns);
+
+}  // namespace temporaries
 
 }  // namespace kit

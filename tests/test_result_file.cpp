@@ -21,6 +21,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utime.h>
+#include <QRegularExpression>
+#include <QSysInfo>
 
 namespace {
 
@@ -86,7 +89,6 @@ QString inChild(const std::function<QString()>& body, Limits limits)
             (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             out = "cannot drop rights";
         if (limits.fileSize != RLIM_INFINITY) {
-            std::signal(SIGXFSZ, SIG_IGN);
             const rlimit r{limits.fileSize, limits.fileSize};
             ::setrlimit(RLIMIT_FSIZE, &r);
         }
@@ -145,9 +147,14 @@ struct Kill {
     bool leaving = false;  // killed as the call returned, not as it was entered
     QString syscall;
     QString held;          // what the file held afterwards: an outcome's name, or its bytes
+    QStringList leftBehind;  // files beside it
+    QString next;          // how the next write went, and what it left beside the file
     QString describe() const
     {
-        return QString("call %1 %2 (%3): %4").arg(call).arg(leaving ? "left" : "entered", syscall, held);
+        return QString("call %1 %2 (%3): %4%5; next write: %6")
+            .arg(call)
+            .arg(leaving ? "left" : "entered", syscall, held,
+                 leftBehind.isEmpty() ? QString() : ", beside it " + leftBehind.join(", "), next);
     }
 };
 
@@ -233,11 +240,17 @@ std::vector<Kill> killTable(const QByteArray& earlier, const QByteArray& now, Pa
             ::chmod(QFile::encodeName(dir.path()), 0755);
             if (!killed)
                 return table;
-            Kill k{n, leaving, *killed, {}};
+            Kill k{n, leaving, *killed, {}, leftovers(dir.path(), {"Result_of_test.txt"}), {}};
             if (!QFile::exists(file))
                 k.held = "no file";
             else
                 k.held = outcomes.key(readAll(file), "other: " + QString::fromLatin1(readAll(file).toPercentEncoding()));
+            k.next = attempt(file, now);
+            if (readAll(file) != now)
+                k.next += ", not the new result";
+            const QStringList after = leftovers(dir.path(), {"Result_of_test.txt"});
+            if (!after.isEmpty())
+                k.next += ", beside it " + after.join(", ");
             table.push_back(k);
         }
     }
@@ -499,27 +512,92 @@ private slots:
         QCOMPARE(readAll(path), QByteArray("earlier\r\n"));
     }
 
+    // The next write removes the writer's own temporary files that are clearly abandoned:
+    // older than an hour, or left by a process of this computer that no longer runs. A young
+    // one from another computer, and every other file, stays.
+    void abandonedTemporaries()
+    {
+        QTemporaryDir dir;
+        const QString computer = QSysInfo::machineHostName().replace(QRegularExpression("[^A-Za-z0-9-]"), "_");
+        const QString me = QString::number(::getpid());
+        const pid_t gone = ::fork();
+        if (gone == 0)
+            ::_exit(0);
+        ::waitpid(gone, nullptr, 0);
+        const QString dead = QString::number(gone);
+        struct Row { QString name; int ageMinutes; bool removed; };
+        const Row rows[] = {
+            {".Result_of_test.txt." + computer + "." + dead + "-0.tmp", 1, true},
+            {".Result_of_test.txt." + computer + "." + me + "-3.tmp", 1, false},
+            {".Result_of_test.txt." + computer + "." + me + "-4.tmp", 61, true},
+            {".Result_of_test.txt.PC-12." + dead + "-0.tmp", 59, false},
+            {".Result_of_test.txt.PC-12." + dead + "-1.tmp", 61, true},
+            {".Result_of_test.txt." + dead + "-0.tmp", 30, false},  // an earlier version's name
+            {".Result_of_test.txt." + dead + "-1.tmp", 90, true},
+            {".Result_of_test.txt.swp", 90, false},
+            {".Result_of_test.txt." + computer + "." + dead + "-0.tmp.bak", 90, false},
+            {".Other.txt." + computer + "." + dead + "-0.tmp", 90, false},
+            {"Result_of_test.txt." + computer + "." + dead + "-0.tmp", 90, false},
+            {".Result_of_test.txt." + computer + ".x" + dead + "-0.tmp", 90, false},
+        };
+        QStringList expected{"Result_of_test.txt"};
+        for (const Row& r : rows) {
+            writeFile(dir.filePath(r.name), "x");
+            const time_t when = ::time(nullptr) - r.ageMinutes * 60;
+            const utimbuf times{when, when};
+            QVERIFY(::utime(QFile::encodeName(dir.filePath(r.name)), &times) == 0);
+            if (!r.removed)
+                expected << r.name;
+        }
+        QVERIFY(QDir(dir.path()).mkdir(".Result_of_test.txt." + computer + "." + dead + "-9.tmp"));  // a folder
+        expected << ".Result_of_test.txt." + computer + "." + dead + "-9.tmp";
+        QCOMPARE(attempt(dir.filePath("Result_of_test.txt"), kIvanBytes), QString("ok"));
+        QStringList present = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        present.sort();
+        expected.sort();
+        QCOMPARE(present, expected);
+    }
+
     // Killed at any system call of the write, entering it or leaving it, the writer leaves
-    // the earlier file or the new one, whole; the next write succeeds.
+    // the earlier file or the new one, whole; written in place (the folder refuses new
+    // files), a shorter result may also stand followed by blanks up to the earlier length.
+    // Never a mix of the two. The next write succeeds and removes the temporary file a kill
+    // left behind.
     void killedAtEachCall_data()
     {
+        QTest::addColumn<int>("path");
         QTest::addColumn<QByteArray>("earlier");
         QTest::addColumn<QByteArray>("now");
-        QTest::newRow("longer result replaces a shorter one") << kIvanBytes.left(30) << kIvanBytes;
-        QTest::newRow("shorter result replaces a longer one") << kIvanBytes + kIvanBytes << kIvanBytes;
-        QTest::newRow("no earlier file") << QByteArray() << kIvanBytes;
+        const QByteArray shorter = kIvanBytes;
+        const QByteArray longer = quiz::toWindows1251("Результат работы с тестом\r\nСидорова-Белова Мария, 4\"Б\"\r\n9 из 10\r\n");
+        for (const auto& [path, name] : {std::pair{Path::Normal, "renamed"}, std::pair{Path::InPlace, "in place"}}) {
+            QTest::addRow("%s, longer result over a shorter one", name) << int(path) << shorter << longer;
+            QTest::addRow("%s, shorter result over a longer one", name) << int(path) << longer << shorter;
+        }
+        QTest::newRow("renamed, no earlier file") << int(Path::Normal) << QByteArray() << kIvanBytes;
     }
     void killedAtEachCall()
     {
+        QFETCH(int, path);
         QFETCH(QByteArray, earlier);
         QFETCH(QByteArray, now);
-        const QMap<QString, QByteArray> outcomes{{"earlier", earlier}, {"new", now}};
-        const std::vector<Kill> table = killTable(earlier, now, Path::Normal, outcomes);
+        if (::geteuid() != 0 && Path(path) == Path::InPlace)
+            QSKIP("a folder that refuses new files to a child needs root to set up here");
+        QMap<QString, QByteArray> outcomes{{"earlier", earlier}, {"new", now}};
+        if (Path(path) == Path::InPlace && now.size() < earlier.size())
+            outcomes["new, then blanks"] = now + QByteArray(earlier.size() - now.size(), ' ');
+        const std::vector<Kill> table = killTable(earlier, now, Path(path), outcomes);
         QVERIFY(table.size() > 4);
+        QStringList wrong;
         for (const Kill& k : table) {
             qInfo().noquote() << k.describe();
-            QVERIFY2(outcomes.contains(k.held) || (earlier.isEmpty() && k.held == "no file"), qPrintable(k.describe()));
+            if (!outcomes.contains(k.held) && !(earlier.isEmpty() && k.held == "no file"))
+                wrong << k.describe();
+            if (k.next != "ok")
+                wrong << k.describe();
         }
+        QCOMPARE(wrong, QStringList());
+        QCOMPARE(table.back().held, QString("new"));
     }
 };
 

@@ -3,6 +3,9 @@
 #include "kit/safe_file.h"
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <string>
@@ -104,23 +107,40 @@ std::string readWhole(const std::string& path)
     return bytes;
 }
 
-void writeInPlace(const std::string& target, std::string_view bytes, bool regular)
+// A device or a pipe in the file's place takes the bytes as they come.
+void writeToDevice(const std::string& target, std::string_view bytes)
 {
-    const std::string earlier = regular ? readWhole(target) : std::string();
-    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | (regular ? 0 : O_NONBLOCK)));
+    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
         fail(errno);
-    if (!regular) {
-        if (const int err = writeAll(fd.get(), bytes))
-            fail(err);
-        if (const int err = fd.close())
-            fail(err);
-        return;
-    }
-    int err = writeAll(fd.get(), bytes, 0);
-    if (!err && ::ftruncate(fd.get(), off_t(bytes.size())) != 0)
-        err = errno;
+    if (const int err = writeAll(fd.get(), bytes))
+        fail(err);
+    if (const int err = fd.close())
+        fail(err);
+}
+
+// Written in place there is no second file to fall back on, so each step leaves a file a
+// teacher reads rightly: the new bytes go over the earlier ones in one write, a shorter
+// result followed by blanks up to the earlier length so that no earlier byte stays after
+// it; only once that is on disk is the file cut to the new length. A kill leaves the
+// earlier file, the new one, or the new one followed by blanks. (A kill in the middle of
+// a write of more than a page may cut that write short.) A failed write puts the earlier
+// bytes back.
+void writeInPlace(const std::string& target, std::string_view bytes)
+{
+    const std::string earlier = readWhole(target);
+    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        fail(errno);
+    std::string padded(bytes);
+    if (padded.size() < earlier.size())
+        padded.append(earlier.size() - padded.size(), ' ');
+    int err = writeAll(fd.get(), padded, 0);
     if (!err && ::fsync(fd.get()) != 0)
+        err = errno;
+    if (!err && padded.size() > bytes.size() && ::ftruncate(fd.get(), off_t(bytes.size())) != 0)
+        err = errno;
+    if (!err && padded.size() > bytes.size() && ::fsync(fd.get()) != 0)
         err = errno;
     if (err) {
         // Overwriting the earlier bytes needs no more room than they had.
@@ -133,6 +153,45 @@ void writeInPlace(const std::string& target, std::string_view bytes, bool regula
         fail(closeErr);
 }
 
+std::string thisComputer()
+{
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0)
+        return {};
+    return host;
+}
+
+bool processRuns(long pid) { return ::kill(pid_t(pid), 0) == 0 || errno == EPERM; }
+
+// Earlier writers' temporary files of `base` in `folder` that are clearly abandoned (see
+// temporaries::isAbandoned) are removed; nothing else is touched.
+void removeAbandonedTemporaries(const std::string& folder, const std::string& base, const std::string& computer)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const auto maker = temporaries::madeBy(base, entry->d_name);
+        struct stat st {};
+        const std::string path = folder + "/" + entry->d_name;
+        if (!maker || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (temporaries::isAbandoned(*maker, computer, ::difftime(now, st.st_mtime), processRuns))
+            (void)::unlink(path.c_str());
+    }
+    ::closedir(dir);
+}
+
+// Over the file-size limit the system sends SIGXFSZ, which ends the process unless it is
+// ignored; ignored, the write fails with EFBIG and is reported like a full disk.
+void ignoreFileSizeSignal()
+{
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 void syncFolder(const std::string& folder)
 {
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -141,17 +200,20 @@ void syncFolder(const std::string& folder)
 }
 
 // The target's contents go to a temporary file in its folder, are flushed and synced, and
-// the temporary file is renamed over the target, so the target is whole, old or new:
+// the temporary file is renamed over the target, so that after a kill the target is whole,
+// old or new:
 //  - a symbolic link is followed and its target written; the target keeps its permissions;
 //  - an existing file that may not be written is not replaced (access denied);
-//  - where the folder refuses a temporary file but the existing target may be written, or
-//    the target is not a regular file, the target is written in place; a regular file
-//    written in place gets its earlier contents back if the write fails;
-//  - a failure leaves no temporary file behind.
+//  - where the folder refuses a temporary file but the existing target may be written, the
+//    target is written in place (writeInPlace says what a kill leaves then); a device or a
+//    pipe in the target's place is written to as it is;
+//  - a failure leaves no temporary file behind; a kill may, and the next write removes it
+//    (removeAbandonedTemporaries).
 class PosixFileWriter : public SafeFileWriter {
 public:
     void replace(const std::string& path, std::string_view bytes) override
     {
+        ignoreFileSizeSignal();
         const std::string target = resolveLinks(path);
         struct stat st {};
         const bool exists = ::stat(target.c_str(), &st) == 0;
@@ -160,17 +222,19 @@ public:
         if (exists && !mayWrite(target, st))
             fail(EACCES);
         if (exists && !S_ISREG(st.st_mode)) {
-            writeInPlace(target, bytes, false);
+            writeToDevice(target, bytes);
             return;
         }
 
         const std::string folder = folderOf(target);
         const auto slash = target.rfind('/');
         const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+        const std::string computer = thisComputer();
+        removeAbandonedTemporaries(folder, base, computer);
         std::string temp;
         int tempFd = -1;
         for (int attempt = 0; tempFd < 0 && attempt < 100; ++attempt) {
-            temp = folder + "/." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+            temp = folder + "/" + temporaries::name(base, computer, ::getpid(), attempt);
             tempFd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (tempFd < 0 && errno != EEXIST)
                 break;
@@ -178,7 +242,7 @@ public:
         if (tempFd < 0) {
             const int err = errno;
             if (exists && (err == EACCES || err == EPERM || err == EROFS)) {
-                writeInPlace(target, bytes, true);
+                writeInPlace(target, bytes);
                 return;
             }
             fail(err);
