@@ -40,6 +40,32 @@ const char* const kInstructions =
     "\r\n"
     "Если всё понятно, то нажимай кнопку \"Начать тест\".\r\n";
 
+// The greeting keeps this far from the window's right edge.
+constexpr int kEdgeMargin = 8;
+
+// The greeting for `name` inside a window `windowWidth` wide, whatever the name's length:
+// as designed (the name straight before the comma, the label widening to the right) while
+// it fits; for a longer name the first line is broken after the comma, so the name has a
+// line of its own; a name too wide even alone moves the label left, and one wider than the
+// window gets a label as wide as the window.
+void placeGreeting(kit::Label* greeting, const QString& name, const QString designed, int windowWidth)
+{
+    const QPoint at = greeting->pos();
+    greeting->setCaption(name + designed);
+    if (at.x() + greeting->width() <= windowWidth - kEdgeMargin)
+        return;
+    // ", в программе …" becomes the name and its comma, and "в программе …" on the next line.
+    QString rest = designed.mid(1);
+    if (rest.startsWith(u' '))
+        rest.remove(0, 1);
+    greeting->setCaption(name + u',' + QStringLiteral("\r\n") + rest);
+    const int room = windowWidth - kEdgeMargin - greeting->width();
+    if (room < at.x())
+        greeting->move(std::max(0, room), at.y());
+    if (greeting->width() > windowWidth)
+        greeting->resize(windowWidth, greeting->height());
+}
+
 struct Field {
     const char* edit;
     const char* message;  // shown when this is the first empty field
@@ -152,7 +178,7 @@ void Registration::btn4Click()
     w_.state.class_no = w_.edit("edt3")->text();
     w_.state.class_letter = w_.edit("edt4")->text();
     kit::Label* greeting = w_.label("lbl99");
-    greeting->setCaption(w_.state.pupil_name + greeting->caption());
+    placeGreeting(greeting, w_.state.pupil_name, greeting->caption(), w_.client()->width());
     w_.show("pnl_wait");
     kit::playIfEnabled(w_.sounds.mp_click);
 }
