@@ -22,8 +22,9 @@ struct Windows {
     std::unique_ptr<anim::MascotWindow> mascot;
 };
 
-// Sets up the application-wide look: the caption font, the style.
-void prepareApplication();
+// Sets up the application-wide look: the caption font, the style. False when no font that
+// can draw the captions is installed.
+bool prepareApplication();
 
 int runProgram(int argc, char** argv);
 

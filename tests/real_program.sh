@@ -14,15 +14,17 @@ for tool in xdotool xclip prlimit import; do
 done
 program=$(realpath "$1") sounds=$(realpath "$2")
 work=$(mktemp -d)
-trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
-pid=0 wid=0 top=0
+pid=0 wid=0 top=0 wm=0
+if command -v openbox >/dev/null; then openbox >/dev/null 2>&1 & wm=$!; sleep 1; fi  # boxes need a window manager
+trap '[ $wm -gt 0 ] && kill $wm; rm -rf "$work"' EXIT
 
 start() {  # environment settings for the program; it runs in $work/run
   rm -rf "$work/run" && mkdir -p "$work/run" && cp "$sounds"/*.wav "$sounds"/*.mp3 "$work/run"/
-  # The output goes through a pipe, which no file-size limit applies to.
+  # The output goes through a pipe, which no file-size limit applies to; no session bus is
+  # started, which would outlive the test holding its output open.
   rm -f "$work/pipe" && mkfifo "$work/pipe"
   cat "$work/pipe" >"$work/out" &
-  (cd "$work/run" && exec env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$@" "$program" >"$work/pipe" 2>&1) &
+  (cd "$work/run" && exec env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$@" "$program" >"$work/pipe" 2>&1) &
   pid=$!
   wid=$(timeout 20 xdotool search --sync --onlyvisible --name 'Scribbix' | head -n 1)
   [ -n "$wid" ] || return 1
@@ -32,7 +34,7 @@ start() {  # environment settings for the program; it runs in $work/run
 }
 click() { xdotool mousemove --window "$wid" "$1" $(($2 + top)) click 1; sleep 0.2; }
 # Text goes in through the clipboard (xclip), which the name fields take whole.
-paste() { printf '%s' "$1" | xclip -selection clipboard -i; xdotool key --window "$wid" ctrl+v; sleep 0.3; }
+paste() { printf '%s' "$1" | xclip -selection clipboard -loops 1 -i >/dev/null 2>&1; xdotool key --window "$wid" ctrl+v; sleep 0.3; }
 windows() { xdotool search --onlyvisible --name 'Scribbix' 2>/dev/null | wc -l; }
 shot() { [ -z "${SHOTS:-}" ] || import -window root "$SHOTS/$1.png"; }  # with SHOTS=folder
 fail() { shot "failure-$(date +%s%N)"; echo "FAIL $1"; exit 1; }
@@ -93,7 +95,8 @@ CONF
   used=$(fonts_open)
   echo "$used" | grep -qi andika && fail "without Andika: Andika was still found"
   echo "$used" | grep -qi -e z003 -e italic -e oblique && fail "without Andika: a slanted face is used: $used"
-  echo "$used" | grep -qi -e dejavusans -e liberationsans -e notosans -e freesans || fail "without Andika: no plain sans open: $used"
+  echo "$used" | grep -qi -e liberationsans -e arial -e nimbussans -e freesans -e dejavusans ||
+    fail "without Andika: no plain sans open: $used"
   kill $pid; wait $pid 2>/dev/null
   echo "PASS without Andika: drawn with $(echo "$used" | xargs -n1 basename | tr '\n' ' ')"
 }
@@ -106,13 +109,17 @@ no_font_at_all() {
 CONF
   start FONTCONFIG_FILE="$work/nofonts.conf" || fail "no font at all: no window"
   grep -q "Cyrillic" "$work/out" || fail "no font at all: nothing said: $(cat "$work/out")"
+  shot no-font-message
+  xdotool key Return; sleep 1  # the message closed, the program starts as usual
+  kill -0 $pid 2>/dev/null && [ "$(windows)" -ge 1 ] || fail "no font at all: no start after the message"
+  shot no-font-start
   kill $pid; wait $pid 2>/dev/null
   echo "PASS no font at all: $(grep Cyrillic "$work/out" | head -n 1)"
 }
 
 failed=0
 for case in file_size_limit without_andika no_font_at_all; do
-  ( $case ) || failed=$((failed + 1))
+  ( trap '[ $pid -gt 0 ] && kill $pid 2>/dev/null' EXIT; $case ) || failed=$((failed + 1))
 done
 echo "$((3 - failed)) passed, $failed failed"
 [ $failed -eq 0 ]
