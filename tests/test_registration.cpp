@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 
 #include <QClipboard>
+#include <QPaintEngine>
 
 using testing_rig::Rig;
 
@@ -33,6 +34,40 @@ std::pair<int, int> inkOfLine(kit::Label* label, int line, int lineHeight)
             }
     return {int(left / dpr), int(right / dpr)};
 }
+
+// How many characters a widget hands to the paint engine when it is rendered.
+class TextRunRecorder : public QPaintDevice {
+public:
+    qsizetype characters() const { return engine_.characters; }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 1100;
+        case PdmHeight: return 700;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { characters += item.text().size(); }
+        Type type() const override { return User; }
+        qsizetype characters = 0;
+    };
+    mutable Engine engine_;
+};
 
 }  // namespace
 
@@ -485,6 +520,22 @@ private slots:
         QCOMPARE(w.edit("edt4")->maxLength(), 1);
         QVERIFY(w.edit("edt1")->maxLength() > 1000000);
         QVERIFY(w.shown("pnl24"));
+    }
+
+    // A megabyte of a first name is greeted with, but only as much of it as a window can
+    // show is laid out and drawn, so that the greeting does not hold the window for seconds.
+    void megabyteNameDrawnAsFarAsSeen()
+    {
+        Rig rig;
+        auto& w = rig.main();
+        rig.toRegistration();
+        rig.fillRegistration(QString(1 << 20, QChar(u'ж')), "Петров", "3", "А");
+        rig.click("btn4");
+        QCOMPARE(w.state.pupil_name.size(), 1 << 20);
+        TextRunRecorder recorder;
+        w.label("lbl99")->render(&recorder);
+        QVERIFY(recorder.characters() > 0);
+        QVERIFY2(recorder.characters() <= 10000, qPrintable(QString::number(recorder.characters())));
     }
 
     // Pasted text of any kind and length is taken whole and greeted with, without a crash.
