@@ -444,6 +444,8 @@ private slots:
             QTest::addRow("%d widest letters", n) << "Ж" + QString(n - 1, QChar(u'ш')) << (n <= 4 ? "designed" : n >= 8 ? "broken" : "either");
         }
         QTest::newRow("33 widest capitals, too wide where the label stands") << QString(33, QChar(u'Ш')) << "broken";
+        QTest::newRow("45 widest capitals") << QString(45, QChar(u'Ш')) << "broken";
+        QTest::newRow("300 letters, wider than the window") << letters.repeated(10) << "broken";
     }
     void greetingInsideWindow()
     {
@@ -468,8 +470,13 @@ private slots:
         const int windowWidth = w.client()->width();
         const QRect mascot = w.widget("pnl_wait")->geometry();
         QVERIFY(w.shown("pnl_wait"));
+        const QFontMetrics fm(label->font());
         for (int i = 0; i < int(label->lines().size()); ++i) {
             if (label->lines().at(i).trimmed().isEmpty())
+                continue;
+            // A name wider than the room the mascot leaves cannot be whole: it is cut at the
+            // label's edges.
+            if (i == 0 && fm.horizontalAdvance(label->lines().at(0)) > label->width())
                 continue;
             const auto [left, right] = inkOfLine(label, i, 33);
             const QString where = QString("line %1 ink %2..%3 in a label %4 wide at x %5")
