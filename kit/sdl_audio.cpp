@@ -12,17 +12,44 @@ namespace kit {
 
 namespace {
 constexpr int kChannels = 16;
+// 256 frames at 44.1 kHz last 5.8 ms: a cue starts within one or two of them.
+constexpr int kBufferFrames = 256;
+// The music is streamed from its file on the mixer's one music stream, not decoded whole.
+constexpr AudioBackend::Handle kMusic = kChannels;
 
 QString quoted(const QString& path) { return QStringLiteral("«%1»").arg(path); }
+
+bool isMusic(const QString& path) { return QFileInfo(path).suffix().compare("mp3", Qt::CaseInsensitive) == 0; }
+
+bool openOutput()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferFrames) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+int soundingChannels() { return Mix_Playing(-1) - Mix_Paused(-1); }
+
+// The device is paused while nothing sounds, so the mixer does no work for silence.
+// Called from the mixer's thread when a sound ends, and after every stop.
+void pauseWhenQuiet()
+{
+    if (soundingChannels() == 0 && !(Mix_PlayingMusic() && !Mix_PausedMusic()))
+        SDL_PauseAudio(1);
+}
+void channelDone(int) { pauseWhenQuiet(); }
 }  // namespace
 
 SdlAudioBackend::~SdlAudioBackend()
 {
-    for (auto& [channel, chunk] : chunks_) {
-        Mix_HaltChannel(channel);
-        Mix_FreeChunk(chunk);
-    }
+    for (const auto& [handle, sound] : sounds_)
+        release(handle, sound);
     if (deviceOpen_) {
+        Mix_ChannelFinished(nullptr);
+        Mix_HookMusicFinished(nullptr);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -34,12 +61,21 @@ void SdlAudioBackend::openDevice()
         return;
     // SDL would otherwise catch SIGINT and SIGTERM for an event queue nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
-        throw PlatformError(QStringLiteral("Не удалось открыть звуковое устройство компьютера (%1). "
-                                           "Проверьте, что колонки или наушники подключены")
-                                .arg(QString::fromUtf8(SDL_GetError())));
-    Mix_Init(MIX_INIT_MP3);
+    if (!openOutput()) {
+        // No sound card (or none that opens): the cues play on a silent output, as on a
+        // computer whose speakers are unplugged, and no box interrupts the pupil.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        const bool silent = openOutput();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next opening tries the computer's own again
+        if (!silent)
+            throw PlatformError(QStringLiteral("Не удалось открыть звуковое устройство компьютера (%1). "
+                                               "Проверьте, что колонки или наушники подключены")
+                                    .arg(QString::fromUtf8(SDL_GetError())));
+    }
     Mix_AllocateChannels(kChannels);
+    Mix_ChannelFinished(&channelDone);
+    Mix_HookMusicFinished(&pauseWhenQuiet);
+    SDL_PauseAudio(1);
     deviceOpen_ = true;
 }
 
@@ -53,47 +89,90 @@ AudioBackend::Handle SdlAudioBackend::load(const QString& path)
     if (!file.isFile() || !file.isReadable())
         throw PlatformError(QStringLiteral("Звуковой файл %1 нельзя прочитать: нет доступа").arg(quoted(path)));
     openDevice();
-    Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
-    if (!chunk)
+    const Handle handle = isMusic(path) ? kMusic : freeChannel();
+    if (sounds_.count(handle))
+        throw PlatformError(QStringLiteral("Слишком много открытых звуковых файлов"));
+    const QByteArray name = QFile::encodeName(path);
+    Sound sound;
+    if (handle == kMusic)
+        sound.music = Mix_LoadMUS(name.constData());
+    else
+        sound.chunk = Mix_LoadWAV(name.constData());
+    if (!sound.music && !sound.chunk)
         throw PlatformError(QStringLiteral("Звуковой файл %1 повреждён или записан в неизвестном формате (%2)")
                                 .arg(quoted(path), QString::fromUtf8(Mix_GetError())));
-    for (Handle channel = 0; channel < kChannels; ++channel) {
-        if (!chunks_.count(channel)) {
-            chunks_[channel] = chunk;
-            return channel;
-        }
+    sounds_[handle] = sound;
+    return handle;
+}
+
+AudioBackend::Handle SdlAudioBackend::freeChannel() const
+{
+    Handle channel = 0;
+    while (channel < kChannels && sounds_.count(channel))
+        ++channel;
+    return channel == kChannels ? kMusic : channel;  // kMusic when taken: too many files
+}
+
+void SdlAudioBackend::release(Handle h, const Sound& sound)
+{
+    if (sound.music) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(sound.music);
+    } else {
+        Mix_HaltChannel(h);
+        Mix_FreeChunk(sound.chunk);
     }
-    Mix_FreeChunk(chunk);
-    throw PlatformError(QStringLiteral("Слишком много открытых звуковых файлов"));
 }
 
 void SdlAudioBackend::unload(Handle h)
 {
-    auto it = chunks_.find(h);
-    if (it == chunks_.end())
+    auto it = sounds_.find(h);
+    if (it == sounds_.end())
         return;
-    Mix_HaltChannel(h);
-    Mix_FreeChunk(it->second);
-    chunks_.erase(it);
+    release(h, it->second);
+    sounds_.erase(it);
+    pauseWhenQuiet();
 }
 
 bool SdlAudioBackend::start(Handle h)
 {
-    auto it = chunks_.find(h);
-    return it != chunks_.end() && Mix_PlayChannel(h, it->second, 0) == h;
+    auto it = sounds_.find(h);
+    if (it == sounds_.end())
+        return false;
+    SDL_PauseAudio(0);
+    const bool started = it->second.music ? Mix_PlayMusic(it->second.music, 0) == 0
+                                          : Mix_PlayChannel(h, it->second.chunk, 0) == h;
+    if (!started)
+        pauseWhenQuiet();
+    return started;
 }
 
-void SdlAudioBackend::pause(Handle h) { Mix_Pause(h); }
+void SdlAudioBackend::pause(Handle h)
+{
+    if (h == kMusic)
+        Mix_PauseMusic();
+    else
+        Mix_Pause(h);
+    pauseWhenQuiet();
+}
 
 bool SdlAudioBackend::resume(Handle h)
 {
-    Mix_Resume(h);
+    SDL_PauseAudio(0);
+    if (h == kMusic)
+        Mix_ResumeMusic();
+    else
+        Mix_Resume(h);
     return true;
 }
 
 AudioBackend::State SdlAudioBackend::state(Handle h) const
 {
-    if (!chunks_.count(h) || !Mix_Playing(h))
+    if (!sounds_.count(h))
+        return State::Idle;
+    if (h == kMusic)
+        return !Mix_PlayingMusic() ? State::Idle : Mix_PausedMusic() ? State::Paused : State::Playing;
+    if (!Mix_Playing(h))
         return State::Idle;
     return Mix_Paused(h) ? State::Paused : State::Playing;
 }

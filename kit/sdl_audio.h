@@ -1,12 +1,14 @@
 #pragma once
-// The audio backend of the program: SDL_mixer, each cue on a channel of its own so that
-// several sound at once and each can be paused where it stands.
+// The audio backend of the program: SDL_mixer, each WAV cue on a channel of its own so that
+// several sound at once and each can be paused where it stands, and the MP3 music streamed
+// from its file. Without a sound card the cues play on a silent output.
 
 #include "kit/sound.h"
 
 #include <map>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace kit {
 
@@ -25,9 +27,16 @@ public:
     State state(Handle h) const override;
 
 private:
+    struct Sound {
+        Mix_Chunk* chunk = nullptr;
+        _Mix_Music* music = nullptr;
+    };
     void openDevice();
+    Handle freeChannel() const;
+    static void release(Handle h, const Sound& sound);
+
     bool deviceOpen_ = false;
-    std::map<Handle, Mix_Chunk*> chunks_;  // handle = mixer channel
+    std::map<Handle, Sound> sounds_;  // handle = mixer channel, or the music stream
 };
 
 }  // namespace kit

@@ -143,21 +143,64 @@ private slots:
         }
     }
 
-    // No audio device at all is an open failure with a clear text.
-    void sdlWithoutDevice()
+    // With no audio device that opens (here SDL's disk driver with a file it cannot write)
+    // the cues open on a silent output and play through their length as if heard, while a
+    // missing or broken file still fails with its own text.
+    void sdlWithoutDevicePlaysSilently_data()
     {
-        qputenv("SDL_AUDIODRIVER", "no-such-driver");
-        QTemporaryDir dir;
-        QVERIFY(QDir::setCurrent(dir.path()));
-        QFile f("a.wav");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        kit::SdlAudioBackend audio;
-        try {
-            audio.load("a.wav");
-            QFAIL("opened without a device");
-        } catch (const kit::PlatformError& e) {
-            QVERIFY2(e.text().startsWith("Не удалось открыть звуковое устройство"), qPrintable(e.text()));
+        QTest::addColumn<QString>("file");
+        QTest::newRow("click") << "next.wav";
+        QTest::newRow("music") << "first.mp3";
+    }
+    void sdlWithoutDevicePlaysSilently()
+    {
+        QFETCH(QString, file);
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", "/no/such/folder/out.raw");
+        {
+            kit::SdlAudioBackend audio;
+            kit::SoundCue cue(audio, "cue");
+            cue.setFileName(QStringLiteral(SOUNDS_DIR "/") + file);
+            cue.open();
+            cue.play();
+            QVERIFY(cue.sounding());
+            cue.stop();
+            QVERIFY(!cue.sounding());
+            cue.play();
+            QVERIFY(cue.sounding());
+            kit::SoundCue missing(audio, "missing");
+            missing.setFileName("no-such.wav");
+            QVERIFY_THROWS_EXCEPTION(kit::PlatformError, missing.open());
+        }
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    // A cue ends after its length and is heard again from its start: the click on the
+    // silent output (real time), the streamed music on a disk driver that runs flat out.
+    void sdlCueEndsAndPlaysAgain_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("diskFile");
+        QTest::newRow("click, silent output") << "next.wav" << "/no/such/folder/out.raw";
+        QTest::newRow("music, fast disk") << "first.mp3" << "/dev/null";
+    }
+    void sdlCueEndsAndPlaysAgain()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, diskFile);
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", diskFile.toLocal8Bit());
+        qputenv("SDL_DISKAUDIODELAY", "0");
+        {
+            kit::SdlAudioBackend audio;
+            kit::SoundCue cue(audio, "cue");
+            cue.setFileName(QStringLiteral(SOUNDS_DIR "/") + file);
+            cue.open();
+            cue.play();
+            QVERIFY(cue.sounding());
+            QTRY_VERIFY_WITH_TIMEOUT(!cue.sounding(), 10000);
+            cue.play();
+            QVERIFY(cue.sounding());
         }
         qputenv("SDL_AUDIODRIVER", "dummy");
     }
