@@ -3,10 +3,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
-#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace kit {
 
@@ -35,14 +36,47 @@ QImage standIn(const QString& name)
     return p;
 }
 
-QImage render(const QString& window, const QString& component, qreal devicePixelRatio)
+// The rendering made at build time for this ratio, if there is one.
+QImage rendered(const QString& window, const QString& component, qreal devicePixelRatio)
+{
+    const auto ratio = std::find(kRenderedRatios.begin(), kRenderedRatios.end(), devicePixelRatio);
+    if (ratio == kRenderedRatios.end())
+        return {};
+    QImage image(QStringLiteral(":/rendered/%1/%2@%3x.png").arg(window, component).arg(*ratio));
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+QImage load(const QString& window, const QString& component, qreal devicePixelRatio)
 {
     const QString base = basePath(window, component);
     if (const QString raster = rasterPath(base); !raster.isEmpty())
         return QImage(raster);
-    QSvgRenderer svg(base + ".svg");
+    if (QImage image = rendered(window, component, devicePixelRatio); !image.isNull())
+        return image;
+    if (QImage image = renderSvg(base + ".svg", devicePixelRatio); !image.isNull())
+        return image;
+    return standIn(base);
+}
+
+// Pixmaps must not outlive the application object: the cache empties with it.
+QHash<QString, QPixmap>& cache()
+{
+    static QHash<QString, QPixmap> pictures;
+    static const bool emptiedAtExit = [] {
+        qAddPostRoutine([] { cache().clear(); });
+        return true;
+    }();
+    Q_UNUSED(emptiedAtExit);
+    return pictures;
+}
+}  // namespace
+
+QImage renderSvg(const QString& file, qreal devicePixelRatio)
+{
+    QSvgRenderer svg(file);
     if (!svg.isValid())
-        return standIn(base);
+        return {};
     QImage p(svg.defaultSize() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     p.fill(Qt::transparent);
     QPainter painter(&p);
@@ -51,20 +85,18 @@ QImage render(const QString& window, const QString& component, qreal devicePixel
     p.setDevicePixelRatio(devicePixelRatio);
     return p;
 }
-}  // namespace
 
-// Pictures never change while the program runs, so each is rendered once per pixel ratio
-// (kept as images, which outlive the application object safely).
+// Pictures never change while the program runs, so each is made once per pixel ratio and
+// shared by every widget that shows it.
 QPixmap loadPicture(const QString& window, const QString& component, qreal devicePixelRatio)
 {
     if (devicePixelRatio <= 0)
         devicePixelRatio = qApp ? qApp->devicePixelRatio() : 1.0;
-    static QHash<QString, QImage> rendered;
     const QString key = QStringLiteral("%1/%2@%3").arg(window, component).arg(devicePixelRatio);
-    auto it = rendered.find(key);
-    if (it == rendered.end())
-        it = rendered.insert(key, render(window, component, devicePixelRatio));
-    return QPixmap::fromImage(*it);
+    auto it = cache().find(key);
+    if (it == cache().end())
+        it = cache().insert(key, QPixmap::fromImage(load(window, component, devicePixelRatio)));
+    return *it;
 }
 
 }  // namespace kit
