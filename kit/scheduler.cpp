@@ -63,9 +63,11 @@ bool Scheduler::deliverDueTick()
     // Inside the tick "now" is the moment it fell due, so a timer the handler switches on
     // counts its interval from there and hand-overs add up no lateness. A tick late by a
     // whole interval or more (the program was held up) counts from the real time instead.
-    const Pin pin(*this, t - *due < chosen->interval_ ? *due : t);
-    auto onTick = chosen->onTick_;  // the handler may destroy the timer's owner
-    onTick();
+    {
+        const Pin pin(*this, t - *due < chosen->interval_ ? *due : t);
+        auto onTick = chosen->onTick_;  // the handler may destroy the timer's owner
+        onTick();
+    }
     changed();
     return true;
 }
@@ -110,7 +112,8 @@ void QtTimerDriver::arm()
         timer_.stop();
         return;
     }
-    timer_.start(int(std::max<qint64>(0, *due - scheduler_.now())));
+    // Armed on the real clock: inside a tick, now() stands at the moment the tick fell due.
+    timer_.start(int(std::max<qint64>(0, *due - scheduler_.clockNow())));
 }
 
 void QtTimerDriver::fire()

@@ -64,7 +64,9 @@ public:
     // A timer is enabled from its creation on; the scheduler keeps no ownership.
     std::unique_ptr<Timer> createTimer(QString name, int intervalMs, std::function<void()> onTick);
 
+    // Inside a tick, the moment it fell due; otherwise the clock's time.
     qint64 now() const { return pinned_ ? *pinned_ : clock_.now(); }
+    qint64 clockNow() const { return clock_.now(); }
     std::optional<qint64> nextDue() const;
     // Delivers the earliest tick that is due now; false when none is.
     bool deliverDueTick();
