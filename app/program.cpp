@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 namespace app {
@@ -22,6 +23,21 @@ Windows::Windows(kit::Toolkit& kit)
 }
 
 Windows::~Windows() = default;
+
+// The windows not yet shown are built once the main window is on the screen, one window
+// per pass of the event loop, so that the banner's first step is not held up.
+void Windows::buildTheRest()
+{
+    std::vector<kit::Form*> rest{info[0].get(), info[1].get(), info[2].get(), info[3].get(), mascot.get()};
+    auto next = std::make_shared<std::function<void(std::size_t)>>();
+    *next = [rest, next](std::size_t i) {
+        if (i == rest.size())
+            return;
+        rest[i]->ensureBuilt();
+        QTimer::singleShot(0, rest[i], [next, i] { (*next)(i + 1); });
+    };
+    (*next)(0);
+}
 
 void prepareApplication()
 {
@@ -50,6 +66,7 @@ int runProgram(int argc, char** argv)
 
     Windows windows(kit);
     windows.main->show();
+    windows.main->afterFirstFrame([&windows] { windows.buildTheRest(); });
     QApplication::exec();
     return 0;
 }

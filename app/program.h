@@ -17,6 +17,8 @@ class MainWindow;
 struct Windows {
     explicit Windows(kit::Toolkit& kit);
     ~Windows();
+    // Builds the components of the windows that are not shown yet.
+    void buildTheRest();
     std::unique_ptr<MainWindow> main;
     std::array<std::unique_ptr<kit::Form>, 4> info;
     std::unique_ptr<anim::MascotWindow> mascot;

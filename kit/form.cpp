@@ -8,9 +8,11 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace kit {
 
@@ -112,8 +114,33 @@ void Form::build(const Description& description)
     }
 }
 
+// Looking a component up is reading the window as it stands, so building the components
+// that were left for later does not change the window seen from outside.
+void Form::ensureBuilt() const
+{
+    if (!pending_)
+        return;
+    auto* self = const_cast<Form*>(this);
+    const Description description = std::move(*self->pending_);
+    self->pending_.reset();
+    self->build(description);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QMainWindow::setVisible(visible);
+}
+
+void Form::afterFirstFrame(std::function<void()> then)
+{
+    afterFirstFrame_ = std::move(then);
+}
+
 QStringList Form::stackingOrder(const QString& parent) const
 {
+    ensureBuilt();
     QWidget* p = parent.isEmpty() ? client_ : widget(parent);
     QStringList names;
     for (QObject* o : p->children())  // children() is kept in stacking order, bottom first
@@ -124,6 +151,7 @@ QStringList Form::stackingOrder(const QString& parent) const
 
 QWidget* Form::widget(const QString& name) const
 {
+    ensureBuilt();
     QWidget* w = widgets_.value(name);
     if (!w)
         throw std::logic_error("no component named " + name.toStdString());
@@ -237,6 +265,10 @@ void Form::closeEvent(QCloseEvent* e)
 
 bool Form::eventFilter(QObject* watched, QEvent* e)
 {
+    if (afterFirstFrame_ && watched == client_ && e->type() == QEvent::Paint) {
+        // Posted, so that it runs once this frame has gone to the screen.
+        QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, nullptr));
+    }
     if (inputEnabled_ || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
         return false;
     switch (e->type()) {
