@@ -35,6 +35,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -171,12 +172,13 @@ public:
     }
 
     // The first drawing into the program's main window after `since` that meets the area.
-    std::optional<double> waitDrawn(double since, const Rect& area, int timeoutMs)
+    std::optional<double> waitDrawn(double since, const Rect& area, int timeoutMs,
+                                    const std::function<bool(const Rect&)>& alsoIf = {})
     {
         const double deadline = nowMs() + timeoutMs;
         for (;;) {
             for (const Drawn& d : drawn_)
-                if (d.at >= since && d.r.meets(area))
+                if (d.at >= since && d.r.meets(area) && (!alsoIf || alsoIf(d.r)))
                     return d.at;
             if (nowMs() >= deadline)
                 return {};
@@ -208,17 +210,19 @@ public:
         return at;
     }
 
-    // The time of the last drawing burst's end: no drawing for `quietMs` after it.
-    double waitQuiet(int quietMs, int timeoutMs)
+    // The end of the burst of drawings that began at `from`: the last one before a pause.
+    double waitQuiet(double from, int pauseMs)
     {
-        const double deadline = nowMs() + timeoutMs;
-        while (nowMs() < deadline) {
-            const double last = drawn_.empty() ? 0 : drawn_.back().at;
-            if (nowMs() - last >= quietMs)
+        double last = from;
+        for (;;) {
+            pumpUntil(std::max(nowMs(), last + pauseMs));
+            const double before = last;
+            for (const Drawn& d : drawn_)
+                if (d.at > last && d.at - last < pauseMs)
+                    last = d.at;
+            if (last == before)
                 return last;
-            pumpUntil(nowMs() + 2);
         }
-        return drawn_.empty() ? 0 : drawn_.back().at;
     }
 
 private:
@@ -342,7 +346,7 @@ Layout layOut()
     testing_rig::Rig rig;
     app::MainWindow& w = rig.main();
     Layout l;
-    for (const char* name : {"lbl103", "btn3", "edt1", "edt2", "edt3", "edt4", "btn4", "btn5", "btn1", "pnl1", "pnl_first"})
+    for (const char* name : {"lbl103", "btn3", "edt1", "edt2", "edt3", "edt4", "btn4", "btn5", "btn1", "pnl1", "img36"})
         l.at[name] = placeOf(&w, w.widget(name));
     const Rect no = placeOf(&w, w.widget("lbl_no")), yes = placeOf(&w, w.widget("lbl_yes"));
     // The strip of the verdict labels above the mascot panels, which nothing else paints.
@@ -453,13 +457,17 @@ private:
     double started_ = 0, firstFrame_ = 0;
 };
 
-// The train's first step is the first drawing of the banner after the first frame is
-// complete; its end is when "Далее" is drawn.
+// The train's first step is the first drawing after the first frame that reaches just past
+// the train's front where it stood at the start; its end is when "Далее" is drawn.
 int banner(Probe& p, const Layout& l)
 {
-    const double frameEnd = p.x().waitQuiet(60, 5000);
-    const auto firstStep = p.x().waitDrawn(frameEnd + 1, l.at.at("pnl_first"), 5000);
-    const auto arrived = firstStep ? p.x().waitDrawn(*firstStep + 1, l.at.at("btn3"), 30000) : std::nullopt;
+    const Rect& train = l.at.at("img36");
+    const int front = train.x + train.w;
+    const double frameDrawn = p.x().waitQuiet(p.firstFrame(), 15);
+    // A repaint of the whole window (the window manager's expose) is no step.
+    const auto firstStep = p.x().waitDrawn(frameDrawn + 0.001, {front, train.y, 20, train.h}, 5000,
+                                           [front](const Rect& r) { return r.w < 2 * front; });
+    const auto arrived = firstStep ? p.x().waitDrawn(*firstStep + 1000, l.at.at("btn3"), 30000) : std::nullopt;
     if (!arrived) {
         std::fprintf(stderr, "the banner did not end\n");
         return 1;
