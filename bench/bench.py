@@ -8,7 +8,7 @@ in build-bench/, starts Xvfb with openbox on :70 (and :71 for the banner runs, w
 same time), and runs interleaved pairs: the reference, then the program taking a whole test by
 xdotool clicks. The probe sees every frame as the X server draws it (Damage events) and every
 click as the server takes it (XInput raw events); the sound comes from SDL's disk driver
-writing into a pipe. Every row is printed as the program's median against the reference's
+writing into a pipe, unbuffered (bench/unbuffered_disk.cpp), so each block arrives when written. Every row is printed as the program's median against the reference's
 median of the same run, with the goal beside it. --program measures another build of the
 program (for example an older one) with the probe and the reference of this tree.
 """
@@ -49,7 +49,8 @@ def ensure_tools():
 def build(build_dir):
     run(["cmake", "-S", str(ROOT), "-B", str(build_dir), "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release"],
         stdout=subprocess.DEVNULL)
-    run(["cmake", "--build", str(build_dir), "-j", "4", "--target", "scribbix-test", "probe", "empty_window"],
+    run(["cmake", "--build", str(build_dir), "-j", "4", "--target", "scribbix-test", "probe", "empty_window",
+         "unbuffered_disk"],
         stdout=subprocess.DEVNULL)
 
 
@@ -122,7 +123,8 @@ def main():
         shutil.copy(ROOT / "assets" / "sounds" / s, work / s)
     fifo = work / "sound.raw"
     os.mkfifo(fifo)
-    sound_env = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(fifo)}
+    sound_env = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(fifo),
+                 "LD_PRELOAD": str(build_dir / "bench" / "libunbuffered_disk.so")}
 
     main_display, banner_display = Display(a.display), Display(a.display + 1)
     banners = []
