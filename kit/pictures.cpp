@@ -8,6 +8,8 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace kit {
 
@@ -59,17 +61,62 @@ QImage load(const QString& window, const QString& component, qreal devicePixelRa
     return standIn(base);
 }
 
-// Pixmaps must not outlive the application object: the cache empties with it.
-QHash<QString, QPixmap>& cache()
-{
-    static QHash<QString, QPixmap> pictures;
-    static const bool emptiedAtExit = [] {
-        qAddPostRoutine([] { cache().clear(); });
-        return true;
-    }();
-    Q_UNUSED(emptiedAtExit);
-    return pictures;
-}
+// The one cache of pictures. Pixmaps must not outlive the application object: it empties
+// with it. Past its budget it lets go of the pictures drawn least lately that no widget
+// holds (those of screens left behind); they are made again if ever needed.
+class Cache {
+public:
+    static Cache& instance()
+    {
+        static Cache cache;
+        static const bool emptiedAtExit = [] {
+            qAddPostRoutine([] { instance().entries_.clear(); });
+            return true;
+        }();
+        Q_UNUSED(emptiedAtExit);
+        return cache;
+    }
+
+    QPixmap get(const QString& key, const std::function<QImage()>& make)
+    {
+        auto it = entries_.find(key);
+        if (it == entries_.end()) {
+            it = entries_.insert(key, {QPixmap::fromImage(make()), 0});
+            keepToBudget(key);
+        }
+        it->used = ++clock_;
+        return it->pixmap;
+    }
+
+private:
+    struct Entry {
+        QPixmap pixmap;
+        quint64 used;
+    };
+    static constexpr qint64 kBudgetBytes = 12 << 20;
+
+    static qint64 bytes(const QPixmap& p) { return qint64(p.width()) * p.height() * p.depth() / 8; }
+
+    void keepToBudget(const QString& keep)
+    {
+        qint64 total = 0;
+        for (const Entry& e : std::as_const(entries_))
+            total += bytes(e.pixmap);
+        while (total > kBudgetBytes) {
+            auto oldest = entries_.end();
+            for (auto it = entries_.begin(); it != entries_.end(); ++it)
+                if (it.key() != keep && it->pixmap.isDetached() && (oldest == entries_.end() || it->used < oldest->used))
+                    oldest = it;
+            if (oldest == entries_.end())
+                return;
+            total -= bytes(oldest->pixmap);
+            entries_.erase(oldest);
+        }
+    }
+
+    QHash<QString, Entry> entries_;
+    quint64 clock_ = 0;
+};
 }  // namespace
 
 QImage renderSvg(const QString& file, qreal devicePixelRatio)
@@ -93,10 +140,7 @@ QPixmap loadPicture(const QString& window, const QString& component, qreal devic
     if (devicePixelRatio <= 0)
         devicePixelRatio = qApp ? qApp->devicePixelRatio() : 1.0;
     const QString key = QStringLiteral("%1/%2@%3").arg(window, component).arg(devicePixelRatio);
-    auto it = cache().find(key);
-    if (it == cache().end())
-        it = cache().insert(key, QPixmap::fromImage(load(window, component, devicePixelRatio)));
-    return *it;
+    return Cache::instance().get(key, [&] { return load(window, component, devicePixelRatio); });
 }
 
 }  // namespace kit

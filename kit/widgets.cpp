@@ -127,16 +127,11 @@ Picture::Picture(QWidget* parent) : QWidget(parent) {}
 void Picture::setSource(std::function<QPixmap(qreal)> load)
 {
     load_ = std::move(load);
-    picture_ = QPixmap();
     update();
 }
 
-const QPixmap& Picture::picture() const
-{
-    if (picture_.isNull() && load_)
-        picture_ = load_(devicePixelRatioF());
-    return picture_;
-}
+// Asked for at every paint: the picture cache keeps it, and lets go of pictures not drawn lately.
+QPixmap Picture::picture() const { return load_ ? load_(devicePixelRatioF()) : QPixmap(); }
 
 void Picture::paintEvent(QPaintEvent*)
 {

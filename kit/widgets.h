@@ -56,15 +56,14 @@ private:
 class Picture : public QWidget {
 public:
     explicit Picture(QWidget* parent);
-    // The picture is rendered when it is first needed, at the widget's pixel ratio, so that
+    // The picture is made when it is first needed, at the widget's pixel ratio, so that
     // building a window costs nothing for the pictures of screens not yet shown.
     void setSource(std::function<QPixmap(qreal devicePixelRatio)> load);
-    const QPixmap& picture() const;
+    QPixmap picture() const;
 protected:
     void paintEvent(QPaintEvent*) override;
 private:
     std::function<QPixmap(qreal)> load_;
-    mutable QPixmap picture_;
 };
 
 class Panel : public QWidget {
