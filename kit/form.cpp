@@ -58,7 +58,8 @@ QWidget* Form::create(const Component& c)
     case Kind::Picture: {
         auto* p = new Picture(parent);
         const QString picture = QString::fromUtf8(c.picture ? c.picture : c.name);
-        p->setSource([window = resourceName_, picture](qreal ratio) { return loadPicture(window, picture, ratio); });
+        p->setSource([window = resourceName_, picture](qreal ratio) { return loadPicture(window, picture, ratio); },
+                     [window = resourceName_, picture](qreal ratio) { preparePicture(window, picture, ratio); });
         w = p;
         break;
     }

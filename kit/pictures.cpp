@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <future>
+#include <map>
 #include <utility>
 
 namespace kit {
@@ -61,6 +63,14 @@ QImage load(const QString& window, const QString& component, qreal devicePixelRa
     return standIn(base);
 }
 
+// The cache's key; a ratio of 0 becomes the screen's.
+QString key(const QString& window, const QString& component, qreal& devicePixelRatio)
+{
+    if (devicePixelRatio <= 0)
+        devicePixelRatio = qApp ? qApp->devicePixelRatio() : 1.0;
+    return QStringLiteral("%1/%2@%3").arg(window, component).arg(devicePixelRatio);
+}
+
 // The one cache of pictures. Pixmaps must not outlive the application object: it empties
 // with it. Past its budget it lets go of the pictures drawn least lately that no widget
 // holds (those of screens left behind); they are made again if ever needed.
@@ -70,7 +80,10 @@ public:
     {
         static Cache cache;
         static const bool emptiedAtExit = [] {
-            qAddPostRoutine([] { instance().entries_.clear(); });
+            qAddPostRoutine([] {
+                instance().pending_.clear();
+                instance().entries_.clear();
+            });
             return true;
         }();
         Q_UNUSED(emptiedAtExit);
@@ -81,11 +94,22 @@ public:
     {
         auto it = entries_.find(key);
         if (it == entries_.end()) {
-            it = entries_.insert(key, {QPixmap::fromImage(make()), 0});
+            auto made = pending_.find(key);
+            QImage image = made != pending_.end() ? made->second.get() : make();
+            if (made != pending_.end())
+                pending_.erase(made);
+            it = entries_.insert(key, {QPixmap::fromImage(std::move(image)), 0});
             keepToBudget(key);
         }
         it->used = ++clock_;
         return it->pixmap;
+    }
+
+    // Starts making a picture on a thread of its own, unless it is made or being made.
+    void prepare(const QString& key, std::function<QImage()> make)
+    {
+        if (!entries_.contains(key) && !pending_.count(key))
+            pending_[key] = std::async(std::launch::async, std::move(make));
     }
 
 private:
@@ -115,6 +139,7 @@ private:
     }
 
     QHash<QString, Entry> entries_;
+    std::map<QString, std::future<QImage>> pending_;
     quint64 clock_ = 0;
 };
 }  // namespace
@@ -137,10 +162,14 @@ QImage renderSvg(const QString& file, qreal devicePixelRatio)
 // shared by every widget that shows it.
 QPixmap loadPicture(const QString& window, const QString& component, qreal devicePixelRatio)
 {
-    if (devicePixelRatio <= 0)
-        devicePixelRatio = qApp ? qApp->devicePixelRatio() : 1.0;
-    const QString key = QStringLiteral("%1/%2@%3").arg(window, component).arg(devicePixelRatio);
-    return Cache::instance().get(key, [&] { return load(window, component, devicePixelRatio); });
+    const QString k = key(window, component, devicePixelRatio);
+    return Cache::instance().get(k, [&] { return load(window, component, devicePixelRatio); });
+}
+
+void preparePicture(const QString& window, const QString& component, qreal devicePixelRatio)
+{
+    const QString k = key(window, component, devicePixelRatio);
+    Cache::instance().prepare(k, [=] { return load(window, component, devicePixelRatio); });
 }
 
 }  // namespace kit

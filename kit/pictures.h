@@ -19,6 +19,9 @@ inline constexpr std::array<int, 2> kRenderedRatios{1, 2};
 // a warning.
 QPixmap loadPicture(const QString& window, const QString& component, qreal devicePixelRatio = 0);
 
+// Starts making the picture on another thread, so that loadPicture finds it ready or nearly.
+void preparePicture(const QString& window, const QString& component, qreal devicePixelRatio = 0);
+
 // Renders an SVG file at its stored size times the ratio, as the program draws it.
 QImage renderSvg(const QString& file, qreal devicePixelRatio);
 

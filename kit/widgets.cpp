@@ -124,10 +124,18 @@ void Label::changeEvent(QEvent* e)
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {}
 
-void Picture::setSource(std::function<QPixmap(qreal)> load)
+void Picture::setSource(std::function<QPixmap(qreal)> load, std::function<void(qreal)> prepare)
 {
     load_ = std::move(load);
+    prepare_ = std::move(prepare);
     update();
+}
+
+// A shown panel's pictures are made side by side while the handler that showed it goes on.
+void Picture::showEvent(QShowEvent*)
+{
+    if (prepare_)
+        prepare_(devicePixelRatioF());
 }
 
 // Asked for at every paint: the picture cache keeps it, and lets go of pictures not drawn lately.
