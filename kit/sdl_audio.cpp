@@ -43,8 +43,14 @@ void pauseWhenQuiet()
 void channelDone(int) { pauseWhenQuiet(); }
 }  // namespace
 
+// The device opens on a thread of its own while the windows are built; the first file
+// loaded waits for it.
+SdlAudioBackend::SdlAudioBackend() : opening_(std::async(std::launch::async, [this] { deviceOpen_ = tryOpen(); })) {}
+
 SdlAudioBackend::~SdlAudioBackend()
 {
+    if (opening_.valid())
+        opening_.get();
     for (const auto& [handle, sound] : sounds_)
         release(handle, sound);
     if (deviceOpen_) {
@@ -55,10 +61,8 @@ SdlAudioBackend::~SdlAudioBackend()
     }
 }
 
-void SdlAudioBackend::openDevice()
+bool SdlAudioBackend::tryOpen()
 {
-    if (deviceOpen_)
-        return;
     // SDL would otherwise catch SIGINT and SIGTERM for an event queue nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!openOutput()) {
@@ -68,15 +72,23 @@ void SdlAudioBackend::openDevice()
         const bool silent = openOutput();
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next opening tries the computer's own again
         if (!silent)
-            throw PlatformError(QStringLiteral("Не удалось открыть звуковое устройство компьютера (%1). "
-                                               "Проверьте, что колонки или наушники подключены")
-                                    .arg(QString::fromUtf8(SDL_GetError())));
+            return false;
     }
     Mix_AllocateChannels(kChannels);
     Mix_ChannelFinished(&channelDone);
     Mix_HookMusicFinished(&pauseWhenQuiet);
     SDL_PauseAudio(1);
-    deviceOpen_ = true;
+    return true;
+}
+
+void SdlAudioBackend::openDevice()
+{
+    if (opening_.valid())
+        opening_.get();
+    if (!deviceOpen_ && !(deviceOpen_ = tryOpen()))
+        throw PlatformError(QStringLiteral("Не удалось открыть звуковое устройство компьютера (%1). "
+                                           "Проверьте, что колонки или наушники подключены")
+                                .arg(QString::fromUtf8(SDL_GetError())));
 }
 
 AudioBackend::Handle SdlAudioBackend::load(const QString& path)

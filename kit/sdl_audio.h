@@ -5,6 +5,7 @@
 
 #include "kit/sound.h"
 
+#include <future>
 #include <map>
 
 struct Mix_Chunk;
@@ -14,7 +15,7 @@ namespace kit {
 
 class SdlAudioBackend : public AudioBackend {
 public:
-    SdlAudioBackend() = default;
+    SdlAudioBackend();
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
@@ -31,11 +32,13 @@ private:
         Mix_Chunk* chunk = nullptr;
         _Mix_Music* music = nullptr;
     };
+    static bool tryOpen();
     void openDevice();
     Handle freeChannel() const;
     static void release(Handle h, const Sound& sound);
 
     bool deviceOpen_ = false;
+    std::future<void> opening_;
     std::map<Handle, Sound> sounds_;  // handle = mixer channel, or the music stream
 };
 
