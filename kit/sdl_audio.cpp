@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QObject>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -31,31 +32,41 @@ bool openOutput()
     return false;
 }
 
-int soundingChannels() { return Mix_Playing(-1) - Mix_Paused(-1); }
-
-// The device is paused while nothing sounds, so the mixer does no work for silence.
-// Called from the mixer's thread when a sound ends, and after every stop.
-void pauseWhenQuiet()
+// SDL_mixer keeps the id of the device it opened to itself: it is the one not stopped.
+SDL_AudioDeviceID mixerDevice()
 {
-    if (soundingChannels() == 0 && !(Mix_PlayingMusic() && !Mix_PausedMusic()))
-        SDL_PauseAudio(1);
+    for (SDL_AudioDeviceID id = 1; id < 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            return id;
+    return 0;
 }
-void channelDone(int) { pauseWhenQuiet(); }
+
+bool quiet()
+{
+    return Mix_Playing(-1) == Mix_Paused(-1) && !(Mix_PlayingMusic() && !Mix_PausedMusic());
+}
 }  // namespace
 
 // The device opens on a thread of its own while the windows are built; the first file
 // loaded waits for it.
-SdlAudioBackend::SdlAudioBackend() : opening_(std::async(std::launch::async, [this] { deviceOpen_ = tryOpen(); })) {}
+SdlAudioBackend::SdlAudioBackend()
+    : opening_(std::async(std::launch::async, [this] {
+          deviceOpen_ = tryOpen();
+          device_ = deviceOpen_ ? mixerDevice() : 0;
+      }))
+{
+    restCheck_.setInterval(100);
+    QObject::connect(&restCheck_, &QTimer::timeout, [this] { restWhenQuiet(); });
+}
 
 SdlAudioBackend::~SdlAudioBackend()
 {
     if (opening_.valid())
         opening_.get();
+    wake();
     for (const auto& [handle, sound] : sounds_)
         release(handle, sound);
     if (deviceOpen_) {
-        Mix_ChannelFinished(nullptr);
-        Mix_HookMusicFinished(nullptr);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -75,17 +86,37 @@ bool SdlAudioBackend::tryOpen()
             return false;
     }
     Mix_AllocateChannels(kChannels);
-    Mix_ChannelFinished(&channelDone);
-    Mix_HookMusicFinished(&pauseWhenQuiet);
-    SDL_PauseAudio(1);
     return true;
+}
+
+// While nothing sounds, the mixer's thread is held at its next block (it waits for the
+// device's lock), so an idle program costs no processor time for silence. The first cue
+// that plays lets it go, and its block is mixed at once.
+void SdlAudioBackend::restWhenQuiet()
+{
+    if (held_ || !device_ || !quiet())
+        return;
+    SDL_LockAudioDevice(device_);
+    held_ = true;
+    restCheck_.stop();
+}
+
+void SdlAudioBackend::wake()
+{
+    if (held_) {
+        SDL_UnlockAudioDevice(device_);
+        held_ = false;
+    }
+    restCheck_.start();
 }
 
 void SdlAudioBackend::openDevice()
 {
     if (opening_.valid())
         opening_.get();
-    if (!deviceOpen_ && !(deviceOpen_ = tryOpen()))
+    if (!deviceOpen_ && (deviceOpen_ = tryOpen()))
+        device_ = mixerDevice();
+    if (!deviceOpen_)
         throw PlatformError(QStringLiteral("Не удалось открыть звуковое устройство компьютера (%1). "
                                            "Проверьте, что колонки или наушники подключены")
                                 .arg(QString::fromUtf8(SDL_GetError())));
@@ -141,9 +172,9 @@ void SdlAudioBackend::unload(Handle h)
     auto it = sounds_.find(h);
     if (it == sounds_.end())
         return;
+    wake();  // halting a cue takes the mixer
     release(h, it->second);
     sounds_.erase(it);
-    pauseWhenQuiet();
 }
 
 bool SdlAudioBackend::start(Handle h)
@@ -151,12 +182,8 @@ bool SdlAudioBackend::start(Handle h)
     auto it = sounds_.find(h);
     if (it == sounds_.end())
         return false;
-    SDL_PauseAudio(0);
-    const bool started = it->second.music ? Mix_PlayMusic(it->second.music, 0) == 0
-                                          : Mix_PlayChannel(h, it->second.chunk, 0) == h;
-    if (!started)
-        pauseWhenQuiet();
-    return started;
+    wake();
+    return it->second.music ? Mix_PlayMusic(it->second.music, 0) == 0 : Mix_PlayChannel(h, it->second.chunk, 0) == h;
 }
 
 void SdlAudioBackend::pause(Handle h)
@@ -165,12 +192,11 @@ void SdlAudioBackend::pause(Handle h)
         Mix_PauseMusic();
     else
         Mix_Pause(h);
-    pauseWhenQuiet();
 }
 
 bool SdlAudioBackend::resume(Handle h)
 {
-    SDL_PauseAudio(0);
+    wake();
     if (h == kMusic)
         Mix_ResumeMusic();
     else

@@ -1,9 +1,12 @@
 #pragma once
 // The audio backend of the program: SDL_mixer, each WAV cue on a channel of its own so that
 // several sound at once and each can be paused where it stands, and the MP3 music streamed
-// from its file. Without a sound card the cues play on a silent output.
+// from its file. Without a sound card the cues play on a silent output. While nothing
+// sounds the mixer rests.
 
 #include "kit/sound.h"
+
+#include <QTimer>
 
 #include <future>
 #include <map>
@@ -34,11 +37,16 @@ private:
     };
     static bool tryOpen();
     void openDevice();
+    void restWhenQuiet();
+    void wake();
     Handle freeChannel() const;
     static void release(Handle h, const Sound& sound);
 
     bool deviceOpen_ = false;
     std::future<void> opening_;
+    unsigned device_ = 0;  // the mixer's SDL audio device
+    bool held_ = false;   // the mixer's thread waits: nothing sounds
+    QTimer restCheck_;    // while something may sound, looks whether it has ended
     std::map<Handle, Sound> sounds_;  // handle = mixer channel, or the music stream
 };
 
