@@ -28,15 +28,17 @@ Windows::~Windows() = default;
 // per pass of the event loop, so that the banner's first step is not held up.
 void Windows::buildTheRest()
 {
-    std::vector<kit::Form*> rest{info[0].get(), info[1].get(), info[2].get(), info[3].get(), mascot.get()};
-    auto next = std::make_shared<std::function<void(std::size_t)>>();
-    *next = [rest, next](std::size_t i) {
-        if (i == rest.size())
-            return;
-        rest[i]->ensureBuilt();
-        QTimer::singleShot(0, rest[i], [next, i] { (*next)(i + 1); });
-    };
-    (*next)(0);
+    unbuilt_ = {info[0].get(), info[1].get(), info[2].get(), info[3].get(), mascot.get()};
+    buildNext();
+}
+
+void Windows::buildNext()
+{
+    if (unbuilt_.empty())
+        return;
+    unbuilt_.front()->ensureBuilt();
+    unbuilt_.erase(unbuilt_.begin());
+    QTimer::singleShot(0, main.get(), [this] { buildNext(); });
 }
 
 void prepareApplication()

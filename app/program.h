@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace anim { class MascotWindow; }
 
@@ -22,6 +23,10 @@ struct Windows {
     std::unique_ptr<MainWindow> main;
     std::array<std::unique_ptr<kit::Form>, 4> info;
     std::unique_ptr<anim::MascotWindow> mascot;
+
+private:
+    void buildNext();
+    std::vector<kit::Form*> unbuilt_;
 };
 
 // Sets up the application-wide look: the caption font, the style.

@@ -49,11 +49,16 @@ bool quiet()
 
 // The device opens on a thread of its own while the windows are built; the first file
 // loaded waits for it.
+// On a thread of SDL's own, which frees SDL's per-thread storage when it ends.
 SdlAudioBackend::SdlAudioBackend()
-    : opening_(std::async(std::launch::async, [this] {
-          deviceOpen_ = tryOpen();
-          device_ = deviceOpen_ ? mixerDevice() : 0;
-      }))
+    : opening_(SDL_CreateThread(
+          [](void* self) {
+              auto* backend = static_cast<SdlAudioBackend*>(self);
+              backend->deviceOpen_ = tryOpen();
+              backend->device_ = backend->deviceOpen_ ? mixerDevice() : 0;
+              return 0;
+          },
+          "open audio", this))
 {
     restCheck_.setInterval(100);
     QObject::connect(&restCheck_, &QTimer::timeout, [this] { restWhenQuiet(); });
@@ -61,8 +66,7 @@ SdlAudioBackend::SdlAudioBackend()
 
 SdlAudioBackend::~SdlAudioBackend()
 {
-    if (opening_.valid())
-        opening_.get();
+    waitForOpening();
     wake();
     for (const auto& [handle, sound] : sounds_)
         release(handle, sound);
@@ -110,10 +114,17 @@ void SdlAudioBackend::wake()
     restCheck_.start();
 }
 
+void SdlAudioBackend::waitForOpening()
+{
+    if (opening_) {
+        SDL_WaitThread(opening_, nullptr);
+        opening_ = nullptr;
+    }
+}
+
 void SdlAudioBackend::openDevice()
 {
-    if (opening_.valid())
-        opening_.get();
+    waitForOpening();
     if (!deviceOpen_ && (deviceOpen_ = tryOpen()))
         device_ = mixerDevice();
     if (!deviceOpen_)

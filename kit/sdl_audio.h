@@ -8,10 +8,10 @@
 
 #include <QTimer>
 
-#include <future>
 #include <map>
 
 struct Mix_Chunk;
+struct SDL_Thread;
 struct _Mix_Music;
 
 namespace kit {
@@ -36,6 +36,7 @@ private:
         _Mix_Music* music = nullptr;
     };
     static bool tryOpen();
+    void waitForOpening();
     void openDevice();
     void restWhenQuiet();
     void wake();
@@ -43,11 +44,11 @@ private:
     static void release(Handle h, const Sound& sound);
 
     bool deviceOpen_ = false;
-    std::future<void> opening_;
     unsigned device_ = 0;  // the mixer's SDL audio device
     bool held_ = false;   // the mixer's thread waits: nothing sounds
     QTimer restCheck_;    // while something may sound, looks whether it has ended
     std::map<Handle, Sound> sounds_;  // handle = mixer channel, or the music stream
+    SDL_Thread* opening_;  // opens the device while the windows are built; started last
 };
 
 }  // namespace kit
