@@ -98,8 +98,9 @@ public:
             QImage image = made != pending_.end() ? made->second.get() : make();
             if (made != pending_.end())
                 pending_.erase(made);
-            it = entries_.insert(key, {QPixmap::fromImage(std::move(image)), 0});
+            entries_.insert(key, {QPixmap::fromImage(std::move(image)), 0});
             keepToBudget(key);
+            it = entries_.find(key);  // letting go of others moves the entries around
         }
         it->used = ++clock_;
         return it->pixmap;
