@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
+
 namespace app {
 
 Windows::Windows(kit::Toolkit& kit)
@@ -41,7 +43,7 @@ void Windows::buildNext()
     QTimer::singleShot(0, main.get(), [this] { buildNext(); });
 }
 
-void prepareApplication()
+bool prepareApplication()
 {
     // Qt's own texts (the edit boxes' context menu, the boxes' buttons) in Russian too.
     auto* qtTexts = new QTranslator(qApp);
@@ -49,15 +51,25 @@ void prepareApplication()
         QApplication::installTranslator(qtTexts);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    kit::installFontSubstitute();
+    const bool readable = kit::installFontSubstitute();
     QApplication::setFont(kit::captionFont(15));
+    return readable;
 }
 
-int runProgram(int argc, char** argv)
+int runProgram()
 {
+    // The program has no command line: Qt is given none of the user's arguments, so that its
+    // own options (-reverse, -style, ...) cannot change the screens. The platform's
+    // environment variables (QT_QPA_PLATFORM and the like) still apply.
+    QByteArray name = kApplicationName.toLatin1();
+    int argc = 1;
+    char* argv[] = {name.data(), nullptr};
     QApplication application(argc, argv);
-    QApplication::setApplicationName(kTitle);
-    prepareApplication();
+    // A plain Latin name for the window class (WM_CLASS) and the desktop entry; the title
+    // stays the caption of the windows.
+    QApplication::setApplicationName(kApplicationName);
+    QApplication::setDesktopFileName(kApplicationName);
+    const bool readable = prepareApplication();
 
     kit::SteadyClock clock;
     kit::Scheduler scheduler(clock);
@@ -65,6 +77,14 @@ int runProgram(int argc, char** argv)
     kit::QtDialogs dialogs;
     kit::SdlAudioBackend audio;
     kit::Toolkit kit{scheduler, dialogs, audio, kTitle};
+    if (!readable) {
+        // Said in English too, which a font without Cyrillic letters can still show.
+        const QString text = QStringLiteral(
+            "No font with Cyrillic letters is installed: install Andika (package fonts-sil-andika).\n"
+            "Не найден шрифт с русскими буквами: установите шрифт Andika (пакет fonts-sil-andika).");
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        dialogs.errorBox(kTitle, text);
+    }
 
     Windows windows(kit);
     windows.main->show();

@@ -29,9 +29,13 @@ private:
     std::vector<kit::Form*> unbuilt_;
 };
 
-// Sets up the application-wide look: the caption font, the style.
-void prepareApplication();
+// Sets up the application-wide look: the caption font, the style. False when no font that
+// can draw the captions is installed.
+bool prepareApplication();
 
-int runProgram(int argc, char** argv);
+// The name the desktop knows the program by: its window class and its desktop entry.
+inline const QString kApplicationName = QStringLiteral("scribbix-test");
+
+int runProgram();
 
 }  // namespace app

@@ -3,8 +3,6 @@
 #include "app/main_window.h"
 #include "kit/fonts.h"
 
-#include <QEvent>
-
 #include <array>
 
 namespace intro {
@@ -40,6 +38,42 @@ const char* const kInstructions =
     "\r\n"
     "Если всё понятно, то нажимай кнопку \"Начать тест\".\r\n";
 
+// The greeting keeps this far from the window's right edge.
+constexpr int kEdgeMargin = 8;
+
+// The greeting for `name`, inside the window (`windowWidth`) and clear of the waiting
+// mascot at the lower left (`mascot`), whatever the name's length: as designed (the name
+// straight before the comma, the label widening to the right) while it fits; for a longer
+// name the first line is broken after the comma, so the name has a line of its own; a name
+// too wide even then moves the label left, as far as the lines beside the mascot allow,
+// and a name wider than that is cut at the label's edges.
+void placeGreeting(kit::Label* greeting, const QString& name, const QString designed, int windowWidth,
+                   const QRect& mascot)
+{
+    const QPoint at = greeting->pos();
+    const int right = windowWidth - kEdgeMargin;
+    greeting->setCaption(name + designed);
+    if (at.x() + greeting->width() <= right)
+        return;
+    // ", в программе …" becomes the name and its comma, and "в программе …" on the next line.
+    QString rest = designed.mid(1);
+    if (rest.startsWith(u' '))
+        rest.remove(0, 1);
+    greeting->setCaption(name + u',' + QStringLiteral("\r\n") + rest);
+    if (at.x() + greeting->width() <= right)
+        return;
+    // Right-aligned to the margin, a label W wide centres a line w wide from right - (W + w) / 2.
+    const QStringList lines = greeting->lines();
+    const int lineHeight = greeting->height() / int(lines.size());
+    const QFontMetrics fm(greeting->font());
+    int widest = right;
+    for (int i = 1; i < lines.size(); ++i)
+        if (at.y() + (i + 1) * lineHeight > mascot.top() && !lines[i].isEmpty())
+            widest = std::min(widest, 2 * (right - mascot.right() - 1) - fm.horizontalAdvance(lines[i]));
+    const int width = std::min(greeting->width(), widest);
+    greeting->setGeometry(right - width, at.y(), width, greeting->height());
+}
+
 struct Field {
     const char* edit;
     const char* message;  // shown when this is the first empty field
@@ -64,33 +98,9 @@ bool nameKey(char16_t code)
 // The digits "1" to "9" only: no "0", no Backspace, no Ctrl+V.
 bool classDigitKey(char16_t code) { return code >= u'1' && code <= u'9'; }
 
-// The banner's "Далее" holds the focus when it is hidden; the focus then rests on the
-// window's own surface, which takes no keys, rather than moving on to the first field.
-// Clearing the focus would not do: a window that is activated again without a focus
-// widget gives the focus to the first field of its Tab order.
-class FocusKeeper : public QObject {
-public:
-    FocusKeeper(QWidget* button, QWidget* rest) : button_(button), rest_(rest) { button_->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        // focusWidget(), not hasFocus(): the window need not be the active one just now.
-        if (watched == button_ && e->type() == QEvent::Hide && button_->window()->focusWidget() == button_)
-            rest_->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-
-private:
-    QWidget* button_;
-    QWidget* rest_;
-};
-
 }  // namespace
 
 Registration::Registration(app::MainWindow& w) : w_(w) {}
-
-Registration::~Registration() = default;
 
 void Registration::addComponents(kit::Description& d) const
 {
@@ -126,7 +136,6 @@ void Registration::wire()
     const std::array<const char*, 6> tabOrder{"edt1", "edt2", "edt3", "edt4", "btn2", "btn4"};
     for (size_t i = 0; i + 1 < tabOrder.size(); ++i)
         QWidget::setTabOrder(w_.widget(tabOrder[i]), w_.widget(tabOrder[i + 1]));
-    focusKeeper_ = std::make_unique<FocusKeeper>(w_.widget("btn3"), w_.client());
 }
 
 bool Registration::edt1KeyPress(char16_t code) { return nameKey(code); }
@@ -152,7 +161,8 @@ void Registration::btn4Click()
     w_.state.class_no = w_.edit("edt3")->text();
     w_.state.class_letter = w_.edit("edt4")->text();
     kit::Label* greeting = w_.label("lbl99");
-    greeting->setCaption(w_.state.pupil_name + greeting->caption());
+    placeGreeting(greeting, w_.state.pupil_name, greeting->caption(), w_.client()->width(),
+                  w_.widget("pnl_wait")->geometry());
     w_.show("pnl_wait");
     kit::playIfEnabled(w_.sounds.mp_click);
 }
