@@ -18,6 +18,15 @@
 
 using kit::testing::FakeAudioBackend;
 
+namespace {
+void startPlaying(kit::SoundCue& cue, const QString& file)
+{
+    cue.setFileName(file);
+    cue.open();
+    cue.play();
+}
+}  // namespace
+
 class TestSound : public QObject {
     Q_OBJECT
     const QString startFolder_ = QDir::currentPath();
@@ -160,9 +169,7 @@ private slots:
         {
             kit::SdlAudioBackend audio;
             kit::SoundCue cue(audio, "cue");
-            cue.setFileName(QStringLiteral(SOUNDS_DIR "/") + file);
-            cue.open();
-            cue.play();
+            startPlaying(cue, QStringLiteral(SOUNDS_DIR "/") + file);
             QVERIFY(cue.sounding());
             cue.stop();
             QVERIFY(!cue.sounding());
@@ -194,9 +201,7 @@ private slots:
         {
             kit::SdlAudioBackend audio;
             kit::SoundCue cue(audio, "cue");
-            cue.setFileName(QStringLiteral(SOUNDS_DIR "/") + file);
-            cue.open();
-            cue.play();
+            startPlaying(cue, QStringLiteral(SOUNDS_DIR "/") + file);
             QVERIFY(cue.sounding());
             QTRY_VERIFY_WITH_TIMEOUT(!cue.sounding(), 10000);
             cue.play();
@@ -226,9 +231,7 @@ private slots:
         {
             kit::SdlAudioBackend audio;
             kit::SoundCue cue(audio, "cue");
-            cue.setFileName(source);
-            cue.open();
-            cue.play();
+            startPlaying(cue, source);
             QVERIFY(cue.sounding());
             QTest::qWait(300);
         }
