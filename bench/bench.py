@@ -193,7 +193,9 @@ def main():
         f"{median(ver):.1f} max {max(ver, default=float('nan')):.1f}", f"{median(clicks_r):.1f} ms (repaint)",
         median(ver) / median(clicks_r) if clicks_r else "-", "each ≤ 8 ms")
     row("click → first sound sample (SDL disk driver)",
-        f"{median(snd):.1f} max {max(snd, default=float('nan')):.1f} ms", "-", "-", "max ≤ 15 ms")
+        f"{median(snd):.1f} p90 {pct(snd, 0.9):.1f} max {max(snd, default=float('nan')):.1f}", "-", "-",
+        "max ≤ 15 ms")
+    print(fmt.format("", f"{sum(x > 15 for x in snd)} of {len(snd)} over 15 ms", "", "", ""))
     if banners:
         row("banner: first step → \"Далее\" drawn",
             f"{median(banners):.3f} s ({(median(banners) - BANNER_IMPLIED_S) * 1000:+.0f} ms)",
