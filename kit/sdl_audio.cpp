@@ -41,6 +41,18 @@ SDL_AudioDeviceID mixerDevice()
     return 0;
 }
 
+// The mixer's words for a file it cannot read, as its whole-file loader gives them for every
+// kind of file, so that a broken tune is described as a broken click is.
+QString whyUnreadable(const QByteArray& name)
+{
+    QString why = QString::fromUtf8(Mix_GetError());
+    if (Mix_Chunk* chunk = Mix_LoadWAV(name.constData()))
+        Mix_FreeChunk(chunk);
+    else
+        why = QString::fromUtf8(Mix_GetError());
+    return why;
+}
+
 bool quiet()
 {
     return Mix_Playing(-1) == Mix_Paused(-1) && !(Mix_PlayingMusic() && !Mix_PausedMusic());
@@ -154,7 +166,7 @@ AudioBackend::Handle SdlAudioBackend::load(const QString& path)
         sound.chunk = Mix_LoadWAV(name.constData());
     if (!sound.music && !sound.chunk)
         throw PlatformError(QStringLiteral("Звуковой файл %1 повреждён или записан в неизвестном формате (%2)")
-                                .arg(quoted(path), QString::fromUtf8(Mix_GetError())));
+                                .arg(quoted(path), whyUnreadable(name)));
     sounds_[handle] = sound;
     return handle;
 }

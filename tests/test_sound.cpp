@@ -144,11 +144,21 @@ private slots:
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("this is not a sound");
         junk.close();
+        QString brokenWav;
         try {
             audio.load("junk.wav");
             QFAIL("a broken file opened");
         } catch (const kit::PlatformError& e) {
             QVERIFY2(e.text().contains("«junk.wav»") && e.text().contains("повреждён"), qPrintable(e.text()));
+            brokenWav = e.text();
+        }
+        // The streamed tune, broken the same way, is described in the same words.
+        QVERIFY(QFile::copy("junk.wav", "junk.mp3"));
+        try {
+            audio.load("junk.mp3");
+            QFAIL("a broken tune opened");
+        } catch (const kit::PlatformError& e) {
+            QCOMPARE(e.text(), QString(brokenWav).replace("junk.wav", "junk.mp3"));
         }
     }
 
