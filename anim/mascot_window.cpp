@@ -26,7 +26,7 @@ MascotWindow::MascotWindow(kit::Toolkit& kit, app::MainWindow& main)
     kit::Description d{{.name = "pnl1", .kind = Kind::Panel, .at = {-8, -8, 993, 313}}};
     addFrames(d, walk());
     d.push_back({.name = "Image1", .kind = Kind::Picture, .parent = "pnl1", .at = {1, 238, 992, 73}});
-    build(d);
+    buildLater(d);  // the walk's timers below run from now on all the same
     {
         // The walk runs from the window's creation on, seen or not.
         kit::Scheduler::StartTogether together(kit.scheduler);

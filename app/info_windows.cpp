@@ -113,7 +113,7 @@ std::unique_ptr<kit::Form> infoWindow(kit::Toolkit& kit, MainWindow& main, const
                                       const kit::Description& description)
 {
     auto form = std::make_unique<kit::Form>(kit, resource, size, caption, &main);
-    form->build(description);
+    form->buildLater(description);
     form->setPlacement(placement);
     form->onShow = [&main] { main.setInputEnabled(false); };
     form->onClose = [&main] { main.setInputEnabled(true); };

@@ -11,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -25,6 +26,23 @@ Windows::Windows(kit::Toolkit& kit)
 }
 
 Windows::~Windows() = default;
+
+// The windows not yet shown are built once the main window is on the screen, one window
+// per pass of the event loop, so that the banner's first step is not held up.
+void Windows::buildTheRest()
+{
+    unbuilt_ = {info[0].get(), info[1].get(), info[2].get(), info[3].get(), mascot.get()};
+    buildNext();
+}
+
+void Windows::buildNext()
+{
+    if (unbuilt_.empty())
+        return;
+    unbuilt_.front()->ensureBuilt();
+    unbuilt_.erase(unbuilt_.begin());
+    QTimer::singleShot(0, main.get(), [this] { buildNext(); });
+}
 
 bool prepareApplication()
 {
@@ -72,6 +90,7 @@ int runProgram()
 
     Windows windows(kit);
     windows.main->show();
+    windows.main->afterFirstFrame([&windows] { windows.buildTheRest(); });
     QApplication::exec();
     return 0;
 }

@@ -8,10 +8,12 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace kit {
 
@@ -66,7 +68,8 @@ QWidget* Form::create(const Component& c)
     case Kind::Picture: {
         auto* p = new Picture(parent);
         const QString picture = QString::fromUtf8(c.picture ? c.picture : c.name);
-        p->setSource([window = resourceName_, picture](qreal ratio) { return loadPicture(window, picture, ratio); });
+        p->setSource([window = resourceName_, picture](qreal ratio) { return loadPicture(window, picture, ratio); },
+                     [window = resourceName_, picture](qreal ratio) { preparePicture(window, picture, ratio); });
         w = p;
         break;
     }
@@ -122,8 +125,33 @@ void Form::build(const Description& description)
     }
 }
 
+// Looking a component up is reading the window as it stands, so building the components
+// that were left for later does not change the window seen from outside.
+void Form::ensureBuilt() const
+{
+    if (!pending_)
+        return;
+    auto* self = const_cast<Form*>(this);
+    const Description description = std::move(*self->pending_);
+    self->pending_.reset();
+    self->build(description);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QMainWindow::setVisible(visible);
+}
+
+void Form::afterFirstFrame(std::function<void()> then)
+{
+    afterFirstFrame_ = std::move(then);
+}
+
 QStringList Form::stackingOrder(const QString& parent) const
 {
+    ensureBuilt();
     QWidget* p = parent.isEmpty() ? client_ : widget(parent);
     QStringList names;
     for (QObject* o : p->children())  // children() is kept in stacking order, bottom first
@@ -134,6 +162,7 @@ QStringList Form::stackingOrder(const QString& parent) const
 
 QWidget* Form::widget(const QString& name) const
 {
+    ensureBuilt();
     QWidget* w = widgets_.value(name);
     if (!w)
         throw std::logic_error("no component named " + name.toStdString());
@@ -241,6 +270,10 @@ QPoint Form::unframedShift() const
 void Form::showEvent(QShowEvent* e)
 {
     placeFirstTime();
+    // Left without a focus, Qt would hand it to the first control of the Tab order when the
+    // window is activated: on the opening screen the exit, which Space would then press.
+    if (!focusWidget())
+        client_->setFocus(Qt::OtherFocusReason);
     if (onShow && !e->spontaneous())
         kit_.guard.run(onShow);
     QMainWindow::showEvent(e);
@@ -326,6 +359,10 @@ bool Form::swallowed(QEvent* e)
 // button). What is sent to a control directly is swallowed at the control.
 bool Form::eventFilter(QObject* watched, QEvent* e)
 {
+    if (afterFirstFrame_ && watched == client_ && e->type() == QEvent::Paint) {
+        // Posted, so that it runs once this frame has gone to the screen.
+        QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, nullptr));
+    }
     if (watched == static_cast<QObject*>(windowHandle()))
         return !inputEnabled_ && swallowed(e);
     if (!watched->isWidgetType())

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -68,10 +69,21 @@ public:
     ~Form() override;
 
     Toolkit& kit() const { return kit_; }
-    QWidget* client() const { return client_; }
+    QWidget* client() const
+    {
+        ensureBuilt();
+        return client_;
+    }
 
     // Creates the components of the description in order, then fixes the stacking.
     void build(const Description& description);
+    // The same, when the components are first needed: when the window is shown, when one is
+    // looked up (a handler, a timer's tick), or when the program finds the time for it.
+    void buildLater(Description description) { pending_ = std::move(description); }
+    void ensureBuilt() const;
+
+    // Runs once the window's first frame has been drawn, from the event loop.
+    void afterFirstFrame(std::function<void()> then);
 
     QWidget* widget(const QString& name) const;
     Label* label(const QString& name) const;
@@ -81,7 +93,11 @@ public:
     Edit* edit(const QString& name) const;
     Timer* timer(const QString& name) const;
     QAction* action(const QString& name) const;
-    bool has(const QString& name) const { return widgets_.contains(name); }
+    bool has(const QString& name) const
+    {
+        ensureBuilt();
+        return widgets_.contains(name);
+    }
 
     using QMainWindow::hide;
     using QMainWindow::show;
@@ -115,6 +131,8 @@ public:
     // The stacking order of a parent's children, bottom first (for tests and tools).
     QStringList stackingOrder(const QString& parent) const;
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -132,6 +150,8 @@ private:
     void bringOwnedWindowsForward();
 
     Toolkit& kit_;
+    std::optional<Description> pending_;
+    std::function<void()> afterFirstFrame_;
     QString resourceName_;
     QWidget* client_;
     QHash<QString, QWidget*> widgets_;

@@ -58,15 +58,18 @@ private:
 class Picture : public QWidget {
 public:
     explicit Picture(QWidget* parent);
-    // The picture is rendered when it is first needed, at the widget's pixel ratio, so that
+    // The picture is made when it is first needed, at the widget's pixel ratio, so that
     // building a window costs nothing for the pictures of screens not yet shown.
-    void setSource(std::function<QPixmap(qreal devicePixelRatio)> load);
-    const QPixmap& picture() const;
+    // `prepare` starts making it in the background when the picture is about to be seen.
+    void setSource(std::function<QPixmap(qreal devicePixelRatio)> load,
+                   std::function<void(qreal devicePixelRatio)> prepare = {});
+    QPixmap picture() const;
 protected:
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
 private:
     std::function<QPixmap(qreal)> load_;
-    mutable QPixmap picture_;
+    std::function<void(qreal)> prepare_;
 };
 
 class Panel : public QWidget {

@@ -86,7 +86,8 @@ start_from_menu() {  # name, documents folder relative to home
         || { echo "FAIL $name: $s not copied into $folder"; kill $pid; exit 1; }
     done
     sleep 1
-    xdotool windowfocus --sync "$wid" key space  # the exit button has the focus at start
+    eval "$(xdotool getwindowgeometry --shell "$wid")"  # "Выход из программы": 792,584 225×33 under the menu bar
+    xdotool mousemove $((X + 904)) $((Y + 30 + 600)) click 1
     for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
     kill -0 $pid 2>/dev/null && { echo "FAIL $name: still running"; kill $pid; exit 1; }
     wait $pid || { echo "FAIL $name: exit code $?"; exit 1; }

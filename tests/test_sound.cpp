@@ -18,6 +18,15 @@
 
 using kit::testing::FakeAudioBackend;
 
+namespace {
+void startPlaying(kit::SoundCue& cue, const QString& file)
+{
+    cue.setFileName(file);
+    cue.open();
+    cue.play();
+}
+}  // namespace
+
 class TestSound : public QObject {
     Q_OBJECT
     const QString startFolder_ = QDir::currentPath();
@@ -135,29 +144,78 @@ private slots:
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("this is not a sound");
         junk.close();
+        QString brokenWav;
         try {
             audio.load("junk.wav");
             QFAIL("a broken file opened");
         } catch (const kit::PlatformError& e) {
             QVERIFY2(e.text().contains("«junk.wav»") && e.text().contains("повреждён"), qPrintable(e.text()));
+            brokenWav = e.text();
+        }
+        // The streamed tune, broken the same way, is described in the same words.
+        QVERIFY(QFile::copy("junk.wav", "junk.mp3"));
+        try {
+            audio.load("junk.mp3");
+            QFAIL("a broken tune opened");
+        } catch (const kit::PlatformError& e) {
+            QCOMPARE(e.text(), QString(brokenWav).replace("junk.wav", "junk.mp3"));
         }
     }
 
-    // No audio device at all is an open failure with a clear text.
-    void sdlWithoutDevice()
+    // With no audio device that opens (here SDL's disk driver with a file it cannot write)
+    // the cues open on a silent output and play through their length as if heard, while a
+    // missing or broken file still fails with its own text.
+    void sdlWithoutDevicePlaysSilently_data()
     {
-        qputenv("SDL_AUDIODRIVER", "no-such-driver");
-        QTemporaryDir dir;
-        QVERIFY(QDir::setCurrent(dir.path()));
-        QFile f("a.wav");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        kit::SdlAudioBackend audio;
-        try {
-            audio.load("a.wav");
-            QFAIL("opened without a device");
-        } catch (const kit::PlatformError& e) {
-            QVERIFY2(e.text().startsWith("Не удалось открыть звуковое устройство"), qPrintable(e.text()));
+        QTest::addColumn<QString>("file");
+        QTest::newRow("click") << "next.wav";
+        QTest::newRow("music") << "first.mp3";
+    }
+    void sdlWithoutDevicePlaysSilently()
+    {
+        QFETCH(QString, file);
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", "/no/such/folder/out.raw");
+        {
+            kit::SdlAudioBackend audio;
+            kit::SoundCue cue(audio, "cue");
+            startPlaying(cue, QStringLiteral(SOUNDS_DIR "/") + file);
+            QVERIFY(cue.sounding());
+            cue.stop();
+            QVERIFY(!cue.sounding());
+            cue.play();
+            QVERIFY(cue.sounding());
+            kit::SoundCue missing(audio, "missing");
+            missing.setFileName("no-such.wav");
+            QVERIFY_THROWS_EXCEPTION(kit::PlatformError, missing.open());
+        }
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    // A cue ends after its length and is heard again from its start: the click on the
+    // silent output (real time), the streamed music on a disk driver that runs flat out.
+    void sdlCueEndsAndPlaysAgain_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("diskFile");
+        QTest::newRow("click, silent output") << "next.wav" << "/no/such/folder/out.raw";
+        QTest::newRow("music, fast disk") << "first.mp3" << "/dev/null";
+    }
+    void sdlCueEndsAndPlaysAgain()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, diskFile);
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", diskFile.toLocal8Bit());
+        qputenv("SDL_DISKAUDIODELAY", "0");
+        {
+            kit::SdlAudioBackend audio;
+            kit::SoundCue cue(audio, "cue");
+            startPlaying(cue, QStringLiteral(SOUNDS_DIR "/") + file);
+            QVERIFY(cue.sounding());
+            QTRY_VERIFY_WITH_TIMEOUT(!cue.sounding(), 10000);
+            cue.play();
+            QVERIFY(cue.sounding());
         }
         qputenv("SDL_AUDIODRIVER", "dummy");
     }
@@ -183,9 +241,7 @@ private slots:
         {
             kit::SdlAudioBackend audio;
             kit::SoundCue cue(audio, "cue");
-            cue.setFileName(source);
-            cue.open();
-            cue.play();
+            startPlaying(cue, source);
             QVERIFY(cue.sounding());
             QTest::qWait(300);
         }
