@@ -1,7 +1,5 @@
 #include "anim/mascot_window.h"
 
-#include "app/main_window.h"
-
 namespace anim {
 
 using kit::Kind;
@@ -19,8 +17,8 @@ const Cycle& MascotWindow::walk()
     return cycle;
 }
 
-MascotWindow::MascotWindow(kit::Toolkit& kit, app::MainWindow& main)
-    : kit::Form(kit, QStringLiteral("form6"), QSize(974, 297), QStringLiteral("Пингвин Kwibo")), main_(main)
+MascotWindow::MascotWindow(kit::Toolkit& kit, kit::Form& owner)
+    : kit::Form(kit, QStringLiteral("form6"), QSize(974, 297), QStringLiteral("Пингвин Kwibo")), owner_(owner)
 {
     // The stage's width, 993, is where the walk ends; the grass lies above the walkers' feet.
     kit::Description d{{.name = "pnl1", .kind = Kind::Panel, .at = {-8, -8, 993, 313}}};
@@ -69,10 +67,10 @@ void MascotWindow::setWalkersLeft(int left)
 // The frame that is current goes on: neither the timers nor the pictures are touched.
 void MascotWindow::FormShow()
 {
-    main_.setInputEnabled(false);
+    owner_.setInputEnabled(false);
     setWalkersLeft(kShowLeft);
 }
 
-void MascotWindow::FormClose() { main_.setInputEnabled(true); }
+void MascotWindow::FormClose() { owner_.setInputEnabled(true); }
 
 }  // namespace anim

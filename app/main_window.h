@@ -5,12 +5,11 @@
 // window's description and wires its handlers.
 
 #include "anim/cycles.h"
-#include "app/sounds.h"
 #include "intro/banner.h"
 #include "intro/registration.h"
 #include "kit/form.h"
 #include "quiz/quiz.h"
-#include "quiz/state.h"
+#include "screen/context.h"
 
 #include <array>
 #include <functional>
@@ -26,7 +25,7 @@ class MainWindow : public kit::Form {
 public:
     explicit MainWindow(kit::Toolkit& kit);
 
-    Sounds sounds;
+    screen::Sounds sounds;
     quiz::State state;
 
     // The windows the menu opens: the four information windows and the mascot window.
@@ -47,9 +46,10 @@ public:
     void N7Click();
     void N8Click();
 
-    intro::Banner banner{*this};
-    intro::Registration registration{*this};
-    quiz::Quiz quiz{*this};
+    screen::Context context{*this, sounds, state};
+    intro::Banner banner{context};
+    intro::Registration registration{context};
+    quiz::Quiz quiz{context};
     anim::Cycles cycles{*this};
 
 private:

@@ -1,6 +1,5 @@
 #include "intro/banner.h"
 
-#include "app/main_window.h"
 #include "kit/fonts.h"
 
 #include <array>
@@ -107,8 +106,8 @@ void Banner::lbl103Click()
     w_.show("lbl105");
     w_.action("N8")->setEnabled(true);
     w_.hide("lbl103");
-    if (w_.sounds.mp1.enabled)
-        w_.sounds.mp1.stop();
+    if (c_.sounds.mp1.enabled)
+        c_.sounds.mp1.stop();
 }
 
 // On to registration. The skip label goes with the banner: a late click on it would
@@ -120,7 +119,7 @@ void Banner::btn3Click()
     w_.hide("btn3");
     w_.show("btn4");
     w_.hide("lbl103");
-    kit::playIfEnabled(w_.sounds.mp_click);
+    kit::playIfEnabled(c_.sounds.mp_click);
 }
 
 }  // namespace intro

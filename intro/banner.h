@@ -2,15 +2,13 @@
 // The opening banner: a train with the test's title slides in from the left, three
 // drawings taking turns, 10 px every 250 ms, until it arrives or the pupil skips it.
 
-#include "kit/form.h"
-
-namespace app { class MainWindow; }
+#include "screen/context.h"
 
 namespace intro {
 
 class Banner {
 public:
-    explicit Banner(app::MainWindow& w) : w_(w) {}
+    explicit Banner(const screen::Context& c) : c_(c), w_(c.form) {}
     void addComponents(kit::Description& d) const;
     void addTimers();
     void wire();
@@ -29,7 +27,8 @@ private:
     void step(int timerIndex);
     void endOfSlide();
 
-    app::MainWindow& w_;
+    screen::Context c_;
+    kit::Form& w_;
 };
 
 }  // namespace intro

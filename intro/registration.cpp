@@ -1,6 +1,5 @@
 #include "intro/registration.h"
 
-#include "app/main_window.h"
 #include "kit/fonts.h"
 
 #include <QEvent>
@@ -88,7 +87,7 @@ private:
 
 }  // namespace
 
-Registration::Registration(app::MainWindow& w) : w_(w) {}
+Registration::Registration(const screen::Context& c) : c_(c), w_(c.form) {}
 
 Registration::~Registration() = default;
 
@@ -147,14 +146,14 @@ void Registration::btn4Click()
     w_.show("pnl_third");
     w_.hide("btn4");
     w_.show("btn5");
-    w_.state.pupil_name = w_.edit("edt1")->text();
-    w_.state.pupil_surname = w_.edit("edt2")->text();
-    w_.state.class_no = w_.edit("edt3")->text();
-    w_.state.class_letter = w_.edit("edt4")->text();
+    c_.state.pupil_name = w_.edit("edt1")->text();
+    c_.state.pupil_surname = w_.edit("edt2")->text();
+    c_.state.class_no = w_.edit("edt3")->text();
+    c_.state.class_letter = w_.edit("edt4")->text();
     kit::Label* greeting = w_.label("lbl99");
-    greeting->setCaption(w_.state.pupil_name + greeting->caption());
+    greeting->setCaption(c_.state.pupil_name + greeting->caption());
     w_.show("pnl_wait");
-    kit::playIfEnabled(w_.sounds.mp_click);
+    kit::playIfEnabled(c_.sounds.mp_click);
 }
 
 }  // namespace intro

@@ -3,19 +3,17 @@
 // class letter into four filtered fields; "Далее" checks them, stores them and greets the
 // pupil by name on the instructions screen.
 
-#include "kit/form.h"
+#include "screen/context.h"
 
 #include <QObject>
 
 #include <memory>
 
-namespace app { class MainWindow; }
-
 namespace intro {
 
 class Registration {
 public:
-    explicit Registration(app::MainWindow& w);
+    explicit Registration(const screen::Context& c);
     ~Registration();
     void addComponents(kit::Description& d) const;
     void wire();
@@ -29,7 +27,8 @@ public:
     void btn4Click();
 
 private:
-    app::MainWindow& w_;
+    screen::Context c_;
+    kit::Form& w_;
     std::unique_ptr<QObject> focusKeeper_;
 };
 

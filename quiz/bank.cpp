@@ -1,6 +1,5 @@
 #include "quiz/bank.h"
 
-#include "app/main_window.h"
 #include "kit/fonts.h"
 
 #include <QHash>
@@ -322,8 +321,9 @@ AnswerRef findLabel(const QString& labelName)
     return byLabel.value(labelName);
 }
 
-void answerClick(app::MainWindow& w, int k, int j)
+void answerClick(const screen::Context& c, int k, int j)
 {
+    kit::Form& w = c.form;
     const Entry& e = entry(k);
     for (const Answer& a : e.answers)
         w.label(a.label)->setEnabled(false);
@@ -332,10 +332,10 @@ void answerClick(app::MainWindow& w, int k, int j)
     w.show(right ? "lbl_yes" : "lbl_no");
     w.show("btn1");
     if (right)
-        ++w.state.right_count;
+        ++c.state.right_count;
     w.hide("pnl_wait");
     w.hide("lbl104");
-    kit::playIfEnabled(right ? w.sounds.mp_yes : w.sounds.mp_no);
+    kit::playIfEnabled(right ? c.sounds.mp_yes : c.sounds.mp_no);
 }
 
 }  // namespace quiz

@@ -3,15 +3,13 @@
 // Entry k lives on panel "pnl<k>": a question label, four answer labels (answer j begins
 // with the digit j) and one to four illustrations, each drawn unscaled in its frame.
 
-#include "kit/form.h"
+#include "screen/context.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 #include <array>
-
-namespace app { class MainWindow; }
 
 namespace quiz {
 
@@ -60,6 +58,6 @@ AnswerRef findLabel(const QString& labelName);
 
 // A click on answer j of entry k: the four answers grey, the verdict and its mascot show,
 // "Следующий вопрос" appears, a right answer counts; the verdict's sound comes last.
-void answerClick(app::MainWindow& w, int k, int j);
+void answerClick(const screen::Context& c, int k, int j);
 
 }  // namespace quiz

@@ -1,6 +1,5 @@
 #include "quiz/quiz.h"
 
-#include "app/main_window.h"
 #include "kit/fonts.h"
 #include "quiz/bank.h"
 
@@ -8,7 +7,7 @@ namespace quiz {
 
 using kit::Kind;
 
-Quiz::Quiz(app::MainWindow& w) : run(w), results(w), w_(w)
+Quiz::Quiz(const screen::Context& c) : run(c), results(c, run), c_(c)
 {
     run.showResults = [this] { results.show(); };
 }
@@ -38,11 +37,11 @@ void Quiz::addComponents(kit::Description& d) const
 
 void Quiz::wire()
 {
-    w_.onClick("btn5", [this] { run.btn5Click(); });
-    w_.onClick("btn1", [this] { run.btn1Click(); });
+    c_.form.onClick("btn5", [this] { run.btn5Click(); });
+    c_.form.onClick("btn1", [this] { run.btn1Click(); });
     for (const Entry& e : bank())
         for (const Answer& a : e.answers)
-            w_.onClick(a.label, handler(a.handler));
+            c_.form.onClick(a.label, handler(a.handler));
 }
 
 std::function<void()> Quiz::handler(const QString& name)
@@ -50,7 +49,7 @@ std::function<void()> Quiz::handler(const QString& name)
     const AnswerRef ref = findHandler(name);
     if (ref.k == 0)
         return {};
-    return [this, ref] { answerClick(w_, ref.k, ref.j); };
+    return [this, ref] { answerClick(c_, ref.k, ref.j); };
 }
 
 }  // namespace quiz

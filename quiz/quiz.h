@@ -1,19 +1,17 @@
 #pragma once
 // The test itself: the bank of twenty questions, the run of ten and the results.
 
-#include "kit/form.h"
+#include "screen/context.h"
 #include "quiz/results.h"
 #include "quiz/run.h"
 
 #include <functional>
 
-namespace app { class MainWindow; }
-
 namespace quiz {
 
 class Quiz {
 public:
-    explicit Quiz(app::MainWindow& w);
+    explicit Quiz(const screen::Context& c);
     void addComponents(kit::Description& d) const;
     void wire();
 
@@ -25,7 +23,7 @@ public:
     Results results;
 
 private:
-    app::MainWindow& w_;
+    screen::Context c_;
 };
 
 }  // namespace quiz

@@ -1,6 +1,6 @@
 #include "quiz/results.h"
 
-#include "app/main_window.h"
+#include "quiz/run.h"
 
 #include <climits>
 
@@ -37,11 +37,11 @@ const Grade& gradeFor(int rightCount)
 void Results::show()
 {
     w_.show("pnl_last");
-    w_.quiz.run.clean(0);
+    run_.clean(0);
     w_.hide("pnl_wait");
     w_.hide("btn1");
 
-    const State& s = w_.state;
+    const State& s = c_.state;
     const Grade& g = gradeFor(s.right_count);
     if (g.mascotTop)
         w_.widget(g.mascot)->move(w_.widget(g.mascot)->x(), *g.mascotTop);
@@ -53,7 +53,7 @@ void Results::show()
     w_.show(g.bubble);
 
     writeFileSafely(kResultFileName, resultFileBytes(s));
-    kit::playIfEnabled(w_.sounds.mp_click);
+    kit::playIfEnabled(c_.sounds.mp_click);
 }
 
 }  // namespace quiz

@@ -3,16 +3,16 @@
 // pupil by first name, the mascot's thought bubble and the mascot; then the result file.
 
 #include "quiz/result_file.h"
-#include "quiz/state.h"
+#include "screen/context.h"
 
 #include <QString>
 
 #include <array>
 #include <optional>
 
-namespace app { class MainWindow; }
-
 namespace quiz {
+
+class Run;
 
 // One verdict line: text before the first name, whether the name follows, text after it.
 struct VerdictLine {
@@ -36,12 +36,15 @@ const Grade& gradeFor(int rightCount);
 
 class Results {
 public:
-    explicit Results(app::MainWindow& w) : w_(w) {}
+    // The run is handed in for its reset of the question area.
+    Results(const screen::Context& c, Run& run) : c_(c), w_(c.form), run_(run) {}
     // The screen first, complete; then the file; the click last.
     void show();
 
 private:
-    app::MainWindow& w_;
+    screen::Context c_;
+    kit::Form& w_;
+    Run& run_;
 };
 
 }  // namespace quiz

@@ -1,6 +1,5 @@
 #include "quiz/run.h"
 
-#include "app/main_window.h"
 #include "quiz/bank.h"
 
 namespace quiz {
@@ -15,7 +14,7 @@ int drawQuestion(const State& state, RandomSource& random, bool skipAsked)
     return k;
 }
 
-Run::Run(app::MainWindow& w) : w_(w), random_(std::make_unique<ClockSeededRandom>()) {}
+Run::Run(const screen::Context& c) : c_(c), w_(c.form), random_(std::make_unique<ClockSeededRandom>()) {}
 
 void Run::btn5Click()
 {
@@ -23,19 +22,19 @@ void Run::btn5Click()
     w_.hide("btn5");
     w_.show("lbl104");
     clean(0);
-    w_.state.question_no = 1;
-    w_.state.question_id = drawQuestion(w_.state, *random_, false);
-    w_.state.asked[size_t(w_.state.question_id - 1)] = 1;
-    showQuestion(w_.state.question_id);
-    kit::playIfEnabled(w_.sounds.mp_click);
+    c_.state.question_no = 1;
+    c_.state.question_id = drawQuestion(c_.state, *random_, false);
+    c_.state.asked[size_t(c_.state.question_id - 1)] = 1;
+    showQuestion(c_.state.question_id);
+    kit::playIfEnabled(c_.sounds.mp_click);
 }
 
 // The results leave question_no at 10, so the second test fails after them.
 void Run::btn1Click()
 {
-    if (w_.state.question_no == kQuestionsPerTest)
+    if (c_.state.question_no == kQuestionsPerTest)
         showResults();
-    if (w_.state.question_no < kQuestionsPerTest)
+    if (c_.state.question_no < kQuestionsPerTest)
         nextQuestion();
 }
 
@@ -44,13 +43,13 @@ void Run::nextQuestion()
     clean(0);
     w_.show("lbl104");
     w_.hide("btn1");
-    ++w_.state.question_no;
-    if (w_.state.question_no == kQuestionsPerTest)
+    ++c_.state.question_no;
+    if (c_.state.question_no == kQuestionsPerTest)
         w_.button("btn1")->setText(QStringLiteral("Результат"));
-    w_.state.question_id = drawQuestion(w_.state, *random_, true);
-    w_.state.asked[size_t(w_.state.question_id - 1)] = 1;
-    showQuestion(w_.state.question_id);
-    kit::playIfEnabled(w_.sounds.mp_click);
+    c_.state.question_id = drawQuestion(c_.state, *random_, true);
+    c_.state.asked[size_t(c_.state.question_id - 1)] = 1;
+    showQuestion(c_.state.question_id);
+    kit::playIfEnabled(c_.sounds.mp_click);
 }
 
 void Run::showQuestion(int k)

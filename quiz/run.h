@@ -4,12 +4,10 @@
 // button shows the results.
 
 #include "quiz/random.h"
-#include "quiz/state.h"
+#include "screen/context.h"
 
 #include <functional>
 #include <memory>
-
-namespace app { class MainWindow; }
 
 namespace quiz {
 
@@ -19,7 +17,7 @@ int drawQuestion(const State& state, RandomSource& random, bool skipAsked);
 
 class Run {
 public:
-    explicit Run(app::MainWindow& w);
+    explicit Run(const screen::Context& c);
 
     void btn5Click();
     void btn1Click();
@@ -34,7 +32,8 @@ private:
     void showQuestion(int k);
     void nextQuestion();
 
-    app::MainWindow& w_;
+    screen::Context c_;
+    kit::Form& w_;
     std::unique_ptr<RandomSource> random_;
 };
 

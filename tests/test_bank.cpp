@@ -1,6 +1,6 @@
 // The bank of twenty: every entry's captions, names, geometry, pictures and right answer,
 // and the one rule an answer click follows.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include "quiz/bank.h"
 

@@ -1,5 +1,5 @@
 // The opening banner: the slide, its end, the skip and the way on to registration.
-#include "rig.h"
+#include "testing/rig.h"
 
 using testing_rig::Rig;
 

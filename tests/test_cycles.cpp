@@ -1,6 +1,6 @@
 // The frame cycles: the first tick's double step, the steady run, and panels that are
 // hidden, shown and moved without disturbing their cycles.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include <QPaintEvent>
 

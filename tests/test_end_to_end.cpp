@@ -1,6 +1,6 @@
 // A whole test as a pupil takes it, with mouse clicks and key presses on the real window,
 // from the opening banner to the result file, whose bytes are compared.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include "quiz/bank.h"
 #include "quiz/result_file.h"

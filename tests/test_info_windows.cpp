@@ -1,6 +1,6 @@
 // The information windows: what they show and where, and the main window they hold off
 // while one of them is open.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include "kit/fonts.h"
 #include "quiz/bank.h"

@@ -1,5 +1,5 @@
 // The main window: its frame, its opening state, start-up failures, stacking and the exits.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include <QMenuBar>
 

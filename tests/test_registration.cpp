@@ -1,6 +1,6 @@
 // Registration and instructions: the key filters, "Далее" with empty and filled fields,
 // the focus when the screen comes up and the Tab order, and the personal greeting.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include <QInputMethodEvent>
 

@@ -1,6 +1,6 @@
 // The results screen: the count, the four grades with their verdicts, bubbles and mascots,
 // the file written after the screen is complete, and the click last.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include "quiz/bank.h"
 #include "quiz/testing/scripted_random.h"

@@ -1,6 +1,6 @@
 // The run of ten: the start, the step to the next question, the draw without repeats, the
 // caption "Результат", clean, and the draw's fairness.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include "quiz/bank.h"
 #include "quiz/testing/scripted_random.h"

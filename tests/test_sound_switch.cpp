@@ -1,6 +1,6 @@
 // The sound switch N3: off closes and disables the four players, on reopens and enables
 // them without playing any; a player that cannot be reopened leaves the sound off.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include "kit/sdl_audio.h"
 

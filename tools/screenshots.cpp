@@ -1,7 +1,7 @@
 // Renders every screen and state of the program, and every picture alone, to PNG files
 // for review. Runs on Qt's offscreen platform with virtual time and silent sound.
 //   screenshots OUTDIR [SCALE]
-#include "tests/rig.h"
+#include "testing/rig.h"
 
 #include "kit/pictures.h"
 

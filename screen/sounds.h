@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace app {
+namespace screen {
 
 struct Sounds {
     explicit Sounds(kit::AudioBackend& audio)
@@ -21,4 +21,4 @@ struct Sounds {
     std::array<kit::SoundCue*, 4> all() { return {&mp_no, &mp_yes, &mp_click, &mp1}; }
 };
 
-}  // namespace app
+}  // namespace screen
