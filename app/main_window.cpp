@@ -74,17 +74,13 @@ void MainWindow::FormCreate()
     hide("lbl_yes");
     hide("pnl_last");
     hide("pnl_wait");
-    sounds.mp_no.setFileName("no.wav");
-    sounds.mp_no.open();
-    sounds.mp_yes.setFileName("yes.wav");
-    sounds.mp_yes.open();
-    sounds.mp_click.setFileName("next.wav");
-    sounds.mp_click.open();
+    sounds.player(screen::Cue::No).open();
+    sounds.player(screen::Cue::Yes).open();
+    sounds.player(screen::Cue::Click).open();
     hide("lbl104");
     hide("lbl105");
-    sounds.mp1.setFileName("first.mp3");
-    sounds.mp1.open();
-    sounds.mp1.play();  // the opening music starts without asking the sound-on flag
+    sounds.player(screen::Cue::Music).open();
+    sounds.player(screen::Cue::Music).play();  // the opening music starts without asking the sound-on flag
     widget("pnl_wait")->move(widget("pnl_wait")->x(), 318);
     action("N8")->setEnabled(false);
     for (kit::SoundCue* cue : sounds.all())

@@ -8,24 +8,14 @@ const QString kSoundOff = QStringLiteral("Выключить звук");
 const QString kSoundOn = QStringLiteral("Включить звук");
 }  // namespace
 
-// The caption names what the item will do. Switching on opens all four players again
-// without playing any; a player that fails to open ends it with the sound still off.
+// The caption names what the item will do.
 void MainWindow::N3Click()
 {
-    QAction* n3 = action("N3");
-    if (n3->text() == kSoundOff) {
-        for (kit::SoundCue* cue : sounds.all())
-            cue->close();
-        for (kit::SoundCue* cue : sounds.all())
-            cue->enabled = false;
-        n3->setText(kSoundOn);
-    } else {
-        for (kit::SoundCue* cue : sounds.all())
-            cue->open();
-        for (kit::SoundCue* cue : sounds.all())
-            cue->enabled = true;
-        n3->setText(kSoundOff);
-    }
+    if (sounds.on())
+        sounds.switchOff();
+    else
+        sounds.switchOn();
+    action("N3")->setText(sounds.on() ? kSoundOff : kSoundOn);
 }
 
 void MainWindow::N5Click() { infoWindows_[0]->show(); }

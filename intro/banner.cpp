@@ -106,8 +106,7 @@ void Banner::lbl103Click()
     w_.show("lbl105");
     w_.action("N8")->setEnabled(true);
     w_.hide("lbl103");
-    if (c_.sounds.mp1.enabled)
-        c_.sounds.mp1.stop();
+    c_.sounds.stop(screen::Cue::Music);
 }
 
 // On to registration. The skip label goes with the banner: a late click on it would
@@ -119,7 +118,7 @@ void Banner::btn3Click()
     w_.hide("btn3");
     w_.show("btn4");
     w_.hide("lbl103");
-    kit::playIfEnabled(c_.sounds.mp_click);
+    c_.sounds.play(screen::Cue::Click);
 }
 
 }  // namespace intro

@@ -153,7 +153,7 @@ void Registration::btn4Click()
     kit::Label* greeting = w_.label("lbl99");
     greeting->setCaption(c_.state.pupil_name + greeting->caption());
     w_.show("pnl_wait");
-    kit::playIfEnabled(c_.sounds.mp_click);
+    c_.sounds.play(screen::Cue::Click);
 }
 
 }  // namespace intro

@@ -48,7 +48,7 @@ public:
     void stop();
     bool sounding() const;
 
-    // The sound-on flag; every caller asks it before playing or stopping.
+    // The sound-on flag, asked before playing or stopping.
     bool enabled = true;
 
 private:
@@ -59,12 +59,5 @@ private:
     QString fileName_;
     std::optional<AudioBackend::Handle> handle_;
 };
-
-// Plays the cue if its sound-on flag is set; otherwise nothing.
-inline void playIfEnabled(SoundCue& cue)
-{
-    if (cue.enabled)
-        cue.play();
-}
 
 }  // namespace kit

@@ -335,7 +335,7 @@ void answerClick(const screen::Context& c, int k, int j)
         ++c.state.right_count;
     w.hide("pnl_wait");
     w.hide("lbl104");
-    kit::playIfEnabled(right ? c.sounds.mp_yes : c.sounds.mp_no);
+    c.sounds.play(right ? screen::Cue::Yes : screen::Cue::No);
 }
 
 }  // namespace quiz

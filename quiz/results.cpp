@@ -53,7 +53,7 @@ void Results::show()
     w_.show(g.bubble);
 
     writeFileSafely(kResultFileName, resultFileBytes(s));
-    kit::playIfEnabled(c_.sounds.mp_click);
+    c_.sounds.play(screen::Cue::Click);
 }
 
 }  // namespace quiz

@@ -26,7 +26,7 @@ void Run::btn5Click()
     c_.state.question_id = drawQuestion(c_.state, *random_, false);
     c_.state.asked[size_t(c_.state.question_id - 1)] = 1;
     showQuestion(c_.state.question_id);
-    kit::playIfEnabled(c_.sounds.mp_click);
+    c_.sounds.play(screen::Cue::Click);
 }
 
 // The results leave question_no at 10, so the second test fails after them.
@@ -49,7 +49,7 @@ void Run::nextQuestion()
     c_.state.question_id = drawQuestion(c_.state, *random_, true);
     c_.state.asked[size_t(c_.state.question_id - 1)] = 1;
     showQuestion(c_.state.question_id);
-    kit::playIfEnabled(c_.sounds.mp_click);
+    c_.sounds.play(screen::Cue::Click);
 }
 
 void Run::showQuestion(int k)

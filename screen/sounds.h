@@ -1,5 +1,6 @@
 #pragma once
 // The four sound cues of the main window, with the files they play from the current folder.
+// A screen plays a cue by its name; whether the sound is on is the cues' own business.
 
 #include "kit/sound.h"
 
@@ -7,18 +8,51 @@
 
 namespace screen {
 
-struct Sounds {
-    explicit Sounds(kit::AudioBackend& audio)
-        : mp_no(audio, "mp_no"), mp_yes(audio, "mp_yes"), mp_click(audio, "mp_click"), mp1(audio, "mp1")
-    {
-    }
-    kit::SoundCue mp_no;     // "no.wav", the wrong answer
-    kit::SoundCue mp_yes;    // "yes.wav", the right answer
-    kit::SoundCue mp_click;  // "next.wav", the click of every button that moves on
-    kit::SoundCue mp1;       // "first.mp3", the opening music
+enum class Cue { No, Yes, Click, Music };
 
-    // In the order the sound switch and start-up treat them.
-    std::array<kit::SoundCue*, 4> all() { return {&mp_no, &mp_yes, &mp_click, &mp1}; }
+// Each cue's player, by its component name, and the file it plays. In this order the sound
+// switch and start-up treat them.
+struct CueFile {
+    Cue cue;
+    const char* player;
+    const char* file;
+};
+inline constexpr std::array<CueFile, 4> kCueFiles{{
+    {Cue::No, "mp_no", "no.wav"},         // the wrong answer
+    {Cue::Yes, "mp_yes", "yes.wav"},      // the right answer
+    {Cue::Click, "mp_click", "next.wav"}, // the click of every button that moves on
+    {Cue::Music, "mp1", "first.mp3"},     // the opening music
+}};
+static_assert([] {
+    for (std::size_t i = 0; i < kCueFiles.size(); ++i)
+        if (kCueFiles[i].cue != Cue(i))
+            return false;
+    return true;
+}(), "kCueFiles lists the cues in the order of Cue");
+
+class Sounds {
+public:
+    explicit Sounds(kit::AudioBackend& audio);
+
+    // Plays or stops the cue if its player is enabled; otherwise nothing.
+    void play(Cue cue);
+    void stop(Cue cue);
+
+    // The sound switch: off closes and disables every player; on opens every player again
+    // without playing any and enables them. A player that fails to open ends switching on
+    // there, with the sound still off.
+    bool on() const { return on_; }
+    void switchOff();
+    void switchOn();
+
+    kit::SoundCue& player(Cue cue) { return players_[index(cue)]; }
+    std::array<kit::SoundCue*, 4> all();
+
+private:
+    static std::size_t index(Cue cue) { return std::size_t(cue); }
+
+    std::array<kit::SoundCue, 4> players_;
+    bool on_ = true;
 };
 
 }  // namespace screen

@@ -147,7 +147,7 @@ private slots:
         auto& w = rig.main();
         rig.click("lbl103");
         rig.audio.log.clear();
-        rig.main().sounds.mp1.play();  // music still sounding when "Далее" is clicked
+        rig.main().sounds.player(screen::Cue::Music).play();  // music still sounding when "Далее" is clicked
         rig.click("btn3");
         QVERIFY(!w.shown("pnl_first"));
         QVERIFY(w.shown("pnl_second"));

@@ -91,15 +91,14 @@ private slots:
         QFETCH(int, cue);
         Rig rig;
         auto& w = rig.main();
-        kit::SoundCue& c = *w.sounds.all()[size_t(cue)];
-        kit::playIfEnabled(c);
+        w.sounds.play(screen::kCueFiles[size_t(cue)].cue);
         QVERIFY(rig.audio.sounding(kFiles[cue]));
         switchSound(w);
         for (const QString& f : kFiles)
             QVERIFY(!rig.audio.sounding(f));
         const auto from = rig.audio.log.size();
-        for (kit::SoundCue* each : w.sounds.all())
-            kit::playIfEnabled(*each);
+        for (const screen::CueFile& each : screen::kCueFiles)
+            w.sounds.play(each.cue);
         QCOMPARE(logSince(rig, from), QStringList{});
         QVERIFY(rig.dialogs.shown.empty());
     }
@@ -119,7 +118,7 @@ private slots:
         rig.click("btn3");
         QVERIFY(w.shown("pnl_second"));
         QVERIFY(rig.audio.sounding("next.wav"));
-        kit::playIfEnabled(w.sounds.mp_yes);
+        w.sounds.play(screen::Cue::Yes);
         QVERIFY(rig.audio.sounding("yes.wav"));
         QVERIFY(!rig.audio.sounding("first.mp3"));
     }
@@ -156,8 +155,8 @@ private slots:
         const auto from = rig.audio.log.size();
         rig.click("lbl103");
         rig.click("btn3");
-        for (kit::SoundCue* each : w.sounds.all())
-            kit::playIfEnabled(*each);
+        for (const screen::CueFile& each : screen::kCueFiles)
+            w.sounds.play(each.cue);
         QCOMPARE(logSince(rig, from), QStringList{});
         QCOMPARE(rig.dialogs.shown.size(), size_t(1));
 
@@ -218,8 +217,8 @@ private slots:
             app::Windows windows(kit);
             auto& w = *windows.main;
             QVERIFY2(dialogs.shown.empty(), qPrintable(dialogs.texts().join("; ")));
-            QVERIFY(w.sounds.mp1.sounding());  // the opening music, started by FormCreate
-            kit::playIfEnabled(w.sounds.mp_yes);
+            QVERIFY(w.sounds.player(screen::Cue::Music).sounding());  // the opening music, started by FormCreate
+            w.sounds.play(screen::Cue::Yes);
             QTRY_VERIFY_WITH_TIMEOUT(loudestIn(samplesFrom(0)) > 1000, 5000);
             if (switchOff)
                 switchSound(w);
