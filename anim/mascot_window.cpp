@@ -33,6 +33,8 @@ MascotWindow::MascotWindow(kit::Toolkit& kit, kit::Form& owner)
         addTimer("tmr3", walk().intervalMs, [this] { tmr3Timer(); });
         addTimer("tmr4", walk().intervalMs, [this] { tmr4Timer(); });
     }
+    walk_ = std::make_unique<CycleUi>(*this, walk());
+    stage_ = panel("pnl1");
     setPlacement(Placement::CentredOnDesktop);
     onShow = [this] { FormShow(); };
     onClose = [this] { FormClose(); };
@@ -47,21 +49,17 @@ void MascotWindow::tmr4Timer() { walkStep(3, kRestartLeft); }
 // changes as in every cycle.
 void MascotWindow::walkStep(std::size_t step, int restartLeft)
 {
-    if (widget("img1")->x() >= panel("pnl1")->width())
+    if (walk_->frames.front()->x() >= stage_->width())
         setWalkersLeft(restartLeft);
-    for (const Frame& f : walk().frames) {
-        QWidget* walker = widget(f.picture);
+    for (QWidget* walker : walk_->frames)
         walker->move(walker->x() + kStepPx, walker->y());
-    }
-    runStep(*this, walk(), step);
+    runStep(*walk_, step);
 }
 
 void MascotWindow::setWalkersLeft(int left)
 {
-    for (const Frame& f : walk().frames) {
-        QWidget* walker = widget(f.picture);
+    for (QWidget* walker : walk_->frames)
         walker->move(left, walker->y());
-    }
 }
 
 // The frame that is current goes on: neither the timers nor the pictures are touched.

@@ -6,6 +6,8 @@
 #include "anim/cycles.h"
 #include "kit/form.h"
 
+#include <memory>
+
 namespace anim {
 
 class MascotWindow : public kit::Form {
@@ -34,6 +36,8 @@ private:
     void setWalkersLeft(int left);
 
     kit::Form& owner_;
+    std::unique_ptr<CycleUi> walk_;  // resolved once the timers exist
+    QWidget* stage_ = nullptr;        // pnl1
 };
 
 }  // namespace anim

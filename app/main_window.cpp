@@ -28,12 +28,35 @@ MainWindow::MainWindow(kit::Toolkit& kit)
         banner.addTimers();
         cycles.addTimers();
     }
+    ui_.resolve(*this);
     banner.wire();
     registration.wire();
     quiz.wire();
     onClick("btn2", [this] { btn2Click(); });
     onClose = [this] { endEventLoop(); };  // closing the main window ends the program
     kit.guard.run([this] { FormCreate(); });
+}
+
+void MainWindow::Ui::resolve(const kit::Form& w)
+{
+    pnl_first = w.panel("pnl_first");
+    pnl_second = w.panel("pnl_second");
+    pnl_third = w.panel("pnl_third");
+    pnl_last = w.panel("pnl_last");
+    pnl_no = w.panel("pnl_no");
+    pnl_yes = w.panel("pnl_yes");
+    pnl_wait = w.panel("pnl_wait");
+    btn1 = w.button("btn1");
+    btn2 = w.button("btn2");
+    btn3 = w.button("btn3");
+    btn4 = w.button("btn4");
+    btn5 = w.button("btn5");
+    lbl_no = w.label("lbl_no");
+    lbl_yes = w.label("lbl_yes");
+    lbl104 = w.label("lbl104");
+    lbl105 = w.label("lbl105");
+    N3 = w.action("N3");
+    N8 = w.action("N8");
 }
 
 void MainWindow::buildMenu()
@@ -60,29 +83,29 @@ void MainWindow::setMenuWindows(std::array<kit::Form*, 4> infoWindows, kit::Form
 void MainWindow::FormCreate()
 {
     state.asked.fill(0);
-    show("pnl_first");
-    hide("pnl_second");
-    hide("pnl_third");
-    show("btn2");
-    hide("btn1");
-    hide("btn3");
-    hide("btn4");
-    hide("btn5");
-    hide("pnl_no");
-    hide("pnl_yes");
-    hide("lbl_no");
-    hide("lbl_yes");
-    hide("pnl_last");
-    hide("pnl_wait");
+    ui_.pnl_first->show();
+    ui_.pnl_second->hide();
+    ui_.pnl_third->hide();
+    ui_.btn2->show();
+    ui_.btn1->hide();
+    ui_.btn3->hide();
+    ui_.btn4->hide();
+    ui_.btn5->hide();
+    ui_.pnl_no->hide();
+    ui_.pnl_yes->hide();
+    ui_.lbl_no->hide();
+    ui_.lbl_yes->hide();
+    ui_.pnl_last->hide();
+    ui_.pnl_wait->hide();
     sounds.player(screen::Cue::No).open();
     sounds.player(screen::Cue::Yes).open();
     sounds.player(screen::Cue::Click).open();
-    hide("lbl104");
-    hide("lbl105");
+    ui_.lbl104->hide();
+    ui_.lbl105->hide();
     sounds.player(screen::Cue::Music).open();
     sounds.player(screen::Cue::Music).play();  // the opening music starts without asking the sound-on flag
-    widget("pnl_wait")->move(widget("pnl_wait")->x(), 318);
-    action("N8")->setEnabled(false);
+    ui_.pnl_wait->move(ui_.pnl_wait->x(), 318);
+    ui_.N8->setEnabled(false);
     for (kit::SoundCue* cue : sounds.all())
         cue->enabled = true;
 }

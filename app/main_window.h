@@ -53,7 +53,18 @@ public:
     anim::Cycles cycles{*this};
 
 private:
+    // The window's own components, found once it is built.
+    struct Ui {
+        void resolve(const kit::Form& w);
+        kit::Panel *pnl_first, *pnl_second, *pnl_third, *pnl_last, *pnl_no, *pnl_yes, *pnl_wait;
+        kit::Button *btn1, *btn2, *btn3, *btn4, *btn5;
+        kit::Label *lbl_no, *lbl_yes, *lbl104, *lbl105;
+        QAction *N3, *N8;
+    };
+
     void buildMenu();
+
+    Ui ui_{};
 
     std::array<kit::Form*, 4> infoWindows_{};
     kit::Form* mascotWindow_ = nullptr;

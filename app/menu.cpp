@@ -15,7 +15,7 @@ void MainWindow::N3Click()
         sounds.switchOff();
     else
         sounds.switchOn();
-    action("N3")->setText(sounds.on() ? kSoundOff : kSoundOn);
+    ui_.N3->setText(sounds.on() ? kSoundOff : kSoundOn);
 }
 
 void MainWindow::N5Click() { infoWindows_[0]->show(); }

@@ -87,7 +87,7 @@ private:
 
 }  // namespace
 
-Registration::Registration(const screen::Context& c) : c_(c), w_(c.form) {}
+Registration::Registration(const screen::Context& c) : c_(c) {}
 
 Registration::~Registration() = default;
 
@@ -115,17 +115,28 @@ void Registration::addComponents(kit::Description& d) const
 
 void Registration::wire()
 {
-    w_.edit("edt1")->keyFilter = &Registration::edt1KeyPress;
-    w_.edit("edt2")->keyFilter = &Registration::edt2KeyPress;
-    w_.edit("edt3")->keyFilter = &Registration::edt3KeyPress;
-    w_.edit("edt4")->keyFilter = &Registration::edt4KeyPress;
-    w_.onClick("btn4", [this] { btn4Click(); });
+    const kit::Form& w = c_.form;
+    for (size_t i = 0; i < kFields.size(); ++i)
+        ui_.fields[i] = w.edit(kFields[i].edit);
+    ui_.pnl_second = w.panel("pnl_second");
+    ui_.pnl_third = w.panel("pnl_third");
+    ui_.pnl_wait = w.panel("pnl_wait");
+    ui_.btn4 = w.button("btn4");
+    ui_.btn5 = w.button("btn5");
+    ui_.lbl99 = w.label("lbl99");
+
+    ui_.fields[0]->keyFilter = &Registration::edt1KeyPress;
+    ui_.fields[1]->keyFilter = &Registration::edt2KeyPress;
+    ui_.fields[2]->keyFilter = &Registration::edt3KeyPress;
+    ui_.fields[3]->keyFilter = &Registration::edt4KeyPress;
+    c_.form.onClick("btn4", [this] { btn4Click(); });
 
     // Tab goes round the fields, then the exit and "Далее".
-    const std::array<const char*, 6> tabOrder{"edt1", "edt2", "edt3", "edt4", "btn2", "btn4"};
+    const std::array<QWidget*, 6> tabOrder{ui_.fields[0], ui_.fields[1], ui_.fields[2], ui_.fields[3],
+                                           w.button("btn2"), ui_.btn4};
     for (size_t i = 0; i + 1 < tabOrder.size(); ++i)
-        QWidget::setTabOrder(w_.widget(tabOrder[i]), w_.widget(tabOrder[i + 1]));
-    focusKeeper_ = std::make_unique<FocusKeeper>(w_.widget("btn3"), w_.client());
+        QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    focusKeeper_ = std::make_unique<FocusKeeper>(w.button("btn3"), w.client());
 }
 
 bool Registration::edt1KeyPress(char16_t code) { return nameKey(code); }
@@ -135,24 +146,23 @@ bool Registration::edt4KeyPress(char16_t code) { return nameKey(code); }
 
 void Registration::btn4Click()
 {
-    for (const Field& field : kFields) {
-        if (w_.edit(field.edit)->text().isEmpty()) {
-            w_.kit().dialogs.message(QStringLiteral("Error"), QString::fromUtf8(field.message));
-            w_.edit(field.edit)->setFocus(Qt::OtherFocusReason);
+    for (size_t i = 0; i < kFields.size(); ++i) {
+        if (ui_.fields[i]->text().isEmpty()) {
+            c_.form.kit().dialogs.message(QStringLiteral("Error"), QString::fromUtf8(kFields[i].message));
+            ui_.fields[i]->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
-    w_.hide("pnl_second");
-    w_.show("pnl_third");
-    w_.hide("btn4");
-    w_.show("btn5");
-    c_.state.pupil_name = w_.edit("edt1")->text();
-    c_.state.pupil_surname = w_.edit("edt2")->text();
-    c_.state.class_no = w_.edit("edt3")->text();
-    c_.state.class_letter = w_.edit("edt4")->text();
-    kit::Label* greeting = w_.label("lbl99");
-    greeting->setCaption(c_.state.pupil_name + greeting->caption());
-    w_.show("pnl_wait");
+    ui_.pnl_second->hide();
+    ui_.pnl_third->show();
+    ui_.btn4->hide();
+    ui_.btn5->show();
+    c_.state.pupil_name = ui_.fields[0]->text();
+    c_.state.pupil_surname = ui_.fields[1]->text();
+    c_.state.class_no = ui_.fields[2]->text();
+    c_.state.class_letter = ui_.fields[3]->text();
+    ui_.lbl99->setCaption(c_.state.pupil_name + ui_.lbl99->caption());
+    ui_.pnl_wait->show();
     c_.sounds.play(screen::Cue::Click);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <memory>
 
 namespace intro {
@@ -16,6 +17,7 @@ public:
     explicit Registration(const screen::Context& c);
     ~Registration();
     void addComponents(kit::Description& d) const;
+    // Finds the components and connects the fields and "Далее".
     void wire();
 
     // Key filters: true lets the typed character into the box, false refuses it.
@@ -27,8 +29,18 @@ public:
     void btn4Click();
 
 private:
+    struct Ui {
+        std::array<kit::Edit*, 4> fields;  // edt1 … edt4
+        kit::Panel* pnl_second;
+        kit::Panel* pnl_third;
+        kit::Panel* pnl_wait;
+        kit::Button* btn4;
+        kit::Button* btn5;
+        kit::Label* lbl99;
+    };
+
     screen::Context c_;
-    kit::Form& w_;
+    Ui ui_{};
     std::unique_ptr<QObject> focusKeeper_;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // Errors the platform raises inside a handler, and the boxes that show them.
-// No handler catches: one wrapper (Guard) runs every handler, ends it at the error
+// No handler catches: one wrapper (Guard) runs every handler, ends it at a platform error
 // and shows the error box, as the window library the screens were designed for did.
+// Any other exception is a programming error: it is not dressed up as a box for the pupil
+// but escapes, so that it ends the program (and fails every test) at once.
 
 #include <QString>
 
@@ -44,6 +46,7 @@ class Guard {
 public:
     Guard(Dialogs& dialogs, QString title) : dialogs_(dialogs), title_(std::move(title)) {}
     // Runs the handler; a platform error ends it there and shows the error box.
+    // Every other exception passes through.
     void run(const std::function<void()>& handler) const;
     // The same handler, wrapped for connecting to a signal or a timer.
     std::function<void()> wrap(std::function<void()> handler) const;

@@ -132,7 +132,7 @@ QWidget* Form::widget(const QString& name) const
 
 template <class T> T* Form::typed(const QString& name) const
 {
-    T* t = dynamic_cast<T*>(widget(name));
+    T* t = qobject_cast<T*>(widget(name));
     if (!t)
         throw std::logic_error("component " + name.toStdString() + " is of another kind");
     return t;
@@ -171,9 +171,9 @@ void Form::onClick(const QString& name, std::function<void()> handler)
 {
     auto wrapped = kit_.guard.wrap(std::move(handler));
     QWidget* w = widget(name);
-    if (auto* l = dynamic_cast<Label*>(w))
+    if (auto* l = qobject_cast<Label*>(w))
         l->onClick = wrapped;
-    else if (auto* b = dynamic_cast<Button*>(w))
+    else if (auto* b = qobject_cast<Button*>(w))
         b->onClick = wrapped;
     else
         throw std::logic_error("component " + name.toStdString() + " takes no clicks");

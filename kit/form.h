@@ -57,6 +57,7 @@ struct Component {
 using Description = std::vector<Component>;
 
 class Form : public QMainWindow {
+    Q_OBJECT
 public:
     enum class Placement { CentredOnDesktop, CentredOverOwner };
 
@@ -69,6 +70,8 @@ public:
     // Creates the components of the description in order, then fixes the stacking.
     void build(const Description& description);
 
+    // The components by name, for resolving a part's handles once the window is built;
+    // a name that is missing or of another kind throws std::logic_error.
     QWidget* widget(const QString& name) const;
     Label* label(const QString& name) const;
     Picture* picture(const QString& name) const;

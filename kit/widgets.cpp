@@ -13,7 +13,7 @@ namespace kit {
 
 bool isDrawnOnParent(const QWidget* w)
 {
-    return dynamic_cast<const Label*>(w) || dynamic_cast<const Picture*>(w);
+    return qobject_cast<const Label*>(w) || qobject_cast<const Picture*>(w);
 }
 
 // ---- Label

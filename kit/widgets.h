@@ -18,6 +18,7 @@ namespace kit {
 bool isDrawnOnParent(const QWidget* w);
 
 class Label : public QWidget {
+    Q_OBJECT
 public:
     explicit Label(QWidget* parent);
 
@@ -54,6 +55,7 @@ private:
 };
 
 class Picture : public QWidget {
+    Q_OBJECT
 public:
     explicit Picture(QWidget* parent);
     // The picture is rendered when it is first needed, at the widget's pixel ratio, so that
@@ -68,11 +70,13 @@ private:
 };
 
 class Panel : public QWidget {
+    Q_OBJECT
 public:
     explicit Panel(QWidget* parent);
 };
 
 class Button : public QPushButton {
+    Q_OBJECT
 public:
     explicit Button(QWidget* parent);
     void setGlyph(const QPixmap& glyph);
@@ -82,6 +86,7 @@ public:
 // Judges each typed character by its 16-bit code before the box takes it; keys that type
 // no character (Delete, arrows, Home, End, Tab) are not judged.
 class Edit : public QLineEdit {
+    Q_OBJECT
 public:
     explicit Edit(QWidget* parent);
     std::function<bool(char16_t)> keyFilter;  // true: the box takes the character

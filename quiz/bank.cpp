@@ -321,20 +321,37 @@ AnswerRef findLabel(const QString& labelName)
     return byLabel.value(labelName);
 }
 
-void answerClick(const screen::Context& c, int k, int j)
+void BankUi::resolve(const kit::Form& w)
 {
-    kit::Form& w = c.form;
-    const Entry& e = entry(k);
-    for (const Answer& a : e.answers)
-        w.label(a.label)->setEnabled(false);
-    const bool right = j == e.right;
-    w.show(right ? "pnl_yes" : "pnl_no");
-    w.show(right ? "lbl_yes" : "lbl_no");
-    w.show("btn1");
+    entries.clear();
+    for (const Entry& e : kBank) {
+        EntryUi& ui = entries.emplace_back();
+        ui.panel = w.panel(e.panel);
+        ui.question = w.label(e.questionLabel);
+        for (size_t j = 0; j < e.answers.size(); ++j)
+            ui.answers[j] = w.label(e.answers[j].label);
+    }
+    pnl_yes = w.panel("pnl_yes");
+    pnl_no = w.panel("pnl_no");
+    lbl_yes = w.label("lbl_yes");
+    lbl_no = w.label("lbl_no");
+    btn1 = w.button("btn1");
+    pnl_wait = w.panel("pnl_wait");
+    lbl104 = w.label("lbl104");
+}
+
+void answerClick(const screen::Context& c, const BankUi& ui, int k, int j)
+{
+    for (kit::Label* answer : ui.entry(k).answers)
+        answer->setEnabled(false);
+    const bool right = j == entry(k).right;
+    (right ? ui.pnl_yes : ui.pnl_no)->show();
+    (right ? ui.lbl_yes : ui.lbl_no)->show();
+    ui.btn1->show();
     if (right)
         ++c.state.right_count;
-    w.hide("pnl_wait");
-    w.hide("lbl104");
+    ui.pnl_wait->hide();
+    ui.lbl104->hide();
     c.sounds.play(right ? screen::Cue::Yes : screen::Cue::No);
 }
 

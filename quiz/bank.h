@@ -10,6 +10,7 @@
 #include <QSize>
 
 #include <array>
+#include <vector>
 
 namespace quiz {
 
@@ -56,8 +57,31 @@ struct AnswerRef { int k = 0; int j = 0; };
 AnswerRef findHandler(const QString& handlerName);
 AnswerRef findLabel(const QString& labelName);
 
+// Entry k's components on the window.
+struct EntryUi {
+    kit::Panel* panel;
+    kit::Label* question;
+    std::array<kit::Label*, 4> answers;
+};
+
+// The bank's components and the window's that an answer click touches, found once the
+// window is built.
+struct BankUi {
+    void resolve(const kit::Form& w);
+    const EntryUi& entry(int k) const { return entries.at(size_t(k - 1)); }
+
+    std::vector<EntryUi> entries;  // entry k at k - 1
+    kit::Panel* pnl_yes = nullptr;
+    kit::Panel* pnl_no = nullptr;
+    kit::Label* lbl_yes = nullptr;
+    kit::Label* lbl_no = nullptr;
+    kit::Button* btn1 = nullptr;
+    kit::Panel* pnl_wait = nullptr;
+    kit::Label* lbl104 = nullptr;
+};
+
 // A click on answer j of entry k: the four answers grey, the verdict and its mascot show,
 // "Следующий вопрос" appears, a right answer counts; the verdict's sound comes last.
-void answerClick(const screen::Context& c, int k, int j);
+void answerClick(const screen::Context& c, const BankUi& ui, int k, int j);
 
 }  // namespace quiz

@@ -1,13 +1,12 @@
 #include "quiz/quiz.h"
 
 #include "kit/fonts.h"
-#include "quiz/bank.h"
 
 namespace quiz {
 
 using kit::Kind;
 
-Quiz::Quiz(const screen::Context& c) : run(c), results(c, run), c_(c)
+Quiz::Quiz(const screen::Context& c) : run(c, ui_), results(c, run), c_(c)
 {
     run.showResults = [this] { results.show(); };
 }
@@ -37,6 +36,9 @@ void Quiz::addComponents(kit::Description& d) const
 
 void Quiz::wire()
 {
+    ui_.resolve(c_.form);
+    run.resolve();
+    results.resolve();
     c_.form.onClick("btn5", [this] { run.btn5Click(); });
     c_.form.onClick("btn1", [this] { run.btn1Click(); });
     for (const Entry& e : bank())
@@ -49,7 +51,7 @@ std::function<void()> Quiz::handler(const QString& name)
     const AnswerRef ref = findHandler(name);
     if (ref.k == 0)
         return {};
-    return [this, ref] { answerClick(c_, ref.k, ref.j); };
+    return [this, ref] { answerClick(c_, ui_, ref.k, ref.j); };
 }
 
 }  // namespace quiz

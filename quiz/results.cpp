@@ -34,23 +34,35 @@ const Grade& gradeFor(int rightCount)
     return kGrades.front();
 }
 
+void Results::resolve()
+{
+    const kit::Form& w = c_.form;
+    pnl_last_ = w.panel("pnl_last");
+    pnl_wait_ = w.panel("pnl_wait");
+    btn1_ = w.button("btn1");
+    lbl98_ = w.label("lbl98");
+    lines_ = {w.label("lbl100"), w.label("lbl101"), w.label("lbl102")};
+    for (size_t i = 0; i < kGrades.size(); ++i)
+        grades_[i] = {w.widget(kGrades[i].mascot), w.widget(kGrades[i].bubble)};
+}
+
 void Results::show()
 {
-    w_.show("pnl_last");
+    pnl_last_->show();
     run_.clean(0);
-    w_.hide("pnl_wait");
-    w_.hide("btn1");
+    pnl_wait_->hide();
+    btn1_->hide();
 
     const State& s = c_.state;
     const Grade& g = gradeFor(s.right_count);
+    const GradeUi& ui = grades_[size_t(&g - kGrades.data())];
     if (g.mascotTop)
-        w_.widget(g.mascot)->move(w_.widget(g.mascot)->x(), *g.mascotTop);
-    w_.show(g.mascot);
-    w_.label("lbl98")->setCaption(QString::number(s.right_count) + QStringLiteral(" из 10 правильных ответов"));
-    w_.label("lbl100")->setCaption(g.lines[0].text(s.pupil_name));
-    w_.label("lbl101")->setCaption(g.lines[1].text(s.pupil_name));
-    w_.label("lbl102")->setCaption(g.lines[2].text(s.pupil_name));
-    w_.show(g.bubble);
+        ui.mascot->move(ui.mascot->x(), *g.mascotTop);
+    ui.mascot->show();
+    lbl98_->setCaption(QString::number(s.right_count) + QStringLiteral(" из 10 правильных ответов"));
+    for (size_t i = 0; i < lines_.size(); ++i)
+        lines_[i]->setCaption(g.lines[i].text(s.pupil_name));
+    ui.bubble->show();
 
     writeFileSafely(kResultFileName, resultFileBytes(s));
     c_.sounds.play(screen::Cue::Click);

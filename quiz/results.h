@@ -37,14 +37,26 @@ const Grade& gradeFor(int rightCount);
 class Results {
 public:
     // The run is handed in for its reset of the question area.
-    Results(const screen::Context& c, Run& run) : c_(c), w_(c.form), run_(run) {}
+    Results(const screen::Context& c, Run& run) : c_(c), run_(run) {}
+    void resolve();
     // The screen first, complete; then the file; the click last.
     void show();
 
 private:
+    // A grade's mascot panel and bubble picture.
+    struct GradeUi {
+        QWidget* mascot;
+        QWidget* bubble;
+    };
+
     screen::Context c_;
-    kit::Form& w_;
     Run& run_;
+    kit::Panel* pnl_last_ = nullptr;
+    kit::Panel* pnl_wait_ = nullptr;
+    kit::Button* btn1_ = nullptr;
+    kit::Label* lbl98_ = nullptr;
+    std::array<kit::Label*, 3> lines_{};  // lbl100, lbl101, lbl102
+    std::array<GradeUi, 4> grades_{};     // in the order of the grade table
 };
 
 }  // namespace quiz

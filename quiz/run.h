@@ -11,13 +11,17 @@
 
 namespace quiz {
 
+struct BankUi;
+
 // One draw of a bank entry 1..20: seed from the clock, draw; with `skipAsked`, repeat the
 // whole attempt, seeding included, while the entry drawn has been asked already.
 int drawQuestion(const State& state, RandomSource& random, bool skipAsked);
 
 class Run {
 public:
-    explicit Run(const screen::Context& c);
+    Run(const screen::Context& c, const BankUi& bank);
+    // Finds the run's own components; the bank's are found by its owner.
+    void resolve();
 
     void btn5Click();
     void btn1Click();
@@ -33,7 +37,9 @@ private:
     void nextQuestion();
 
     screen::Context c_;
-    kit::Form& w_;
+    const BankUi& bank_;
+    kit::Panel* pnl_third_ = nullptr;
+    kit::Button* btn5_ = nullptr;
     std::unique_ptr<RandomSource> random_;
 };
 

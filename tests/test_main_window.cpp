@@ -135,6 +135,58 @@ private slots:
         QCOMPARE(rig.main().stackingOrder("pnl_first"), (QStringList{"img38", "img36", "img37", "lbl105"}));
     }
 
+    // Every part finds its components once, when the window is built: a component missing
+    // from the description (a misspelt name) fails there, naming it, never at a click.
+    void misspeltNameFailsAtStartUp_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("nothing missing") << QString();
+        for (const char* name : {"lbl105", "btn3", "edt3", "lbl99", "lbl95", "pnl20", "lbl102", "img_best", "img49"})
+            QTest::newRow(name) << name;
+    }
+    void misspeltNameFailsAtStartUp()
+    {
+        QFETCH(QString, missing);
+        kit::ManualClock clock;
+        kit::Scheduler scheduler(clock);
+        kit::testing::FakeAudioBackend audio;
+        kit::testing::RecordingDialogs dialogs;
+        kit::Toolkit kit{scheduler, dialogs, audio, app::kTitle};
+        kit::Form form(kit, "form1", {1022, 623}, app::kTitle);
+        screen::Sounds sounds(audio);
+        quiz::State state;
+        const screen::Context context{form, sounds, state};
+        intro::Banner banner(context);
+        intro::Registration registration(context);
+        quiz::Quiz quiz(context);
+        anim::Cycles cycles(form);
+
+        kit::Description d = app::shellComponents();
+        banner.addComponents(d);
+        registration.addComponents(d);
+        quiz.addComponents(d);
+        cycles.addComponents(d);
+        for (kit::Component& c : d)
+            if (missing == c.name)
+                c.name = "pnl_typo";
+        QString failure;
+        try {
+            form.build(d);
+            form.addBarCommand("N8", "Пингвин Kwibo", [] {});
+            banner.addTimers();
+            cycles.addTimers();
+            banner.wire();
+            registration.wire();
+            quiz.wire();
+        } catch (const std::logic_error& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        if (missing.isEmpty())
+            QCOMPARE(failure, QString());
+        else
+            QVERIFY2(failure.contains(missing), qPrintable(failure));
+    }
+
     // Every exit ends the program at once with exit code 0, asking nothing, from any screen.
     void exits_data()
     {
