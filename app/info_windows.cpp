@@ -10,28 +10,13 @@ namespace colour = kit::colour;
 
 namespace {
 
+// The labels' texts come from the test file (assets/tests/), by window and component.
 // About the drawing program. The lines beside the screenshot end short of it; the
 // screenshot lies over the label and is cut off at its component's edges.
 kit::Description aboutScribbix()
 {
     return {
         {.name = "lbl1", .kind = Kind::Label, .at = {7, 5, 881, 464},
-         .caption = "Scribbix — свободно распространяемая программа для рисования, созданная\r\n"
-                    "для детей младшего школьного возраста. У неё простой и понятный интерфейс\r\n"
-                    "и забавные звуковые эффекты. Рисунки открываются и сохраняются щелчком по\r\n"
-                    "значкам, и знать файловую систему не нужно.\r\n"
-                    "\r\n"
-                    "Scribbix работает в нескольких\r\n"
-                    "операционных системах. Программа\r\n"
-                    "хорошо идёт на старых медленных\r\n"
-                    "компьютерах и даже на некоторых\r\n"
-                    "карманных компьютерах.\r\n"
-                    "Как и во многих программах такого\r\n"
-                    "рода, панель инструментов находится\r\n"
-                    "слева, а настройки выбранного\r\n"
-                    "инструмента показываются справа.\r\n"
-                    "Внизу расположена палитра цветов. Под ней, пока ребёнок рисует, появляется\r\n"
-                    "нарисованный пингвин Kwibo и даёт полезные советы и подсказки.",
          .fontPx = 21, .colour = colour::windowText},
         {.name = "img1", .kind = Kind::Picture, .at = {520, 104, 353, 273}},
     };
@@ -42,24 +27,6 @@ kit::Description aboutTest()
 {
     return {
         {.name = "lbl1", .kind = Kind::Label, .at = {0, 0, 848, 528},
-         .caption = "Этот электронный тест проверяет, насколько хорошо младшие школьники\r\n"
-                    "усвоили тему \"Графический редактор Scribbix\".\r\n"
-                    "\r\n"
-                    "Простой и занимательный интерфейс с элементами анимации позволяет\r\n"
-                    "даже маленькому ребёнку легко справиться с тестом. Управлять им\r\n"
-                    "помогают понятные ребёнку кнопки: \"Далее\", \"Начать тест\",\r\n"
-                    "\"Следующий вопрос\" и \"Выход из программы\".\r\n"
-                    "\r\n"
-                    "Во время работы программы знакомый детям пингвин Kwibo подсказывает,\r\n"
-                    "что нужно щёлкнуть мышкой по правильному ответу, и сообщает,\r\n"
-                    "верно ли выбран ответ. Вопросы выбираются случайным образом\r\n"
-                    "из набора вопросов, поэтому у детей за соседними компьютерами\r\n"
-                    "вопросы почти наверняка окажутся разными.\r\n"
-                    "  \r\n"
-                    "Результат виден сразу после ответа на последний вопрос.\r\n"
-                    "Это не оценка, а число правильных ответов.\r\n"
-                    "Если правильных ответов много, пингвин радуется,\r\n"
-                    "а если мало, то плачет.",
          .fontPx = 21, .colour = colour::windowText, .centred = true, .fitText = false},
     };
 }
@@ -70,18 +37,17 @@ kit::Description authors()
 {
     return {
         {.name = "lbl1", .kind = Kind::Label, .at = {8, 6, 161, 40},
-         .caption = "Авторы теста:\r\nкоманда разработчиков", .fontPx = 15, .colour = colour::windowText},
+         .fontPx = 15, .colour = colour::windowText},
         {.name = "lbl3", .kind = Kind::Label, .at = {8, 46, 233, 46},
-         .caption = "программа написана на C++\r\nс библиотекой Qt", .fontPx = 16, .colour = colour::blue},
+         .fontPx = 16, .colour = colour::blue},
         {.name = "lbl4", .kind = Kind::Label, .at = {8, 103, 104, 20},
-         .caption = "Руководитель:", .fontPx = 15, .colour = colour::windowText},
+         .fontPx = 15, .colour = colour::windowText},
         {.name = "lbl5", .kind = Kind::Label, .at = {8, 124, 211, 23},
-         .caption = "его назовёт учитель", .fontPx = 16, .colour = colour::blue},
+         .fontPx = 16, .colour = colour::blue},
         {.name = "lbl6", .kind = Kind::Label, .at = {2, 160, 290, 60},
-         .caption = "Замечания и пожелания присылайте\r\nпо электронной почте.\r\nАдрес сообщит учитель.",
          .fontPx = 15, .colour = Qt::black, .centred = true, .fitText = false},
         {.name = "lbl2", .kind = Kind::Label, .at = {11, 232, 270, 40},
-         .caption = "Название школы сообщит учитель\r\n2026", .fontPx = 15, .colour = colour::windowText,
+         .fontPx = 15, .colour = colour::windowText,
          .centred = true, .fitText = false},
     };
 }
@@ -92,14 +58,9 @@ kit::Description conditions()
 {
     return {
         {.name = "lbl1", .kind = Kind::Label, .at = {8, 0, 761, 145},
-         .caption = "Тест \"Графический редактор Scribbix\" можно свободно использовать\r\n"
-                    "в некоммерческих целях при условии сохранения авторства.\r\n"
-                    "\r\n"
-                    "\r\n"
-                    "извлекать прибыль из его продажи или любого другого использования.",
          .fontPx = 21, .colour = colour::windowText, .centred = true, .fitText = false},
         {.name = "lbl2", .kind = Kind::Label, .at = {288, 89, 154, 33},
-         .caption = "Запрещается:", .fontPx = 24, .colour = colour::red},
+         .fontPx = 24, .colour = colour::red},
     };
 }
 
@@ -109,7 +70,9 @@ std::unique_ptr<kit::Form> infoWindow(kit::Toolkit& kit, MainWindow& main, const
                                       const kit::Description& description)
 {
     auto form = std::make_unique<kit::Form>(kit, resource, size, caption);
-    form->build(description);
+    kit::Description d = description;
+    applyTestTexts(d, resource);
+    form->build(d);
     form->setPlacement(placement, &main);
     form->onShow = [&main] { main.setInputEnabled(false); };
     form->onClose = [&main] { main.setInputEnabled(true); };

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "quiz/bank.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -8,7 +10,7 @@
 namespace app {
 
 MainWindow::MainWindow(kit::Toolkit& kit)
-    : kit::Form(kit, QStringLiteral("form1"), QSize(1022, 623), kTitle), sounds(kit.audio)
+    : kit::Form(kit, QStringLiteral("form1"), QSize(1022, 623), title()), sounds(kit.audio)
 {
     endEventLoop = [] { qApp->quit(); };
     endProcess = [](int code) {
@@ -20,6 +22,7 @@ MainWindow::MainWindow(kit::Toolkit& kit)
     registration.addComponents(d);
     quiz.addComponents(d);
     cycles.addComponents(d);
+    applyTestTexts(d, QStringLiteral("form1"));
     build(d);
     buildMenu();
     {
@@ -35,6 +38,18 @@ MainWindow::MainWindow(kit::Toolkit& kit)
     onClick("btn2", [this] { btn2Click(); });
     onClose = [this] { endEventLoop(); };  // closing the main window ends the program
     kit.guard.run([this] { FormCreate(); });
+}
+
+QString title() { return quiz::test().title; }
+
+void applyTestTexts(kit::Description& d, const QString& window)
+{
+    const auto texts = quiz::test().texts.find(window);
+    if (texts == quiz::test().texts.end())
+        return;
+    for (kit::Component& c : d)
+        if (const auto it = texts->second.find(QString::fromUtf8(c.name)); it != texts->second.end())
+            c.caption = it->second.constData();
 }
 
 void MainWindow::Ui::resolve(const kit::Form& w)
@@ -82,7 +97,7 @@ void MainWindow::setMenuWindows(std::array<kit::Form*, 4> infoWindows, kit::Form
 // handler there, and what comes after it is left undone.
 void MainWindow::FormCreate()
 {
-    state.asked.fill(0);
+    state.asked.assign(quiz::bank().size(), 0);
     ui_.pnl_first->show();
     ui_.pnl_second->hide();
     ui_.pnl_third->hide();

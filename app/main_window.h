@@ -16,9 +16,14 @@
 
 namespace app {
 
-inline const QString kTitle = QStringLiteral("Тест \"Графический редактор Scribbix\"");
+// The application title: the task-bar text, the main window's caption, the error box's caption.
+QString title();
 
-// The components of the window itself, bottom strip and screen panels, in creation order.
+// Puts the captions the test file gives for a window's components into its description.
+void applyTestTexts(kit::Description& d, const QString& window);
+
+// The components of the window itself, bottom strip and screen panels (one per bank
+// entry), in creation order.
 kit::Description shellComponents();
 
 class MainWindow : public kit::Form {

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "kit/fonts.h"
+#include "quiz/bank.h"
 
 namespace app {
 
@@ -24,11 +25,9 @@ kit::Description shellComponents()
         {.name = "pnl_last", .kind = Kind::Panel, .at = {5, 0, 1009, 545}, .visible = false},
         {.name = "pnl_third", .kind = Kind::Panel, .at = {0, 0, 1025, 545}, .visible = false},
     };
-    static const char* const questionPanels[] = {"pnl1",  "pnl2",  "pnl3",  "pnl4",  "pnl5",  "pnl6",  "pnl7",
-                                                 "pnl8",  "pnl9",  "pnl10", "pnl11", "pnl12", "pnl13", "pnl14",
-                                                 "pnl15", "pnl16", "pnl17", "pnl18", "pnl19", "pnl20"};
-    for (const char* panel : questionPanels)
-        d.push_back({.name = panel, .kind = Kind::Panel, .at = {250, 0, 761, 545}, .visible = false});
+    for (const quiz::Entry& e : quiz::bank())
+        d.push_back({.name = e.panel.constData(), .kind = Kind::Panel, .at = {quiz::kPanelAt, quiz::kPanelSize},
+                     .visible = false});
     const kit::Description strip{
         {.name = "btn1", .kind = Kind::Button, .at = {556, 584, 225, 33}, .visible = false,
          .caption = "Следующий вопрос", .fontPx = 19, .picture = "btn_arrow"},

@@ -38,7 +38,7 @@ void prepareApplication()
 int runProgram(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(kTitle);
+    QApplication::setApplicationName(title());
     prepareApplication();
 
     kit::SteadyClock clock;
@@ -46,7 +46,7 @@ int runProgram(int argc, char** argv)
     kit::QtTimerDriver driver(scheduler);
     kit::QtDialogs dialogs;
     kit::SdlAudioBackend audio;
-    kit::Toolkit kit{scheduler, dialogs, audio, kTitle};
+    kit::Toolkit kit{scheduler, dialogs, audio, title()};
 
     Windows windows(kit);
     windows.main->show();

@@ -131,7 +131,7 @@ int main(int argc, char** argv)
         qputenv("SDL_AUDIODRIVER", "dummy");
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(app::kTitle);
+    QApplication::setApplicationName(app::title());
     app::prepareApplication();
     QDir::setCurrent(QStringLiteral(SOUNDS_DIR));
 
@@ -140,7 +140,7 @@ int main(int argc, char** argv)
     kit::QtTimerDriver driver(scheduler);
     PrintedDialogs dialogs;
     kit::SdlAudioBackend audio;
-    kit::Toolkit kit{scheduler, dialogs, audio, app::kTitle};
+    kit::Toolkit kit{scheduler, dialogs, audio, app::title()};
 
     app::Windows windows(kit);
     app::MainWindow& w = *windows.main;

@@ -13,32 +13,6 @@ namespace colour = kit::colour;
 
 namespace {
 
-// The prompts of the introduction stand on its fifth, seventh and ninth lines; the edit
-// boxes sit on those lines, right of their prompts.
-const char* const kIntroduction =
-    "Как меня зовут, ты уже знаешь. А если забыл, то напоминаю.\r\n"
-    "                                           Меня зовут Kwibo.\r\n"
-    "                                          А как зовут тебя?\r\n"
-    "\r\n"
-    "Напиши свое имя:\r\n"
-    "\r\n"
-    "Напиши свою фамилию:\r\n"
-    "\r\n"
-    "В каком классе ты учишься?            <<     >>";
-
-// The name is put in front of it, so it begins with the comma.
-const char* const kInstructions =
-    ", в программе Scribbix я постоянно тебе подсказывал.\r\n"
-    "\r\n"
-    "А теперь хочу проверить, всё ли ты помнишь.\r\n"
-    "\r\n"
-    "Я буду задавать тебе вопрос и  предлагать 4 варианта ответа.\r\n"
-    "\r\n"
-    "Тебе нужно будет выбрать правильный ответ и щёлкнуть \r\n"
-    "по нему мышкой.\r\n"
-    "\r\n"
-    "Если всё понятно, то нажимай кнопку \"Начать тест\".\r\n";
-
 struct Field {
     const char* edit;
     const char* message;  // shown when this is the first empty field
@@ -96,8 +70,10 @@ void Registration::addComponents(kit::Description& d) const
     const kit::Description rows{
         {.name = "lbl96", .kind = Kind::Label, .parent = "pnl_second", .at = {347, 20, 273, 80},
          .caption = "Привет, дружок!\r\nДавай знакомиться!", .fontPx = 29, .colour = colour::blue, .centred = true},
+        // The introduction's text comes from the test file. Its prompts stand on its fifth,
+        // seventh and ninth lines; the edit boxes sit on those lines, right of their prompts.
         {.name = "lbl97", .kind = Kind::Label, .parent = "pnl_second", .at = {128, 120, 708, 297},
-         .caption = kIntroduction, .fontPx = 24, .colour = colour::windowText},
+         .fontPx = 24, .colour = colour::windowText},
         {.name = "edt1", .kind = Kind::Edit, .parent = "pnl_second", .at = {343, 256, 153, 34},
          .fontPx = 19, .colour = colour::red},
         {.name = "edt2", .kind = Kind::Edit, .parent = "pnl_second", .at = {423, 321, 176, 34},
@@ -107,8 +83,9 @@ void Registration::addComponents(kit::Description& d) const
         {.name = "edt4", .kind = Kind::Edit, .parent = "pnl_second", .at = {561, 386, 32, 34},
          .fontPx = 19, .colour = colour::red, .maxLength = 1, .upperCase = true},
         {.name = "pnl24", .kind = Kind::Panel, .parent = "pnl_second", .at = {696, 232, 313, 305}},
+        // The instructions, from the test file, begin with a comma: the name goes in front.
         {.name = "lbl99", .kind = Kind::Label, .parent = "pnl_third", .at = {275, 67, 704, 363},
-         .caption = kInstructions, .fontPx = 24, .colour = colour::windowText, .centred = true},
+         .fontPx = 24, .colour = colour::windowText, .centred = true},
     };
     d.insert(d.end(), rows.begin(), rows.end());
 }

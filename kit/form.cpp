@@ -56,7 +56,8 @@ QWidget* Form::create(const Component& c)
     case Kind::Picture: {
         auto* p = new Picture(parent);
         const QString picture = QString::fromUtf8(c.picture ? c.picture : c.name);
-        p->setSource([window = resourceName_, picture](qreal ratio) { return loadPicture(window, picture, ratio); });
+        const QString folder = c.pictureFolder ? QString::fromUtf8(c.pictureFolder) : resourceName_;
+        p->setSource([folder, picture](qreal ratio) { return loadPicture(folder, picture, ratio); });
         w = p;
         break;
     }

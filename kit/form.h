@@ -49,6 +49,7 @@ struct Component {
     bool centred = false;          // label: every line centred
     bool hand = false;             // label: hand-shaped mouse pointer
     const char* picture = nullptr; // picture, or a button's glyph: component name of the picture resource
+    const char* pictureFolder = nullptr;  // picture: its resource folder, if not the window's
     int maxLength = 0;             // edit box: 0 means no limit
     bool upperCase = false;        // edit box
     bool fitText = true;           // label: false keeps the row's size (text laid out in it)

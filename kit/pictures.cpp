@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtDebug>
@@ -52,6 +53,17 @@ QImage render(const QString& window, const QString& component, qreal devicePixel
     return p;
 }
 }  // namespace
+
+QSize storedPictureSize(const QString& window, const QString& component)
+{
+    const QString base = basePath(window, component);
+    if (const QString raster = rasterPath(base); !raster.isEmpty())
+        return QImageReader(raster).size();
+    if (!QFile::exists(base + ".svg"))
+        return {};
+    const QSvgRenderer svg(base + ".svg");
+    return svg.isValid() ? svg.defaultSize() : QSize();
+}
 
 // Pictures never change while the program runs, so each is rendered once per pixel ratio
 // (kept as images, which outlive the application object safely).

@@ -11,4 +11,7 @@ namespace kit {
 // picture gives a clearly marked stand-in and a warning.
 QPixmap loadPicture(const QString& window, const QString& component, qreal devicePixelRatio = 0);
 
+// The picture's stored size in pixels; invalid when there is no such picture.
+QSize storedPictureSize(const QString& window, const QString& component);
+
 }  // namespace kit

@@ -1,5 +1,6 @@
 #include "quiz/results.h"
 
+#include "quiz/bank.h"
 #include "quiz/run.h"
 
 #include <climits>
@@ -59,7 +60,8 @@ void Results::show()
     if (g.mascotTop)
         ui.mascot->move(ui.mascot->x(), *g.mascotTop);
     ui.mascot->show();
-    lbl98_->setCaption(QString::number(s.right_count) + QStringLiteral(" из 10 правильных ответов"));
+    lbl98_->setCaption(QString::number(s.right_count) + QStringLiteral(" из ") + QString::number(test().questionsPerTest) +
+                         QStringLiteral(" правильных ответов"));
     for (size_t i = 0; i < lines_.size(); ++i)
         lines_[i]->setCaption(g.lines[i].text(s.pupil_name));
     ui.bubble->show();

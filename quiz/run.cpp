@@ -9,7 +9,7 @@ int drawQuestion(const State& state, RandomSource& random, bool skipAsked)
     int k = 0;
     do {
         random.seedFromClock();
-        k = random.below(kBankSize) + 1;
+        k = random.below(int(state.asked.size())) + 1;
     } while (skipAsked && state.asked[size_t(k - 1)] != 0);
     return k;
 }
@@ -41,9 +41,9 @@ void Run::btn5Click()
 // The results leave question_no at 10, so the second test fails after them.
 void Run::btn1Click()
 {
-    if (c_.state.question_no == kQuestionsPerTest)
+    if (c_.state.question_no == test().questionsPerTest)
         showResults();
-    if (c_.state.question_no < kQuestionsPerTest)
+    if (c_.state.question_no < test().questionsPerTest)
         nextQuestion();
 }
 
@@ -53,7 +53,7 @@ void Run::nextQuestion()
     bank_.lbl104->show();
     bank_.btn1->hide();
     ++c_.state.question_no;
-    if (c_.state.question_no == kQuestionsPerTest)
+    if (c_.state.question_no == test().questionsPerTest)
         bank_.btn1->setText(QStringLiteral("Результат"));
     c_.state.question_id = drawQuestion(c_.state, *random_, true);
     c_.state.asked[size_t(c_.state.question_id - 1)] = 1;

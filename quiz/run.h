@@ -13,7 +13,7 @@ namespace quiz {
 
 struct BankUi;
 
-// One draw of a bank entry 1..20: seed from the clock, draw; with `skipAsked`, repeat the
+// One draw of a bank entry 1..n, n the number of asked flags: seed from the clock, draw; with `skipAsked`, repeat the
 // whole attempt, seeding included, while the entry drawn has been asked already.
 int drawQuestion(const State& state, RandomSource& random, bool skipAsked);
 

@@ -65,7 +65,7 @@ struct Rig {
     kit::Scheduler scheduler{clock};
     kit::testing::FakeAudioBackend audio;
     kit::testing::RecordingDialogs dialogs;
-    kit::Toolkit kit{scheduler, dialogs, audio, app::kTitle};
+    kit::Toolkit kit{scheduler, dialogs, audio, app::title()};
     std::unique_ptr<app::Windows> windows;
     int eventLoopEnds = 0;
     std::vector<int> processEnds;

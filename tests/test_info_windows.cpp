@@ -140,7 +140,7 @@ private slots:
     {
         Rig rig;
         QCOMPARE(rig.info(1).label("lbl1")->lines().at(13), QString("  "));
-        QVERIFY(rig.info(3).label("lbl1")->lines().at(0).contains(app::kTitle));
+        QVERIFY(rig.info(3).label("lbl1")->lines().at(0).contains(app::title()));
         QCOMPARE(rig.info(3).label("lbl2")->caption(), QString("Запрещается:"));
     }
 

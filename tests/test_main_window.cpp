@@ -44,7 +44,7 @@ private slots:
         }
         QCOMPARE(rig.audio.log, (QStringList{"open no.wav", "open yes.wav", "open next.wav", "open first.mp3",
                                              "start first.mp3"}));
-        QCOMPARE(w.state.asked, (std::array<std::int32_t, 20>{}));
+        QCOMPARE(w.state.asked, std::vector<std::int32_t>(20, 0));
         QVERIFY(rig.dialogs.shown.empty());
     }
 
@@ -83,7 +83,7 @@ private slots:
         auto& w = rig.main();
         QCOMPARE(rig.dialogs.shown.size(), size_t(1));
         QCOMPARE(rig.dialogs.shown[0].kind, QString("error"));
-        QCOMPARE(rig.dialogs.shown[0].caption, app::kTitle);
+        QCOMPARE(rig.dialogs.shown[0].caption, app::title());
         QCOMPARE(rig.dialogs.shown[0].text, QString("Звуковой файл «%1» не найден.").arg(missing));
         for (const QString file : {"no.wav", "yes.wav", "next.wav", "first.mp3"})
             QCOMPARE(rig.audio.isOpen(file), opened.contains(file));
@@ -151,8 +151,8 @@ private slots:
         kit::Scheduler scheduler(clock);
         kit::testing::FakeAudioBackend audio;
         kit::testing::RecordingDialogs dialogs;
-        kit::Toolkit kit{scheduler, dialogs, audio, app::kTitle};
-        kit::Form form(kit, "form1", {1022, 623}, app::kTitle);
+        kit::Toolkit kit{scheduler, dialogs, audio, app::title()};
+        kit::Form form(kit, "form1", {1022, 623}, app::title());
         screen::Sounds sounds(audio);
         quiz::State state;
         const screen::Context context{form, sounds, state};

@@ -248,6 +248,7 @@ private slots:
         int attempts = 0;
         for (int run = 0; run < runs; ++run) {
             quiz::State s;
+            s.asked.assign(20, 0);
             for (int n = 0; n < 10; ++n) {
                 const int before = seeds;
                 const int k = quiz::drawQuestion(s, random, n > 0);
@@ -281,6 +282,7 @@ private slots:
         probe.seedFromClock();
         const int stuck = probe.below(20) + 1;
         quiz::State s;
+        s.asked.assign(20, 0);
         s.asked[size_t(stuck - 1)] = 1;
         const int k = quiz::drawQuestion(s, random, true);
         QVERIFY(k != stuck);

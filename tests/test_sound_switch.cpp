@@ -146,7 +146,7 @@ private slots:
         switchSound(w);
         QCOMPARE(rig.dialogs.shown.size(), size_t(1));
         QCOMPARE(rig.dialogs.shown[0].kind, QString("error"));
-        QCOMPARE(rig.dialogs.shown[0].caption, app::kTitle);
+        QCOMPARE(rig.dialogs.shown[0].caption, app::title());
         QCOMPARE(rig.dialogs.shown[0].text, QString("Звуковой файл «%1» не найден.").arg(missing));
         QCOMPARE(w.action("N3")->text(), kOn);
         QCOMPARE(openFlags(rig), open);
@@ -213,7 +213,7 @@ private slots:
             kit::Scheduler scheduler(clock);
             kit::SdlAudioBackend audio;
             kit::testing::RecordingDialogs dialogs;
-            kit::Toolkit kit{scheduler, dialogs, audio, app::kTitle};
+            kit::Toolkit kit{scheduler, dialogs, audio, app::title()};
             app::Windows windows(kit);
             auto& w = *windows.main;
             QVERIFY2(dialogs.shown.empty(), qPrintable(dialogs.texts().join("; ")));
