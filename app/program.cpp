@@ -5,12 +5,15 @@
 #include "app/main_window.h"
 #include "kit/fonts.h"
 #include "kit/sdl_audio.h"
+#include "quiz/bank.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace app {
 
@@ -38,8 +41,16 @@ void prepareApplication()
 int runProgram(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(title());
     prepareApplication();
+    try {
+        quiz::test();
+    } catch (const quiz::TestFileError& e) {
+        // A broken test file is the build's fault, not the pupil's: say so and stop.
+        std::fprintf(stderr, "%s\n", e.what());
+        kit::QtDialogs().errorBox(QStringLiteral("Scribbix"), QString::fromUtf8(e.what()));
+        return 1;
+    }
+    QApplication::setApplicationName(title());
 
     kit::SteadyClock clock;
     kit::Scheduler scheduler(clock);
