@@ -3,6 +3,7 @@
 #include "anim/mascot_window.h"
 #include "app/info_windows.h"
 #include "app/main_window.h"
+#include "app/messages.h"
 #include "kit/fonts.h"
 #include "kit/sdl_audio.h"
 #include "quiz/bank.h"
@@ -57,7 +58,7 @@ int runProgram(int argc, char** argv)
     kit::QtTimerDriver driver(scheduler);
     kit::QtDialogs dialogs;
     kit::SdlAudioBackend audio;
-    kit::Toolkit kit{scheduler, dialogs, audio, title()};
+    kit::Toolkit kit{scheduler, dialogs, audio, title(), errorText};
 
     Windows windows(kit);
     windows.main->show();

@@ -35,7 +35,7 @@ void Guard::run(const std::function<void()>& handler) const
     try {
         handler();
     } catch (const PlatformError& e) {
-        dialogs_.errorBox(title_, withFullStop(e.text()));
+        dialogs_.errorBox(title_, withFullStop(words_ ? words_(e) : e.text()));
     }
 }
 

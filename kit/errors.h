@@ -6,6 +6,7 @@
 // but escapes, so that it ends the program (and fails every test) at once.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <stdexcept>
@@ -14,13 +15,37 @@ class QWidget;
 
 namespace kit {
 
+// What failed. The toolkit reports the kind and its details (a file name, the system's own
+// reason); the program puts them into words for the error box.
+enum class Failure {
+    Plain,             // details[0] is already the text to show
+    SoundDevice,       // the computer's sound device would not open; details: the system's reason
+    SoundFileMissing,  // details: the file, the folder it was looked for in
+    SoundFileUnreadable,  // details: the file
+    SoundFileBroken,   // details: the file, the decoder's reason
+    TooManySounds,
+    PlayerNotOpen,     // a sound cue played or stopped while closed
+};
+
 class PlatformError : public std::runtime_error {
 public:
-    explicit PlatformError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
-    const QString& text() const { return text_; }
+    explicit PlatformError(const QString& text) : PlatformError(Failure::Plain, {text}) {}
+    PlatformError(Failure kind, QStringList details)
+        : std::runtime_error(details.join(QStringLiteral("; ")).toStdString()), kind_(kind),
+          details_(std::move(details))
+    {
+    }
+    Failure kind() const { return kind_; }
+    const QStringList& details() const { return details_; }
+    // The plain text, or the details for a kind the program words itself.
+    QString text() const { return details_.join(QStringLiteral("; ")); }
 private:
-    QString text_;
+    Failure kind_;
+    QStringList details_;
 };
+
+// Puts a platform error into the words the error box shows.
+using Wording = std::function<QString(const PlatformError&)>;
 
 // Message boxes behind an interface, so that tests record instead of blocking.
 class Dialogs {
@@ -44,7 +69,11 @@ QString withFullStop(const QString& text);
 
 class Guard {
 public:
-    Guard(Dialogs& dialogs, QString title) : dialogs_(dialogs), title_(std::move(title)) {}
+    // Without a wording the error box shows the error's plain text.
+    Guard(Dialogs& dialogs, QString title, Wording words = {})
+        : dialogs_(dialogs), title_(std::move(title)), words_(std::move(words))
+    {
+    }
     // Runs the handler; a platform error ends it there and shows the error box.
     // Every other exception passes through.
     void run(const std::function<void()>& handler) const;
@@ -54,6 +83,7 @@ public:
 private:
     Dialogs& dialogs_;
     QString title_;
+    Wording words_;
 };
 
 }  // namespace kit

@@ -31,7 +31,8 @@ struct Toolkit {
     Dialogs& dialogs;
     AudioBackend& audio;
     QString title;
-    Guard guard{dialogs, title};
+    Wording words = {};  // how the error box words a platform error
+    Guard guard{dialogs, title, words};
 };
 
 enum class Kind { Panel, Label, Picture, Button, Edit };

@@ -13,7 +13,6 @@ namespace kit {
 namespace {
 constexpr int kChannels = 16;
 
-QString quoted(const QString& path) { return QStringLiteral("«%1»").arg(path); }
 }  // namespace
 
 SdlAudioBackend::~SdlAudioBackend()
@@ -35,9 +34,7 @@ void SdlAudioBackend::openDevice()
     // SDL would otherwise catch SIGINT and SIGTERM for an event queue nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
-        throw PlatformError(QStringLiteral("Не удалось открыть звуковое устройство компьютера (%1). "
-                                           "Проверьте, что колонки или наушники подключены")
-                                .arg(QString::fromUtf8(SDL_GetError())));
+        throw PlatformError(Failure::SoundDevice, {QString::fromUtf8(SDL_GetError())});
     Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(kChannels);
     deviceOpen_ = true;
@@ -45,18 +42,16 @@ void SdlAudioBackend::openDevice()
 
 AudioBackend::Handle SdlAudioBackend::load(const QString& path)
 {
-    // SDL_mixer's own texts for a missing file say nothing useful: name the file and the reason.
+    // SDL_mixer's own texts for a missing file say nothing useful: report the file and the reason.
     const QFileInfo file(path);
     if (!file.exists())
-        throw PlatformError(QStringLiteral("Звуковой файл %1 не найден в папке %2")
-                                .arg(quoted(path), quoted(QDir::toNativeSeparators(QDir::currentPath()))));
+        throw PlatformError(Failure::SoundFileMissing, {path, QDir::toNativeSeparators(QDir::currentPath())});
     if (!file.isFile() || !file.isReadable())
-        throw PlatformError(QStringLiteral("Звуковой файл %1 нельзя прочитать: нет доступа").arg(quoted(path)));
+        throw PlatformError(Failure::SoundFileUnreadable, {path});
     openDevice();
     Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
     if (!chunk)
-        throw PlatformError(QStringLiteral("Звуковой файл %1 повреждён или записан в неизвестном формате (%2)")
-                                .arg(quoted(path), QString::fromUtf8(Mix_GetError())));
+        throw PlatformError(Failure::SoundFileBroken, {path, QString::fromUtf8(Mix_GetError())});
     for (Handle channel = 0; channel < kChannels; ++channel) {
         if (!chunks_.count(channel)) {
             chunks_[channel] = chunk;
@@ -64,7 +59,7 @@ AudioBackend::Handle SdlAudioBackend::load(const QString& path)
         }
     }
     Mix_FreeChunk(chunk);
-    throw PlatformError(QStringLiteral("Слишком много открытых звуковых файлов"));
+    throw PlatformError(Failure::TooManySounds, {});
 }
 
 void SdlAudioBackend::unload(Handle h)

@@ -15,7 +15,7 @@ public:
     using Handle = int;
 
     virtual ~AudioBackend() = default;
-    // Loads a WAV or MP3 file; throws PlatformError with a text a teacher understands.
+    // Loads a WAV or MP3 file; throws PlatformError saying which file failed and why.
     virtual Handle load(const QString& path) = 0;
     virtual void unload(Handle h) = 0;
     // Starts from the beginning; false when the audio system refuses.

@@ -4,6 +4,7 @@
 
 #include "anim/mascot_window.h"
 #include "app/main_window.h"
+#include "app/messages.h"
 #include "app/program.h"
 #include "kit/testing/fake_audio.h"
 
@@ -65,7 +66,7 @@ struct Rig {
     kit::Scheduler scheduler{clock};
     kit::testing::FakeAudioBackend audio;
     kit::testing::RecordingDialogs dialogs;
-    kit::Toolkit kit{scheduler, dialogs, audio, app::title()};
+    kit::Toolkit kit{scheduler, dialogs, audio, app::title(), app::errorText};
     std::unique_ptr<app::Windows> windows;
     int eventLoopEnds = 0;
     std::vector<int> processEnds;

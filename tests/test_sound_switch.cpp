@@ -213,7 +213,7 @@ private slots:
             kit::Scheduler scheduler(clock);
             kit::SdlAudioBackend audio;
             kit::testing::RecordingDialogs dialogs;
-            kit::Toolkit kit{scheduler, dialogs, audio, app::title()};
+            kit::Toolkit kit{scheduler, dialogs, audio, app::title(), app::errorText};
             app::Windows windows(kit);
             auto& w = *windows.main;
             QVERIFY2(dialogs.shown.empty(), qPrintable(dialogs.texts().join("; ")));
