@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 #include "kit/fonts.h"
 
+#include <QCoreApplication>
+
 namespace app {
 
 using kit::Kind;
@@ -85,10 +87,10 @@ std::array<std::unique_ptr<kit::Form>, 4> createInfoWindows(kit::Toolkit& kit, M
 {
     using P = kit::Form::Placement;
     return {
-        infoWindow(kit, main, "form2", {887, 470}, "О программе Scribbix", P::CentredOverOwner, aboutScribbix()),
-        infoWindow(kit, main, "form3", {848, 528}, "Описание теста", P::CentredOverOwner, aboutTest()),
-        infoWindow(kit, main, "form4", {294, 273}, "Авторы", P::CentredOnDesktop, authors()),
-        infoWindow(kit, main, "form5", {773, 149}, "Лицензионное соглашение", P::CentredOnDesktop, conditions()),
+        infoWindow(kit, main, "form2", {887, 470}, QCoreApplication::translate("form2", "О программе Scribbix"), P::CentredOverOwner, aboutScribbix()),
+        infoWindow(kit, main, "form3", {848, 528}, QCoreApplication::translate("form3", "Описание теста"), P::CentredOverOwner, aboutTest()),
+        infoWindow(kit, main, "form4", {294, 273}, QCoreApplication::translate("form4", "Авторы"), P::CentredOnDesktop, authors()),
+        infoWindow(kit, main, "form5", {773, 149}, QCoreApplication::translate("form5", "Лицензионное соглашение"), P::CentredOnDesktop, conditions()),
     };
 }
 

@@ -3,11 +3,37 @@
 #include "quiz/bank.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace app {
+
+namespace {
+
+// The menu: a bar item with a submenu (no handler), a command in the submenu above it, or
+// a command on the bar itself (no parent). The names are the menu's component names.
+struct MenuItem {
+    const char* name;
+    const char* parent;
+    const char* caption;
+    void (MainWindow::*handler)();
+};
+
+const MenuItem kMenu[] = {
+    {"N1", nullptr, QT_TRANSLATE_NOOP("form1", "Файл"), nullptr},
+    {"N3", "N1", QT_TRANSLATE_NOOP("form1", "Выключить звук"), &MainWindow::switchSound},
+    {"N9", "N1", QT_TRANSLATE_NOOP("form1", "Выход"), &MainWindow::exitProgram},
+    {"N2", nullptr, QT_TRANSLATE_NOOP("form1", "Справка"), nullptr},
+    {"N5", "N2", QT_TRANSLATE_NOOP("form1", "О программе Scribbix"), &MainWindow::showAboutScribbix},
+    {"N4", "N2", QT_TRANSLATE_NOOP("form1", "Описание теста"), &MainWindow::showAboutTest},
+    {"N6", "N2", QT_TRANSLATE_NOOP("form1", "Авторы"), &MainWindow::showAuthors},
+    {"N7", "N2", QT_TRANSLATE_NOOP("form1", "Использование программы"), &MainWindow::showConditions},
+    {"N8", nullptr, QT_TRANSLATE_NOOP("form1", "Пингвин Kwibo"), &MainWindow::showMascotWindow},
+};
+
+}  // namespace
 
 MainWindow::MainWindow(kit::Toolkit& kit)
     : kit::Form(kit, QStringLiteral("form1"), QSize(1022, 623), title()), sounds(kit.audio)
@@ -76,15 +102,17 @@ void MainWindow::Ui::resolve(const kit::Form& w)
 
 void MainWindow::buildMenu()
 {
-    QMenu* file = addMenu("N1", "Файл");
-    addCommand(file, "N3", "Выключить звук", [this] { N3Click(); });
-    addCommand(file, "N9", "Выход", [this] { N9Click(); });
-    QMenu* help = addMenu("N2", "Справка");
-    addCommand(help, "N5", "О программе Scribbix", [this] { N5Click(); });
-    addCommand(help, "N4", "Описание теста", [this] { N4Click(); });
-    addCommand(help, "N6", "Авторы", [this] { N6Click(); });
-    addCommand(help, "N7", "Использование программы", [this] { N7Click(); });
-    addBarCommand("N8", "Пингвин Kwibo", [this] { N8Click(); });
+    QHash<QString, QMenu*> menus;
+    for (const MenuItem& item : kMenu) {
+        const QString caption = QCoreApplication::translate("form1", item.caption);
+        const auto handler = [this, item] { (this->*item.handler)(); };
+        if (!item.handler)
+            menus.insert(item.name, addMenu(item.name, caption));
+        else if (item.parent)
+            addCommand(menus.value(item.parent), item.name, caption, handler);
+        else
+            addBarCommand(item.name, caption, handler);
+    }
 }
 
 void MainWindow::setMenuWindows(std::array<kit::Form*, 4> infoWindows, kit::Form* mascotWindow)
@@ -127,7 +155,7 @@ void MainWindow::FormCreate()
 
 void MainWindow::btn2Click() { close(); }
 
-void MainWindow::N9Click()
+void MainWindow::exitProgram()
 {
     close();
     endProcess(0);

@@ -43,13 +43,14 @@ public:
 
     void FormCreate();
     void btn2Click();
-    void N9Click();
-    void N3Click();
-    void N5Click();
-    void N4Click();
-    void N6Click();
-    void N7Click();
-    void N8Click();
+    // The menu's commands; the menu table ties each to its item (N3, N9, N5, N4, N6, N7, N8).
+    void switchSound();
+    void exitProgram();
+    void showAboutScribbix();
+    void showAboutTest();
+    void showAuthors();
+    void showConditions();
+    void showMascotWindow();
 
     screen::Context context{*this, sounds, state};
     intro::Banner banner{context};

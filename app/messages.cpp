@@ -6,7 +6,16 @@ namespace app {
 
 namespace {
 QString quoted(const QString& text) { return QStringLiteral("«%1»").arg(text); }
-QString tr(const char* text) { return QCoreApplication::translate("errors", text); }
+QString inWords(const char* text) { return QCoreApplication::translate("errors", text); }
+
+const char* const kDevice = QT_TRANSLATE_NOOP("errors", "Не удалось открыть звуковое устройство компьютера (%1). "
+                                                        "Проверьте, что колонки или наушники подключены");
+const char* const kMissing = QT_TRANSLATE_NOOP("errors", "Звуковой файл %1 не найден в папке %2");
+const char* const kUnreadable = QT_TRANSLATE_NOOP("errors", "Звуковой файл %1 нельзя прочитать: нет доступа");
+const char* const kBroken =
+    QT_TRANSLATE_NOOP("errors", "Звуковой файл %1 повреждён или записан в неизвестном формате (%2)");
+const char* const kTooMany = QT_TRANSLATE_NOOP("errors", "Слишком много открытых звуковых файлов");
+const char* const kNotOpen = QT_TRANSLATE_NOOP("errors", "No MCI device open");
 QString detail(const kit::PlatformError& e, int i) { return e.details().value(i); }
 }  // namespace
 
@@ -18,20 +27,17 @@ QString errorText(const kit::PlatformError& e)
     case Failure::Plain:
         return e.text();
     case Failure::SoundDevice:
-        return tr("Не удалось открыть звуковое устройство компьютера (%1). "
-                  "Проверьте, что колонки или наушники подключены")
-            .arg(detail(e, 0));
+        return inWords(kDevice).arg(detail(e, 0));
     case Failure::SoundFileMissing:
-        return tr("Звуковой файл %1 не найден в папке %2").arg(quoted(detail(e, 0)), quoted(detail(e, 1)));
+        return inWords(kMissing).arg(quoted(detail(e, 0)), quoted(detail(e, 1)));
     case Failure::SoundFileUnreadable:
-        return tr("Звуковой файл %1 нельзя прочитать: нет доступа").arg(quoted(detail(e, 0)));
+        return inWords(kUnreadable).arg(quoted(detail(e, 0)));
     case Failure::SoundFileBroken:
-        return tr("Звуковой файл %1 повреждён или записан в неизвестном формате (%2)")
-            .arg(quoted(detail(e, 0)), detail(e, 1));
+        return inWords(kBroken).arg(quoted(detail(e, 0)), detail(e, 1));
     case Failure::TooManySounds:
-        return tr("Слишком много открытых звуковых файлов");
+        return inWords(kTooMany);
     case Failure::PlayerNotOpen:
-        return tr("No MCI device open");
+        return inWords(kNotOpen);
     }
     return e.text();
 }

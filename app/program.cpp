@@ -29,9 +29,16 @@ Windows::~Windows() = default;
 
 void prepareApplication()
 {
-    // Qt's own texts (the edit boxes' context menu, the boxes' buttons) in Russian too.
+    // The program's texts are written in Russian; another language is chosen when it is built.
+    const QString language = QStringLiteral(SCRIBBIX_LANGUAGE);
+    if (language != QLatin1String("ru")) {
+        auto* texts = new QTranslator(qApp);
+        if (texts->load(QStringLiteral(":/i18n/scribbix_") + language))
+            QApplication::installTranslator(texts);
+    }
+    // Qt's own texts (the edit boxes' context menu, the boxes' buttons) in the same language.
     auto* qtTexts = new QTranslator(qApp);
-    if (qtTexts->load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts->load(QLocale(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

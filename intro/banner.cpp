@@ -41,7 +41,7 @@ void Banner::addComponents(kit::Description& d) const
         {.name = "img36", .kind = Kind::Picture, .parent = "pnl_first", .at = {kStartLeft, 101, 913, 200}},
         {.name = "img37", .kind = Kind::Picture, .parent = "pnl_first", .at = {kStartLeft, 102, 913, 200}},
         {.name = "lbl105", .kind = Kind::Label, .parent = "pnl_first", .at = {600, 360, 445, 29}, .visible = false,
-         .caption = "Для продолжения нажми на кнопку \"Далее\"", .fontPx = 21, .colour = kit::colour::blue},
+         .caption = QT_TRANSLATE_NOOP("form1", "Для продолжения нажми на кнопку \"Далее\""), .fontPx = 21, .colour = kit::colour::blue},
     };
     d.insert(d.end(), banner.begin(), banner.end());
 }

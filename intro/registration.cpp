@@ -2,6 +2,7 @@
 
 #include "kit/fonts.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <array>
@@ -19,10 +20,10 @@ struct Field {
 };
 
 constexpr std::array<Field, 4> kFields{{
-    {"edt1", "Введи свое имя"},
-    {"edt2", "Введи свою фамилию"},
-    {"edt3", "Введи свой класс"},
-    {"edt4", "Введи свой класс"},
+    {"edt1", QT_TRANSLATE_NOOP("form1", "Введи свое имя")},
+    {"edt2", QT_TRANSLATE_NOOP("form1", "Введи свою фамилию")},
+    {"edt3", QT_TRANSLATE_NOOP("form1", "Введи свой класс")},
+    {"edt4", QT_TRANSLATE_NOOP("form1", "Введи свой класс")},
 }};
 
 constexpr char16_t kBackspace = 8;
@@ -69,7 +70,7 @@ void Registration::addComponents(kit::Description& d) const
 {
     const kit::Description rows{
         {.name = "lbl96", .kind = Kind::Label, .parent = "pnl_second", .at = {347, 20, 273, 80},
-         .caption = "Привет, дружок!\r\nДавай знакомиться!", .fontPx = 29, .colour = colour::blue, .centred = true},
+         .caption = QT_TRANSLATE_NOOP("form1", "Привет, дружок!\r\nДавай знакомиться!"), .fontPx = 29, .colour = colour::blue, .centred = true},
         // The introduction's text comes from the test file. Its prompts stand on its fifth,
         // seventh and ninth lines; the edit boxes sit on those lines, right of their prompts.
         {.name = "lbl97", .kind = Kind::Label, .parent = "pnl_second", .at = {128, 120, 708, 297},
@@ -125,7 +126,8 @@ void Registration::btn4Click()
 {
     for (size_t i = 0; i < kFields.size(); ++i) {
         if (ui_.fields[i]->text().isEmpty()) {
-            c_.form.kit().dialogs.message(QStringLiteral("Error"), QString::fromUtf8(kFields[i].message));
+            c_.form.kit().dialogs.message(QCoreApplication::translate("form1", "Error"),
+                                          QCoreApplication::translate("form1", kFields[i].message));
             ui_.fields[i]->setFocus(Qt::OtherFocusReason);
             return;
         }

@@ -4,6 +4,7 @@
 #include "kit/pictures.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -36,7 +37,7 @@ Form::~Form()
 QWidget* Form::create(const Component& c)
 {
     QWidget* parent = c.parent ? widget(QString::fromUtf8(c.parent)) : client_;
-    const QString caption = QString::fromUtf8(c.caption);
+    const QString caption = QCoreApplication::translate(resourceName_.toUtf8().constData(), c.caption);
     QWidget* w = nullptr;
     switch (c.kind) {
     case Kind::Panel:

@@ -69,7 +69,8 @@ public:
     Toolkit& kit() const { return kit_; }
     QWidget* client() const { return client_; }
 
-    // Creates the components of the description in order, then fixes the stacking.
+    // Creates the components of the description in order, then fixes the stacking. Every
+    // caption is translated as it is built, in the context of the window's resource name.
     void build(const Description& description);
 
     // The components by name, for resolving a part's handles once the window is built;

@@ -16,7 +16,7 @@ void Quiz::addComponents(kit::Description& d) const
     addBankComponents(d);
     const kit::Description resultsScreen{
         {.name = "lbl98", .kind = Kind::Label, .parent = "pnl_last", .at = {444, 190, 135, 40},
-         .caption = "Результат", .fontPx = 29, .colour = kit::colour::windowText, .centred = true},
+         .caption = QT_TRANSLATE_NOOP("form1", "Результат"), .fontPx = 29, .colour = kit::colour::windowText, .centred = true},
         {.name = "lbl100", .kind = Kind::Label, .parent = "pnl_last", .at = {400, 250, 13, 40},
          .caption = "1", .fontPx = 29, .colour = kit::colour::blue, .centred = true},
         {.name = "lbl101", .kind = Kind::Label, .parent = "pnl_last", .at = {400, 293, 18, 40},

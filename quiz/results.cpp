@@ -3,6 +3,8 @@
 #include "quiz/bank.h"
 #include "quiz/run.h"
 
+#include <QCoreApplication>
+
 #include <climits>
 
 namespace quiz {
@@ -11,20 +13,24 @@ namespace {
 
 const std::array<Grade, 4> kGrades{{
     {INT_MIN, 4, "pnl21", "img_bad",
-     {{{"", true, ", может ты волнуешься"}, {"и забываешь правильные ответы?"}, {"Нужно будет пройти тест ещё раз!"}}}},
+     {QT_TRANSLATE_NOOP("form1", "%1, может ты волнуешься"), QT_TRANSLATE_NOOP("form1", "и забываешь правильные ответы?"),
+      QT_TRANSLATE_NOOP("form1", "Нужно будет пройти тест ещё раз!")}},
     {9, INT_MAX, "pnl23", "img_best",
-     {{{"", true, ", да ты просто умница!"}, {"Тебе присваивается звание \"СуперЗнайка\""}, {}}}},
-    {7, 8, "pnl22", "img_good", {{{"У тебя хороший результат, ", true, "!"}, {}, {}}}},
+     {QT_TRANSLATE_NOOP("form1", "%1, да ты просто умница!"),
+      QT_TRANSLATE_NOOP("form1", "Тебе присваивается звание \"СуперЗнайка\""), ""}},
+    {7, 8, "pnl22", "img_good", {QT_TRANSLATE_NOOP("form1", "У тебя хороший результат, %1!"), "", ""}},
     {5, 6, "pnl_wait", "img_norm",
-     {{{"Неплохо, ", true, "!"}, {"Если будешь тестироваться ещё раз,"}, {"то постарайся ответить лучше!"}}},
+     {QT_TRANSLATE_NOOP("form1", "Неплохо, %1!"), QT_TRANSLATE_NOOP("form1", "Если будешь тестироваться ещё раз,"),
+      QT_TRANSLATE_NOOP("form1", "то постарайся ответить лучше!")},
      200},
 }};
 
 }  // namespace
 
-QString VerdictLine::text(const QString& pupilName) const
+QString verdictLine(const char* line, const QString& pupilName)
 {
-    return QString::fromUtf8(before) + (name ? pupilName : QString()) + QString::fromUtf8(after);
+    const QString text = QCoreApplication::translate("form1", line);
+    return text.contains(QLatin1String("%1")) ? text.arg(pupilName) : text;
 }
 
 const Grade& gradeFor(int rightCount)
@@ -60,10 +66,11 @@ void Results::show()
     if (g.mascotTop)
         ui.mascot->move(ui.mascot->x(), *g.mascotTop);
     ui.mascot->show();
-    lbl98_->setCaption(QString::number(s.right_count) + QStringLiteral(" из ") + QString::number(test().questionsPerTest) +
-                         QStringLiteral(" правильных ответов"));
+    lbl98_->setCaption(QCoreApplication::translate("form1", "%1 из %2 правильных ответов")
+                           .arg(s.right_count)
+                           .arg(test().questionsPerTest));
     for (size_t i = 0; i < lines_.size(); ++i)
-        lines_[i]->setCaption(g.lines[i].text(s.pupil_name));
+        lines_[i]->setCaption(verdictLine(g.lines[i], s.pupil_name));
     ui.bubble->show();
 
     writeFileSafely(kResultFileName, resultFileBytes(s));

@@ -14,20 +14,15 @@ namespace quiz {
 
 class Run;
 
-// One verdict line: text before the first name, whether the name follows, text after it.
-struct VerdictLine {
-    const char* before = "";
-    bool name = false;
-    const char* after = "";
-    QString text(const QString& pupilName) const;
-};
+// A verdict line as shown: translated, the pupil's first name in place of its "%1".
+QString verdictLine(const char* line, const QString& pupilName);
 
 struct Grade {
     int lowest;
     int highest;
     const char* mascot;
     const char* bubble;
-    std::array<VerdictLine, 3> lines;  // lbl100, lbl101, lbl102
+    std::array<const char*, 3> lines;  // lbl100, lbl101, lbl102; "%1" stands for the first name
     std::optional<int> mascotTop{};    // the mascot is first moved up to this Top
 };
 

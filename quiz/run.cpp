@@ -2,6 +2,8 @@
 
 #include "quiz/bank.h"
 
+#include <QCoreApplication>
+
 namespace quiz {
 
 int drawQuestion(const State& state, RandomSource& random, bool skipAsked)
@@ -54,7 +56,7 @@ void Run::nextQuestion()
     bank_.btn1->hide();
     ++c_.state.question_no;
     if (c_.state.question_no == test().questionsPerTest)
-        bank_.btn1->setText(QStringLiteral("Результат"));
+        bank_.btn1->setText(QCoreApplication::translate("form1", "Результат"));
     c_.state.question_id = drawQuestion(c_.state, *random_, true);
     c_.state.asked[size_t(c_.state.question_id - 1)] = 1;
     showQuestion(c_.state.question_id);

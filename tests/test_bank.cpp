@@ -337,7 +337,7 @@ private slots:
     {
         Rig rig;
         auto& w = rig.main();
-        w.N3Click();
+        w.switchSound();
         putOnScreen(w, 5);
         rig.audio.log.clear();
         rig.click("lbl18");

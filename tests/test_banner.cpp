@@ -132,7 +132,7 @@ private slots:
     void skipWithSoundOffSendsNoStop()
     {
         Rig rig;
-        rig.main().N3Click();
+        rig.main().switchSound();
         const auto logged = rig.audio.log.size();
         rig.click("lbl103");
         QCOMPARE(rig.audio.log.size(), logged);

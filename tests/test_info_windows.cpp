@@ -322,7 +322,7 @@ private slots:
         auto& w = rig.main();
         rig.click("lbl103");
         rig.click("btn3");
-        w.N3Click();
+        w.switchSound();
         const QString caption = w.action("N3")->text();
         for (const char* item : {"N5", "N4", "N6", "N7"}) {
             w.action(item)->trigger();

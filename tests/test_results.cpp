@@ -206,7 +206,7 @@ private slots:
         Rig rig;
         auto& w = rig.main();
         answerTen(rig, 3);
-        w.N3Click();
+        w.switchSound();
         rig.audio.log.clear();
         rig.click("btn1");
         QVERIFY(rig.audio.log.isEmpty());

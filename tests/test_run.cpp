@@ -177,7 +177,7 @@ private slots:
         Rig rig;
         auto& w = rig.main();
         toInstructions(rig, {0, 1});
-        w.N3Click();
+        w.switchSound();
         rig.audio.log.clear();
         rig.click("btn5");
         answer(rig, true);
