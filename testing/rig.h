@@ -7,6 +7,8 @@
 #include "app/messages.h"
 #include "app/program.h"
 #include "kit/testing/fake_audio.h"
+#include "quiz/bank.h"
+#include "testing/helpers.h"
 
 #include <QLineEdit>
 
@@ -56,6 +58,13 @@ struct Rig {
         fillRegistration(name, surname, "3", "А");
         click("btn4");
         click("btn5");
+    }
+
+    // A click on the right answer of the entry on screen, or on the one after it.
+    void answer(bool right)
+    {
+        const quiz::Entry& e = quiz::entry(main().state.question_id);
+        click(e.answers[size_t(right ? e.right - 1 : e.right % 4)].label);
     }
 
     // A left click in the middle of a component, as the pupil makes it.

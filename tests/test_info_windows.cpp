@@ -8,22 +8,11 @@
 #include <QMenuBar>
 #include <QScreen>
 
+using testing_rig::inkExtent;
 using testing_rig::Rig;
+using testing_rig::type;
 
 namespace {
-
-// Horizontal extent of the ink (pixels far from white) in rows y0..y1 of an image.
-std::pair<int, int> inkExtent(const QImage& img, int y0, int y1)
-{
-    int left = img.width(), right = -1;
-    for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 160) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    return {left, right};
-}
 
 // True when some pixel of the image is within `tolerance` of the colour.
 bool hasColour(const QImage& img, const QColor& c, int tolerance = 40)
@@ -35,13 +24,6 @@ bool hasColour(const QImage& img, const QColor& c, int tolerance = 40)
                 return true;
         }
     return false;
-}
-
-// Types the characters one key at a time, as the pupil types them.
-void type(QWidget* w, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 QImage rendered(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 
@@ -179,11 +178,9 @@ private slots:
     void offCutsRealSamples()
     {
         QFETCH(bool, switchOff);
-        QTemporaryDir dir;
+        testing_rig::InTemporaryFolder dir;
         for (const QString& f : kFiles)
             QVERIFY2(QFile::copy(QStringLiteral(SOUNDS_DIR "/") + f, dir.filePath(f)), qPrintable(f));
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.path()));
         const QString raw = dir.filePath("out.raw");
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
@@ -232,7 +229,6 @@ private slots:
             QVERIFY(dialogs.shown.empty());
         }
         qputenv("SDL_AUDIODRIVER", "dummy");
-        QVERIFY(QDir::setCurrent(previous));
     }
 };
 

@@ -6,7 +6,6 @@
 #include "quiz/bank.h"
 
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -135,9 +134,7 @@ private slots:
     // "Результат", the count and the verdict, the error box.
     void textsSetLater()
     {
-        QTemporaryDir folder;
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder.path()));
+        testing_rig::InTemporaryFolder folder;
         Rig rig([](Rig& r) { r.audio.missing.insert("next.wav"); });
         auto& w = rig.main();
         rig.toRegistration();  // "Далее" plays the click, whose player never opened
@@ -152,8 +149,7 @@ private slots:
         rig.click("btn4");
         rig.click("btn5");
         for (int n = 1; n <= 10; ++n) {
-            const quiz::Entry& e = quiz::entry(w.state.question_id);
-            rig.click(e.answers[0].label);
+            rig.answer(n % 2 == 0);
             QVERIFY(marked(w.button("btn1")->text()));
             rig.click("btn1");
         }
@@ -161,7 +157,6 @@ private slots:
         QCOMPARE(untranslated(w, "Маша"), QStringList{});
         for (const char* line : {"lbl100", "lbl101", "lbl102"})
             QVERIFY(w.label(line)->caption().isEmpty() || marked(w.label(line)->caption()));
-        QVERIFY(QDir::setCurrent(previous));
     }
 
     // Every text the program asked for stands in the translation file for translators: a
