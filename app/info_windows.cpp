@@ -24,7 +24,8 @@ kit::Description aboutScribbix()
     };
 }
 
-// About the test: four paragraphs, every line centred across the window.
+// About the test: four paragraphs, every line centred across the window and kept short,
+// so that the text stands in the middle with room on both sides.
 kit::Description aboutTest()
 {
     return {
@@ -33,8 +34,9 @@ kit::Description aboutTest()
     };
 }
 
-// The authors. The program was written by a team of developers and names no person; what
-// only the school can tell (supervisor, school, address) is left to the teacher to give.
+// The authors: who made the program, how its pictures and sounds were made, and the
+// libraries and the font it is built with, each with its licence. SDL2_mixer comes with
+// the decoders it is linked against on Debian.
 kit::Description authors()
 {
     return {
