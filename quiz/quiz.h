@@ -1,5 +1,5 @@
 #pragma once
-// The test itself: the bank of twenty questions, the run of ten and the results.
+// The test itself: the bank from the test file, the run and the results.
 
 #include "screen/context.h"
 #include "quiz/bank.h"
