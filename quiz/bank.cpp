@@ -223,7 +223,15 @@ Test loadTest(const QString& path)
 
 const Test& test()
 {
-    static const Test compiledIn = loadTest(kCompiledIn);
+    // A fault names the file it was compiled from, not the resource.
+    static const Test compiledIn = [] {
+        try {
+            return loadTest(kCompiledIn);
+        } catch (const TestFileError& e) {
+            const QString text = QString::fromUtf8(e.what()).replace(kCompiledIn, QStringLiteral(SCRIBBIX_TEST_FILE));
+            throw TestFileError(text.toStdString());
+        }
+    }();
     return compiledIn;
 }
 
