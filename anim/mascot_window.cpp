@@ -20,7 +20,9 @@ const Cycle& MascotWindow::walk()
 }
 
 MascotWindow::MascotWindow(kit::Toolkit& kit, kit::Form& owner)
-    : kit::Form(kit, QStringLiteral("form6"), QSize(974, 297), QCoreApplication::translate("form6", "Пингвин Kwibo")), owner_(owner)
+    : kit::Form(kit, QStringLiteral("form6"), QSize(974, 297), QCoreApplication::translate("form6", "Пингвин Kwibo"),
+                &owner),
+      owner_(owner)
 {
     // The stage's width, 993, is where the walk ends; the grass lies above the walkers' feet.
     kit::Description d{{.name = "pnl1", .kind = Kind::Panel, .at = {-8, -8, 993, 313}}};

@@ -110,13 +110,16 @@ void Banner::stopTimers()
         timer->setEnabled(false);
 }
 
-// The drawing of the last step stays on screen; the music plays on to its own end.
+// The drawing of the last step stays on screen; the music plays on to its own end. Nothing
+// is left to skip: a late click on the skip label would move the train back and stop the
+// music that plays on into registration.
 void Banner::endOfSlide()
 {
     stopTimers();
     ui_.btn3->show();
     ui_.lbl105->show();
     ui_.N8->setEnabled(true);
+    ui_.lbl103->hide();
 }
 
 // The skip. The music stops last, so that a player that never opened cannot leave the
@@ -133,15 +136,13 @@ void Banner::lbl103Click()
     c_.sounds.stop(screen::Cue::Music);
 }
 
-// On to registration. The skip label goes with the banner: a late click on it would
-// otherwise lead back to registration with the test already under way.
+// On to registration. The skip label is gone already, hidden by the skip or by the arrival.
 void Banner::btn3Click()
 {
     ui_.pnl_first->hide();
     ui_.pnl_second->show();
     ui_.btn3->hide();
     ui_.btn4->show();
-    ui_.lbl103->hide();
     c_.sounds.play(screen::Cue::Click);
 }
 

@@ -3,7 +3,6 @@
 #include "kit/fonts.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 
 #include <array>
 
@@ -38,33 +37,9 @@ bool nameKey(char16_t code)
 // The digits "1" to "9" only: no "0", no Backspace, no Ctrl+V.
 bool classDigitKey(char16_t code) { return code >= u'1' && code <= u'9'; }
 
-// The banner's "Далее" holds the focus when it is hidden; the focus then rests on the
-// window's own surface, which takes no keys, rather than moving on to the first field.
-// Clearing the focus would not do: a window that is activated again without a focus
-// widget gives the focus to the first field of its Tab order.
-class FocusKeeper : public QObject {
-public:
-    FocusKeeper(QWidget* button, QWidget* rest) : button_(button), rest_(rest) { button_->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        // focusWidget(), not hasFocus(): the window need not be the active one just now.
-        if (watched == button_ && e->type() == QEvent::Hide && button_->window()->focusWidget() == button_)
-            rest_->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-
-private:
-    QWidget* button_;
-    QWidget* rest_;
-};
-
 }  // namespace
 
 Registration::Registration(const screen::Context& c) : c_(c) {}
-
-Registration::~Registration() = default;
 
 void Registration::addComponents(kit::Description& d) const
 {
@@ -114,7 +89,6 @@ void Registration::wire()
                                            w.button("btn2"), ui_.btn4};
     for (size_t i = 0; i + 1 < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
-    focusKeeper_ = std::make_unique<FocusKeeper>(w.button("btn3"), w.client());
 }
 
 bool Registration::edt1KeyPress(char16_t code) { return nameKey(code); }

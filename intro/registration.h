@@ -5,17 +5,13 @@
 
 #include "screen/context.h"
 
-#include <QObject>
-
 #include <array>
-#include <memory>
 
 namespace intro {
 
 class Registration {
 public:
     explicit Registration(const screen::Context& c);
-    ~Registration();
     void addComponents(kit::Description& d) const;
     // Finds the components and connects the fields and "Далее".
     void wire();
@@ -41,7 +37,6 @@ private:
 
     screen::Context c_;
     Ui ui_{};
-    std::unique_ptr<QObject> focusKeeper_;
 };
 
 }  // namespace intro
