@@ -27,7 +27,7 @@ Windows::Windows(kit::Toolkit& kit)
 
 Windows::~Windows() = default;
 
-void prepareApplication()
+bool prepareApplication()
 {
     // The program's texts are written in Russian; another language is chosen when it is built.
     const QString language = QStringLiteral(SCRIBBIX_LANGUAGE);
@@ -42,8 +42,9 @@ void prepareApplication()
         QApplication::installTranslator(qtTexts);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    kit::installFontSubstitute();
+    const bool readable = kit::installFontSubstitute();
     QApplication::setFont(kit::captionFont(15));
+    return readable;
 }
 
 int runProgram()
@@ -59,7 +60,7 @@ int runProgram()
     // stays the caption of the windows.
     QApplication::setApplicationName(kApplicationName);
     QApplication::setDesktopFileName(kApplicationName);
-    prepareApplication();
+    const bool readable = prepareApplication();
     try {
         quiz::test();
     } catch (const quiz::TestFileError& e) {
@@ -75,6 +76,14 @@ int runProgram()
     kit::QtDialogs dialogs;
     kit::SdlAudioBackend audio;
     kit::Toolkit kit{scheduler, dialogs, audio, title(), errorText};
+    if (!readable) {
+        // Said in English too, which a font without Cyrillic letters can still show.
+        const QString text = QStringLiteral(
+            "No font with Cyrillic letters is installed: install Andika (package fonts-sil-andika).\n"
+            "Не найден шрифт с русскими буквами: установите шрифт Andika (пакет fonts-sil-andika).");
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        dialogs.errorBox(title(), text);
+    }
 
     Windows windows(kit);
     windows.main->show();
