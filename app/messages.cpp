@@ -16,6 +16,8 @@ const char* const kBroken =
     QT_TRANSLATE_NOOP("errors", "Звуковой файл %1 повреждён или записан в неизвестном формате (%2)");
 const char* const kTooMany = QT_TRANSLATE_NOOP("errors", "Слишком много открытых звуковых файлов");
 const char* const kNotOpen = QT_TRANSLATE_NOOP("errors", "No MCI device open");
+const char* const kAccessDenied = QT_TRANSLATE_NOOP("errors", "File access denied");
+const char* const kIo = QT_TRANSLATE_NOOP("errors", "I/O error %1");
 QString detail(const kit::PlatformError& e, int i) { return e.details().value(i); }
 }  // namespace
 
@@ -38,6 +40,10 @@ QString errorText(const kit::PlatformError& e)
         return inWords(kTooMany);
     case Failure::PlayerNotOpen:
         return inWords(kNotOpen);
+    case Failure::FileAccessDenied:
+        return inWords(kAccessDenied);
+    case Failure::FileIo:
+        return inWords(kIo).arg(detail(e, 0));
     }
     return e.text();
 }

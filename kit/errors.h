@@ -25,6 +25,8 @@ enum class Failure {
     SoundFileBroken,   // details: the file, the decoder's reason
     TooManySounds,
     PlayerNotOpen,     // a sound cue played or stopped while closed
+    FileAccessDenied,  // a file may not be written
+    FileIo,            // a file could not be written; details: the system's error number
 };
 
 class PlatformError : public std::runtime_error {

@@ -42,8 +42,8 @@ void writeFileSafely(const QString& path, const QByteArray& bytes)
         kit::platformFileWriter().replace(path.toUtf8().toStdString(), std::string_view(bytes.data(), size_t(bytes.size())));
     } catch (const kit::FileError& e) {
         if (e.kind == kit::FileError::Kind::AccessDenied)
-            throw kit::PlatformError(QStringLiteral("File access denied"));
-        throw kit::PlatformError(QStringLiteral("I/O error %1").arg(e.code));
+            throw kit::PlatformError(kit::Failure::FileAccessDenied, {});
+        throw kit::PlatformError(kit::Failure::FileIo, {QString::number(e.code)});
     }
 }
 

@@ -188,6 +188,8 @@ private slots:
         QTest::newRow("too many") << int(Failure::TooManySounds) << QStringList{}
                                   << "Слишком много открытых звуковых файлов";
         QTest::newRow("not open") << int(Failure::PlayerNotOpen) << QStringList{} << "No MCI device open";
+        QTest::newRow("access denied") << int(Failure::FileAccessDenied) << QStringList{} << "File access denied";
+        QTest::newRow("i/o error") << int(Failure::FileIo) << QStringList{"28"} << "I/O error 28";
     }
     void failuresInWords()
     {

@@ -27,6 +27,14 @@
         <source>No MCI device open</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>File access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>form1</name>
