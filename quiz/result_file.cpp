@@ -3,6 +3,7 @@
 #include "kit/errors.h"
 #include "kit/safe_file.h"
 #include "kit/windows1251.h"
+#include "quiz/bank.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -32,7 +33,8 @@ QByteArray resultFileBytes(const State& s)
     const QString text = QStringLiteral("Результат работы с тестом") + crlf +
                          oneLine(s.pupil_surname) + u' ' + oneLine(s.pupil_name) + QStringLiteral(", ") +
                          oneLine(s.class_no) + u'"' + oneLine(s.class_letter) + u'"' + crlf +
-                         QString::number(s.right_count) + QStringLiteral(" из 10") + crlf;
+                         QString::number(s.right_count) + QStringLiteral(" из ") +
+                         QString::number(test().questionsPerTest) + crlf;
     return toWindows1251(text);
 }
 

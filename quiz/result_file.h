@@ -14,7 +14,8 @@ inline const QString kResultFileName = QStringLiteral("Result_of_test.txt");
 // Windows-1251; a character the code page lacks is "?".
 QByteArray toWindows1251(const QString& text);
 
-// The three lines: the heading, "surname name, class"letter"", "count из 10". A line break
+// The three lines: the heading, "surname name, class"letter"", "count из N", N the number
+// of questions the test asks. A line break
 // inside a value is written as one space, so the file keeps its three lines.
 QByteArray resultFileBytes(const State& state);
 
