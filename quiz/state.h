@@ -4,13 +4,10 @@
 
 #include <QString>
 
-#include <array>
+#include <vector>
 #include <cstdint>
 
 namespace quiz {
-
-constexpr int kBankSize = 20;
-constexpr int kQuestionsPerTest = 10;
 
 struct State {
     QString pupil_name;
@@ -19,7 +16,7 @@ struct State {
     QString class_letter;
     std::int32_t question_no = 0;   // 1..10 while the test runs
     std::int32_t question_id = 0;   // 1..20: the bank entry on screen
-    std::array<std::int32_t, kBankSize> asked{};  // asked[k - 1] is entry k's flag
+    std::vector<std::int32_t> asked;  // asked[k - 1] is entry k's flag, one per bank entry
     std::int32_t right_count = 0;
 };
 
