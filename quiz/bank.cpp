@@ -333,6 +333,7 @@ void answerClick(app::MainWindow& w, int k, int j)
     w.show("btn1");
     if (right)
         ++w.state.right_count;
+    w.state.answered.push_back({k, j, right});
     w.hide("pnl_wait");
     w.hide("lbl104");
     kit::playIfEnabled(right ? w.sounds.mp_yes : w.sounds.mp_no);

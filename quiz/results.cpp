@@ -1,6 +1,7 @@
 #include "quiz/results.h"
 
 #include "app/main_window.h"
+#include "quiz/journal.h"
 
 #include <climits>
 
@@ -10,13 +11,16 @@ namespace {
 
 const std::array<Grade, 4> kGrades{{
     {INT_MIN, 4, "pnl21", "img_bad",
-     {{{"", true, ", может ты волнуешься"}, {"и забываешь правильные ответы?"}, {"Нужно будет пройти тест ещё раз!"}}}},
+     {{{"", true, ", может ты волнуешься"}, {"и забываешь правильные ответы?"}, {"Нужно будет пройти тест ещё раз!"}}},
+     "Нужно будет пройти тест ещё раз"},
     {9, INT_MAX, "pnl23", "img_best",
-     {{{"", true, ", да ты просто умница!"}, {"Тебе присваивается звание \"СуперЗнайка\""}, {}}}},
-    {7, 8, "pnl22", "img_good", {{{"У тебя хороший результат, ", true, "!"}, {}, {}}}},
+     {{{"", true, ", да ты просто умница!"}, {"Тебе присваивается звание \"СуперЗнайка\""}, {}}},
+     "Просто умница"},
+    {7, 8, "pnl22", "img_good", {{{"У тебя хороший результат, ", true, "!"}, {}, {}}},
+     "Хороший результат"},
     {5, 6, "pnl_wait", "img_norm",
      {{{"Неплохо, ", true, "!"}, {"Если будешь тестироваться ещё раз,"}, {"то постарайся ответить лучше!"}}},
-     200},
+     "Неплохо", 200},
 }};
 
 }  // namespace
@@ -53,6 +57,8 @@ void Results::show()
     w_.show(g.bubble);
 
     writeFileSafely(kResultFileName, resultFileBytes(s));
+    if (const QString trouble = keepInJournal(s, now()); !trouble.isEmpty())
+        w_.kit().dialogs.message(w_.kit().title, trouble);
     kit::playIfEnabled(w_.sounds.mp_click);
 }
 

@@ -5,9 +5,11 @@
 #include "quiz/result_file.h"
 #include "quiz/state.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace app { class MainWindow; }
@@ -28,6 +30,7 @@ struct Grade {
     const char* mascot;
     const char* bubble;
     std::array<VerdictLine, 3> lines;  // lbl100, lbl101, lbl102
+    const char* word;                  // the grade in a few words of the verdict, for the journal page
     std::optional<int> mascotTop{};    // the mascot is first moved up to this Top
 };
 
@@ -37,8 +40,11 @@ const Grade& gradeFor(int rightCount);
 class Results {
 public:
     explicit Results(app::MainWindow& w) : w_(w) {}
-    // The screen first, complete; then the file; the click last.
+    // The screen first, complete; then the file, the journal and its page; the click last.
     void show();
+
+    // When the test ended, as the journal records it.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 
 private:
     app::MainWindow& w_;

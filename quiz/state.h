@@ -6,8 +6,17 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace quiz {
+
+// One answered question, as the pupil met it: the bank entry, the answer clicked (1..4)
+// and whether it was the right one.
+struct Answered {
+    std::int32_t question_id = 0;
+    std::int32_t chosen = 0;
+    bool right = false;
+};
 
 constexpr int kBankSize = 20;
 constexpr int kQuestionsPerTest = 10;
@@ -21,6 +30,7 @@ struct State {
     std::int32_t question_id = 0;   // 1..20: the bank entry on screen
     std::array<std::int32_t, kBankSize> asked{};  // asked[k - 1] is entry k's flag
     std::int32_t right_count = 0;
+    std::vector<Answered> answered;  // one per question, in the order asked
 };
 
 }  // namespace quiz
