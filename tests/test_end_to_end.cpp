@@ -3,6 +3,7 @@
 #include "rig.h"
 
 #include "quiz/bank.h"
+#include "quiz/journal.h"
 #include "quiz/result_file.h"
 
 #include <QTemporaryDir>
@@ -124,8 +125,8 @@ private slots:
         QFile file(folder.filePath("Result_of_test.txt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), kIvanSeven);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                 QStringList{"Result_of_test.txt"});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+                 (QStringList{"Result_of_test.txt", quiz::kJournalFileName, quiz::kJournalPageName}));
         QDir::setCurrent(previous);
     }
 };

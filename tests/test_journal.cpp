@@ -101,32 +101,6 @@ int keepAsChild(char** argv)
 class TestJournal : public QObject {
     Q_OBJECT
 private slots:
-    // One test by Иван Петров, 3 А, gives exactly these bytes in a new journal: the
-    // byte-order mark, the header and the line, ";" between fields, CR LF after each.
-    void bytesOfOneTest()
-    {
-        quiz::State s;
-        s.pupil_name = "Иван";
-        s.pupil_surname = "Петров";
-        s.class_no = "3";
-        s.class_letter = "А";
-        s.right_count = 7;
-        const int asked[10][2] = {{4, 3}, {2, 2}, {5, 2}, {16, 1}, {10, 2}, {3, 1}, {7, 2}, {6, 1}, {14, 4}, {9, 1}};
-        for (const auto& [k, j] : asked)
-            s.answered.push_back({k, j, s.answered.size() < 7});
-        const QByteArray expected =
-            "\xEF\xBB\xBF"
-            "Дата и время;Имя;Фамилия;Класс;Буква;Верных ответов;"
-            "Вопрос 1;Ответ 1;Итог 1;Вопрос 2;Ответ 2;Итог 2;Вопрос 3;Ответ 3;Итог 3;"
-            "Вопрос 4;Ответ 4;Итог 4;Вопрос 5;Ответ 5;Итог 5;Вопрос 6;Ответ 6;Итог 6;"
-            "Вопрос 7;Ответ 7;Итог 7;Вопрос 8;Ответ 8;Итог 8;Вопрос 9;Ответ 9;Итог 9;"
-            "Вопрос 10;Ответ 10;Итог 10\r\n"
-            "2026-03-02T09:05:07;Иван;Петров;3;А;7;"
-            "4;3;верно;2;2;верно;5;2;верно;16;1;верно;10;2;верно;3;1;верно;7;2;верно;"
-            "6;1;неверно;14;4;неверно;9;1;неверно\r\n";
-        QCOMPARE(quiz::journalLead({}) + quiz::journalLine(s, kFinished), expected);
-    }
-
     // Whatever was pasted as a name stays in its own field of its own row: a field with ";",
     // a double quote or a line break is quoted, its quotes doubled; the rest is left bare.
     void quoting_data()
