@@ -15,51 +15,59 @@ namespace {
 constexpr qsizetype kLongestName = 60;
 
 const char* const kStyle = R"(
-  body { font-family: "DejaVu Sans", Verdana, Arial, sans-serif; font-size: 20px; color: #111;
-         background: #fff; margin: 0; padding: 20px 28px; }
-  header { display: flex; align-items: baseline; gap: 24px; flex-wrap: wrap;
-           border-bottom: 4px solid #1f4e9c; padding-bottom: 8px; margin-bottom: 16px; }
-  h1 { font-size: 34px; margin: 0; color: #1f4e9c; }
-  header p { margin: 0; font-size: 20px; color: #333; }
-  h2 { font-size: 24px; margin: 0 0 10px; }
-  main { display: grid; grid-template-columns: minmax(0, 1fr) minmax(0, 1fr); gap: 32px; }
+  body { font-family: "DejaVu Sans", Verdana, Arial, sans-serif; font-size: 19px; color: #111;
+         background: #fff; margin: 0; padding: 18px 28px; }
+  header { border-bottom: 4px solid #1f4e9c; padding-bottom: 8px; margin-bottom: 14px; }
+  h1 { font-size: 34px; margin: 0 0 4px; color: #1f4e9c; }
+  header p { margin: 0; font-size: 19px; color: #333; }
+  h2 { font-size: 23px; margin: 0 0 8px; }
+  main { display: grid; grid-template-columns: minmax(0, 1.25fr) minmax(0, 1fr); gap: 28px; align-items: start; }
   @media (max-width: 1000px) { main { grid-template-columns: minmax(0, 1fr); } }
   table { border-collapse: collapse; width: 100%; }
-  th { text-align: left; font-size: 17px; color: #555; border-bottom: 2px solid #999; padding: 4px 8px; }
-  td { padding: 5px 8px; border-bottom: 1px solid #ddd; vertical-align: top; overflow-wrap: anywhere; }
+  th:last-child { text-align: right; }
+  th { text-align: left; font-size: 16px; color: #555; border-bottom: 2px solid #999; padding: 3px 6px; }
+  td { padding: 4px 6px; border-bottom: 1px solid #ddd; vertical-align: middle; }
   tbody tr:nth-child(even) { background: #f3f5f9; }
-  td.when { white-space: nowrap; font-size: 17px; color: #444; }
+  td.when, td.class, td.count { width: 1%; }
+  td.grade-cell { width: 10.5em; }
+  td.when { white-space: nowrap; font-size: 15px; line-height: 1.25; color: #444; }
+  td.name { overflow-wrap: anywhere; }
+  td.class { white-space: nowrap; }
   td.count { white-space: nowrap; font-weight: bold; text-align: right; }
-  .grade { display: inline-block; padding: 1px 10px; border-radius: 12px; font-size: 17px; }
+  .grade { display: inline-block; padding: 1px 9px; border-radius: 11px; font-size: 15px; line-height: 1.3; }
   .img_bad { background: #fde2e1; color: #9b1c1c; }
-  .img_norm { background: #fff1c9; color: #7a5200; }
+  .img_norm { background: #fff1c9; color: #6b4800; }
   .img_good { background: #dcf3e0; color: #1d6b2f; }
   .img_best { background: #d9e8ff; color: #1f4e9c; }
   ol { list-style: none; margin: 0; padding: 0; }
-  li { display: grid; grid-template-columns: 34px minmax(0, 1fr) 150px 112px; align-items: center;
-       gap: 10px; padding: 3px 0; border-bottom: 1px solid #eee; }
+  li { display: grid; grid-template-columns: 30px minmax(0, 1fr) 100px 138px; align-items: center;
+       gap: 8px; padding: 4px 0; border-bottom: 1px solid #eee; }
   .no { font-weight: bold; text-align: right; }
-  .topic { white-space: nowrap; overflow: hidden; text-overflow: ellipsis; font-size: 17px; }
-  .topic small { color: #666; font-size: 15px; }
-  .track { height: 22px; background: #e8e8e8; border-radius: 4px; overflow: hidden; }
-  .fill { height: 100%; }
+  .topic { white-space: nowrap; overflow: hidden; text-overflow: ellipsis; font-size: 18px; }
+  .track { display: block; height: 22px; background: #e6e6e6; border-radius: 4px; overflow: hidden; }
+  .fill { display: block; height: 100%; }
   .high { background: #2e9e4f; }
   .middle { background: #e0a100; }
   .low { background: #d23a2e; }
   .share { white-space: nowrap; font-weight: bold; }
   .share small { font-weight: normal; color: #555; font-size: 15px; }
-  .none { color: #888; font-style: italic; font-size: 16px; }
+  .none { color: #777; font-style: italic; font-size: 16px; }
 )";
+
+// What each question asks about, in a few words, by its bank number; the bar is named by it
+// and the question's full text shows when the pointer rests on it.
+const std::array<const char*, kBankSize> kTopics{
+    "Графический редактор", "Что называют графикой", "Как запустить Scribbix",
+    "Какого инструмента нет", "Главный герой", "Цвет фона картинки",
+    "Панель «Цвета»", "Рисунок из штампов", "Заливка: Магия", "Редактирование",
+    "Рисунок из линий", "Рисунок из форм", "Штампы на рисунке", "Команда «Откат»",
+    "Команда «Возврат»", "Инструмент «Магия»", "Инструмент «Штамп»", "Подводный мир: Штамп",
+    "Пирамида из линий", "Символ Scribbix и Linux",
+};
 
 QString oneLine(const char* caption)
 {
     return QString::fromUtf8(caption).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified();
-}
-
-// The right answer without its leading "2. ", which tells apart questions worded alike.
-QString rightAnswer(const Entry& e)
-{
-    return oneLine(e.answers[size_t(e.right - 1)].caption).mid(3);
 }
 
 QString shownName(const JournalRow& r)
@@ -77,9 +85,9 @@ QString shownName(const JournalRow& r)
 QString pupilRow(const JournalRow& r)
 {
     const Grade& g = gradeFor(r.right);
-    return QStringLiteral("<tr><td class=\"when\">%1</td><td>%2</td><td>%3</td>"
-                          "<td><span class=\"grade %4\">%5</span></td><td class=\"count\">%6 из 10</td></tr>\n")
-        .arg(r.finished.toString(QStringLiteral("dd.MM.yyyy HH:mm")), htmlEscaped(shownName(r)),
+    return QStringLiteral("<tr><td class=\"when\">%1</td><td class=\"name\">%2</td><td class=\"class\">%3</td>"
+                          "<td class=\"grade-cell\"><span class=\"grade %4\">%5</span></td><td class=\"count\">%6 из 10</td></tr>\n")
+        .arg(r.finished.toString(QStringLiteral("dd.MM.yyyy'<br>'HH:mm")), htmlEscaped(shownName(r)),
              htmlEscaped(r.classNo + u' ' + r.classLetter), QString::fromUtf8(g.bubble),
              QString::fromUtf8(g.word), QString::number(r.right));
 }
@@ -91,8 +99,8 @@ struct Tally {
 
 QString questionRow(const Entry& e, const Tally& t)
 {
-    const QString topic = QStringLiteral("<span class=\"topic\">%1 <small>— %2</small></span>")
-                              .arg(htmlEscaped(oneLine(e.question)), htmlEscaped(rightAnswer(e)));
+    const QString topic = QStringLiteral("<span class=\"topic\" title=\"%1\">%2</span>")
+                              .arg(htmlEscaped(oneLine(e.question)), htmlEscaped(QString::fromUtf8(kTopics[size_t(e.number - 1)])));
     QString bar, share;
     if (t.asked == 0) {
         bar = QStringLiteral("<span class=\"track\"></span>");

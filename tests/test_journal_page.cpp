@@ -48,11 +48,11 @@ private slots:
     void pupilsNewestFirst()
     {
         const QString p = page();
-        const qsizetype olya = p.indexOf("<td>Ким Оля</td>"), vanya = p.indexOf("&lt;b&gt;Ваня"),
-                        masha = p.indexOf("<td>Иванова Маша</td>");
+        const qsizetype olya = p.indexOf("<td class=\"name\">Ким Оля</td>"), vanya = p.indexOf("&lt;b&gt;Ваня"),
+                        masha = p.indexOf("<td class=\"name\">Иванова Маша</td>");
         QVERIFY(olya > 0 && olya < vanya && vanya < masha);
-        QVERIFY(p.contains("<td class=\"when\">03.03.2026 09:05</td><td>Ким Оля</td><td>2 Б</td>"
-                           "<td><span class=\"grade img_norm\">Неплохо</span></td><td class=\"count\">6 из 10</td>"));
+        QVERIFY(p.contains("<td class=\"when\">03.03.2026<br>09:05</td><td class=\"name\">Ким Оля</td><td class=\"class\">2 Б</td>"
+                           "<td class=\"grade-cell\"><span class=\"grade img_norm\">Неплохо</span></td><td class=\"count\">6 из 10</td>"));
         QVERIFY(p.contains("<span class=\"grade img_bad\">Нужно будет пройти тест ещё раз</span></td>"
                            "<td class=\"count\">3 из 10</td>"));
         QVERIFY(p.contains("<span class=\"grade img_best\">Просто умница</span></td><td class=\"count\">10 из 10</td>"));
@@ -64,7 +64,7 @@ private slots:
     void namesShownAsText()
     {
         const QString p = page();
-        QVERIFY(p.contains("<td>&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &lt;b&gt;Ваня&lt;/b&gt; &amp; "
+        QVERIFY(p.contains("<td class=\"name\">&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &lt;b&gt;Ваня&lt;/b&gt; &amp; "
                            "&quot;Ко&quot;</td>"));
         for (const char* outward : {"<script", "<b>", "http:", "https:", "src=", "href=", "url(", "@import", "<link"})
             QVERIFY2(!p.contains(outward, Qt::CaseInsensitive), outward);
@@ -95,13 +95,15 @@ private slots:
         QVERIFY2(row.contains(bar), qPrintable(row));
     }
 
-    // Each bar is named by its question and told apart from questions worded alike by its
-    // right answer.
-    void barsNamedByQuestionAndAnswer()
+    // Each bar is named by its topic in a few words, and carries the question's whole text
+    // for the pointer to show.
+    void barsNamedByTopic()
     {
         const QString p = page();
-        QVERIFY(p.contains("<span class=\"topic\">Используя какие инструменты, получен данный рисунок <small>— Новая и Штампы</small></span>"));
-        QVERIFY(p.contains("<span class=\"topic\">Какой из перечисленных инструментов отсутствует в графическом редакторе Scribbix <small>— Карандаш</small></span>"));
+        QVERIFY(p.contains("<span class=\"topic\" title=\"Используя какие инструменты, получен данный рисунок\">"
+                           "Рисунок из штампов</span>"));
+        QVERIFY(p.contains("<span class=\"topic\" title=\"Какой из перечисленных инструментов отсутствует в "
+                           "графическом редакторе Scribbix\">Какого инструмента нет</span>"));
     }
 
     // A pasted name of any length takes one table cell of a readable size.
@@ -110,7 +112,7 @@ private slots:
         const QByteArray journal = quiz::journalLead({}) +
             line(QString(1 << 20, u'ы'), "Ли", "2", kMonday, kFirstTen, {});
         const QString p = QString::fromUtf8(quiz::journalPage(quiz::journalRows(journal)));
-        QVERIFY(p.contains("<td>Ли " + QString(57, u'ы') + "…</td>"));
+        QVERIFY(p.contains("<td class=\"name\">Ли " + QString(57, u'ы') + "…</td>"));
         QVERIFY(p.size() < 20000);
     }
 };
