@@ -46,10 +46,14 @@ const char* const kStyle = R"(
   .topic { white-space: nowrap; overflow: hidden; text-overflow: ellipsis; font-size: 18px; }
   .track { display: block; height: 22px; background: #e6e6e6; border-radius: 4px; overflow: hidden; }
   .fill { display: block; height: 100%; }
-  .high { background: #2e9e4f; }
-  .middle { background: #e0a100; }
-  .low { background: #d23a2e; }
+  .track.high { background: #d3eedb; }
+  .track.high .fill { background: #2e9e4f; }
+  .track.middle { background: #f8e7b8; }
+  .track.middle .fill { background: #e0a100; }
+  .track.low { background: #f6d3cf; }
+  .track.low .fill { background: #d23a2e; }
   .share { white-space: nowrap; font-weight: bold; }
+  .share.low { color: #b3261e; }
   .share small { font-weight: normal; color: #555; font-size: 15px; }
   .none { color: #777; font-style: italic; font-size: 16px; }
 )";
@@ -108,10 +112,11 @@ QString questionRow(const Entry& e, const Tally& t)
     } else {
         const int percent = (200 * t.right + t.asked) / (2 * t.asked);  // rounded half up
         const char* level = percent >= 75 ? "high" : percent >= 50 ? "middle" : "low";
-        bar = QStringLiteral("<span class=\"track\"><span class=\"fill %1\" style=\"width: %2%\"></span></span>")
+        bar = QStringLiteral("<span class=\"track %1\"><span class=\"fill\" style=\"width: %2%\"></span></span>")
                   .arg(QString::fromLatin1(level))
                   .arg(percent);
-        share = QStringLiteral("<span class=\"share\">%1 % <small>%2 из %3</small></span>")
+        share = QStringLiteral("<span class=\"share %1\">%2 % <small>%3 из %4</small></span>")
+                    .arg(QString::fromLatin1(level))
                     .arg(percent)
                     .arg(t.right)
                     .arg(t.asked);

@@ -34,7 +34,7 @@ QString page()
     const QByteArray journal = quiz::journalLead({}) +
         line("Маша", "Иванова", "2", kMonday, kFirstTen, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) +
         line("<b>Ваня</b> & \"Ко\"", "<script>alert('x')</script>", "2", kMonday.addSecs(600), kFirstTen, {1, 2, 3}) +
-        line("Оля", "Ким", "2", kMonday.addDays(1), {1, 2, 3, 4, 5, 11, 12, 13, 14, 15}, {1, 11, 12, 13, 14, 15});
+        line("Оля", "Ким", "2", kMonday.addDays(1), {1, 2, 3, 4, 5, 11, 12, 13, 14, 15}, {1, 11, 13, 14, 15});
     return QString::fromUtf8(quiz::journalPage(quiz::journalRows(journal)));
 }
 
@@ -52,11 +52,11 @@ private slots:
                         masha = p.indexOf("<td class=\"name\">Иванова Маша</td>");
         QVERIFY(olya > 0 && olya < vanya && vanya < masha);
         QVERIFY(p.contains("<td class=\"when\">03.03.2026<br>09:05</td><td class=\"name\">Ким Оля</td><td class=\"class\">2 Б</td>"
-                           "<td class=\"grade-cell\"><span class=\"grade img_norm\">Неплохо</span></td><td class=\"count\">6 из 10</td>"));
+                           "<td class=\"grade-cell\"><span class=\"grade img_norm\">Неплохо</span></td><td class=\"count\">5 из 10</td>"));
         QVERIFY(p.contains("<span class=\"grade img_bad\">Нужно будет пройти тест ещё раз</span></td>"
                            "<td class=\"count\">3 из 10</td>"));
         QVERIFY(p.contains("<span class=\"grade img_best\">Просто умница</span></td><td class=\"count\">10 из 10</td>"));
-        QVERIFY(p.contains("тестов: 3 · в среднем 6,3 из 10 · последний 03.03.2026 09:05"));
+        QVERIFY(p.contains("тестов: 3 · в среднем 6,0 из 10 · последний 03.03.2026 09:05"));
     }
 
     // A name is shown as the text it is: markup in it is escaped, never obeyed, and the
@@ -76,11 +76,12 @@ private slots:
     {
         QTest::addColumn<int>("k");
         QTest::addColumn<QString>("bar");
-        QTest::newRow("asked thrice, right thrice") << 1 << "fill high\" style=\"width: 100%\"></span></span><span class=\"share\">100 % <small>3 из 3</small>";
-        QTest::newRow("asked thrice, right twice") << 3 << "fill middle\" style=\"width: 67%\"></span></span><span class=\"share\">67 % <small>2 из 3</small>";
-        QTest::newRow("asked thrice, right once") << 4 << "fill low\" style=\"width: 33%\"></span></span><span class=\"share\">33 % <small>1 из 3</small>";
-        QTest::newRow("asked twice, right once") << 6 << "fill middle\" style=\"width: 50%\"></span></span><span class=\"share\">50 % <small>1 из 2</small>";
-        QTest::newRow("asked once, right once") << 15 << "fill high\" style=\"width: 100%\"></span></span><span class=\"share\">100 % <small>1 из 1</small>";
+        QTest::newRow("asked thrice, right thrice") << 1 << "track high\"><span class=\"fill\" style=\"width: 100%\"></span></span><span class=\"share high\">100 % <small>3 из 3</small>";
+        QTest::newRow("asked thrice, right twice") << 3 << "track middle\"><span class=\"fill\" style=\"width: 67%\"></span></span><span class=\"share middle\">67 % <small>2 из 3</small>";
+        QTest::newRow("asked thrice, right once") << 4 << "track low\"><span class=\"fill\" style=\"width: 33%\"></span></span><span class=\"share low\">33 % <small>1 из 3</small>";
+        QTest::newRow("asked twice, right once") << 6 << "track middle\"><span class=\"fill\" style=\"width: 50%\"></span></span><span class=\"share middle\">50 % <small>1 из 2</small>";
+        QTest::newRow("asked once, right once") << 15 << "track high\"><span class=\"fill\" style=\"width: 100%\"></span></span><span class=\"share high\">100 % <small>1 из 1</small>";
+        QTest::newRow("asked once, never right") << 12 << "track low\"><span class=\"fill\" style=\"width: 0%\"></span></span><span class=\"share low\">0 % <small>0 из 1</small>";
         QTest::newRow("never asked") << 20 << "<span class=\"track\"></span><span class=\"none\">не задавался</span>";
     }
     void barPerQuestion()
