@@ -186,10 +186,9 @@ QString keepInJournal(const State& state, const QDateTime& finished)
     LockedAppendFile journal(kJournalFileName);
     if (journal.problem())
         return journalTrouble(journal.problem());
-    FileProblem problem;
-    const QByteArray before = journal.contents(problem);
-    if (problem)
-        return journalTrouble(problem);
+    const QByteArray before = journal.contents();
+    if (journal.problem())
+        return journalTrouble(journal.problem());
     const QByteArray added = journalLead(before) + journalLine(state, finished);
     if (const FileProblem p = journal.append(added))
         return journalTrouble(p);

@@ -26,10 +26,11 @@ public:
     LockedAppendFile(const LockedAppendFile&) = delete;
     LockedAppendFile& operator=(const LockedAppendFile&) = delete;
 
-    // What opening or locking ran into; nothing else may be called then.
+    // What opening, locking or the last reading ran into; after a problem in opening or
+    // locking nothing else may be called.
     FileProblem problem() const { return problem_; }
     // The whole file as it stands.
-    QByteArray contents(FileProblem& problem) const;
+    QByteArray contents();
     // Adds the bytes at the end in one write and syncs them to disk; when that fails the
     // file is cut back to its earlier length, so nothing half-written stays behind.
     FileProblem append(const QByteArray& bytes);

@@ -72,11 +72,11 @@ LockedAppendFile::~LockedAppendFile()
         ::close(fd_);
 }
 
-QByteArray LockedAppendFile::contents(FileProblem& problem) const
+QByteArray LockedAppendFile::contents()
 {
     struct stat st {};
     if (::fstat(fd_, &st) != 0) {
-        problem = problemFor(errno);
+        problem_ = problemFor(errno);
         return {};
     }
     QByteArray bytes(qsizetype(st.st_size), '\0');
@@ -86,7 +86,7 @@ QByteArray LockedAppendFile::contents(FileProblem& problem) const
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            problem = problemFor(errno);
+            problem_ = problemFor(errno);
             return {};
         }
         if (n == 0)
@@ -94,7 +94,6 @@ QByteArray LockedAppendFile::contents(FileProblem& problem) const
         done += n;
     }
     bytes.truncate(done);
-    problem = {};
     return bytes;
 }
 

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -69,6 +71,18 @@ struct Rig {
     std::unique_ptr<app::Windows> windows;
     int eventLoopEnds = 0;
     std::vector<int> processEnds;
+};
+
+// A fresh empty folder made the current one for as long as this lives: the program writes
+// its files there.
+class InFolder {
+public:
+    InFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~InFolder() { QDir::setCurrent(previous_); }
+    QString path() const { return dir_.path(); }
+private:
+    QTemporaryDir dir_;
+    QString previous_;
 };
 
 }  // namespace testing_rig

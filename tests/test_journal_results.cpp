@@ -12,6 +12,7 @@
 
 using quiz::testing::ScriptedRandom;
 using testing_rig::Rig;
+using testing_rig::InFolder;
 
 namespace {
 
@@ -45,16 +46,6 @@ const QByteArray kIvanSeven = QByteArray::fromHex(
     "d0e5e7f3ebfcf2e0f220f0e0e1eef2fb20f120f2e5f1f2eeec0d0a"
     "cfe5f2f0eee220c8e2e0ed2c203322c0220d0a"
     "3720e8e72031300d0a");
-
-class InFolder {
-public:
-    InFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
-    ~InFolder() { QDir::setCurrent(previous_); }
-    QString path() const { return dir_.path(); }
-private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 using quiz::testing::ScriptedRandom;
 using testing_rig::Rig;
+using testing_rig::InFolder;
 
 namespace {
 
@@ -36,16 +37,6 @@ QByteArray fileBytes()
     QFile f(quiz::kResultFileName);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-class InFolder {
-public:
-    InFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
-    ~InFolder() { QDir::setCurrent(previous_); }
-    QString path() const { return dir_.path(); }
-private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
 
 }  // namespace
 
