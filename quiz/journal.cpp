@@ -47,22 +47,22 @@ QString reasonFor(const FileProblem& p)
     return QStringLiteral("ошибка записи (код %1)").arg(p.systemCode);
 }
 
-QString inFolder(const QString& file)
+QString folderLine()
 {
-    return QStringLiteral("«%1» в папке «%2»").arg(file, QDir::toNativeSeparators(QDir::currentPath()));
+    return QStringLiteral("Папка: %1").arg(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
 QString journalTrouble(const FileProblem& p)
 {
-    return QStringLiteral("Результат теста сохранён в файле «%1», но в журнал %2 его записать не удалось: %3.\n"
-                          "Прежние записи журнала не тронуты.")
-        .arg(kResultFileName, inFolder(kJournalFileName), reasonFor(p));
+    return QStringLiteral("Результат теста сохранён в файле «%1», но в журнал «%2» его записать не удалось: %3.\n"
+                          "%4\nПрежние записи журнала не тронуты.")
+        .arg(kResultFileName, kJournalFileName, reasonFor(p), folderLine());
 }
 
 QString pageTrouble(const FileProblem& p)
 {
-    return QStringLiteral("Результат теста записан в журнал «%1», но страницу %2 обновить не удалось: %3.")
-        .arg(kJournalFileName, inFolder(kJournalPageName), reasonFor(p));
+    return QStringLiteral("Результат теста записан в журнал «%1», но страницу «%2» обновить не удалось: %3.\n%4")
+        .arg(kJournalFileName, kJournalPageName, reasonFor(p), folderLine());
 }
 
 }  // namespace

@@ -235,9 +235,9 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
         const QString told = QString::fromUtf8(child.readAllStandardOutput());
         QCOMPARE(told, QString("Результат теста сохранён в файле «Result_of_test.txt», но в журнал "
-                               "«Журнал результатов.csv» в папке «%1» его записать не удалось: %2.\n"
+                               "«Журнал результатов.csv» его записать не удалось: %1.\nПапка: %2\n"
                                "Прежние записи журнала не тронуты.")
-                           .arg(folder.path(), reason));
+                           .arg(reason, folder.path()));
         QCOMPARE(readAll(journal), obstacle == "folder" ? QByteArray() : earlier);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), obstacle == "folder" ? 0 : 1);
     }
