@@ -38,6 +38,7 @@ QString reasonFor(const FileProblem& p)
     switch (p.kind) {
     case FileProblem::None: break;
     case FileProblem::NoAccess: return QStringLiteral("нет права записывать в эту папку или в этот файл");
+    case FileProblem::InUse: return QStringLiteral("файл открыт в другой программе, его нужно там закрыть");
     case FileProblem::ReadOnlyDisk: return QStringLiteral("диск открыт только для чтения");
     case FileProblem::NoSpace: return QStringLiteral("на диске не осталось места");
     case FileProblem::IsFolder: return QStringLiteral("на месте файла стоит папка с тем же именем");
@@ -183,16 +184,17 @@ std::vector<JournalRow> journalRows(const QByteArray& journal)
 
 QString keepInJournal(const State& state, const QDateTime& finished)
 {
-    LockedAppendFile journal(kJournalFileName);
+    LockedAppendFile journal(kJournalFileName.toStdString());
     if (journal.problem())
         return journalTrouble(journal.problem());
-    const QByteArray before = journal.contents();
+    const QByteArray before = QByteArray::fromStdString(journal.contents());
     if (journal.problem())
         return journalTrouble(journal.problem());
     const QByteArray added = journalLead(before) + journalLine(state, finished);
-    if (const FileProblem p = journal.append(added))
+    if (const FileProblem p = journal.append({added.constData(), size_t(added.size())}))
         return journalTrouble(p);
-    if (const FileProblem p = replaceFile(kJournalPageName, journalPage(journalRows(before + added))))
+    const QByteArray page = journalPage(journalRows(before + added));
+    if (const FileProblem p = replaceFile(kJournalPageName.toStdString(), {page.constData(), size_t(page.size())}))
         return pageTrouble(p);
     return {};
 }

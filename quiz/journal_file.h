@@ -1,17 +1,17 @@
 #pragma once
-// The few file operations the journal needs, behind one small interface so that each
-// platform keeps its system calls in a file of its own (journal_file_posix.cpp here).
+// The few file operations the journal needs, behind one small interface with one
+// implementation per platform (quiz/platform/); plain C++, so that each builds without Qt.
+// Paths are UTF-8; a relative path is taken in the current folder.
 
-#include <QByteArray>
-#include <QString>
-
-#include <memory>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace quiz {
 
 // Why a file operation failed, in kinds the program can word for a teacher.
 struct FileProblem {
-    enum Kind { None, NoAccess, ReadOnlyDisk, NoSpace, IsFolder, NoFolder, Other };
+    enum Kind { None, NoAccess, InUse, ReadOnlyDisk, NoSpace, IsFolder, NoFolder, Other };
     Kind kind = None;
     int systemCode = 0;  // the system's own error number, for Other
     explicit operator bool() const { return kind != None; }
@@ -21,7 +21,7 @@ struct FileProblem {
 // lock until it is destroyed, so that copies of the program sharing a folder take turns.
 class LockedAppendFile {
 public:
-    explicit LockedAppendFile(const QString& path);  // waits for the lock
+    explicit LockedAppendFile(const std::string& path);  // waits for the lock
     ~LockedAppendFile();
     LockedAppendFile(const LockedAppendFile&) = delete;
     LockedAppendFile& operator=(const LockedAppendFile&) = delete;
@@ -30,18 +30,18 @@ public:
     // locking nothing else may be called.
     FileProblem problem() const { return problem_; }
     // The whole file as it stands.
-    QByteArray contents();
+    std::string contents();
     // Adds the bytes at the end in one write and syncs them to disk; when that fails the
     // file is cut back to its earlier length, so nothing half-written stays behind.
-    FileProblem append(const QByteArray& bytes);
+    FileProblem append(std::string_view bytes);
 
 private:
-    int fd_ = -1;
+    std::intptr_t handle_ = -1;  // the platform's file descriptor or handle; -1 for none
     FileProblem problem_;
 };
 
 // Replaces the file with `bytes` through a temporary file in the same folder, synced and
 // renamed over it: a reader sees the old file or the new one, never a mixture.
-FileProblem replaceFile(const QString& path, const QByteArray& bytes);
+FileProblem replaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace quiz

@@ -1,10 +1,10 @@
+// The journal's file operations on POSIX systems. A kill at any moment leaves the journal
+// with every line it had: a line is added in one write at the end of the file, and at worst
+// that line is torn off, which the next append mends.
 #include "quiz/journal_file.h"
-
-#include <QFile>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,18 +28,15 @@ FileProblem problemFor(int err)
     }
 }
 
-std::string encoded(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 // 0, or the error number.
-int writeWhole(int fd, const QByteArray& bytes)
+int writeWhole(int fd, std::string_view bytes)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno != EINTR)
             return errno;
         if (n > 0)
-            done += n;
+            bytes.remove_prefix(size_t(n));
     }
     return 0;
 }
@@ -48,17 +45,18 @@ int writeWhole(int fd, const QByteArray& bytes)
 
 // A POSIX record lock over the whole file: it works on network folders too, and the
 // system drops it when the process ends, however it ends.
-LockedAppendFile::LockedAppendFile(const QString& path)
+LockedAppendFile::LockedAppendFile(const std::string& path)
 {
-    fd_ = ::open(encoded(path).c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
         problem_ = problemFor(errno);
         return;
     }
+    handle_ = fd;
     struct flock whole {};
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
-    while (::fcntl(fd_, F_SETLKW, &whole) != 0) {
+    while (::fcntl(fd, F_SETLKW, &whole) != 0) {
         if (errno != EINTR) {
             problem_ = problemFor(errno);
             return;
@@ -68,21 +66,22 @@ LockedAppendFile::LockedAppendFile(const QString& path)
 
 LockedAppendFile::~LockedAppendFile()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (handle_ >= 0)
+        ::close(int(handle_));
 }
 
-QByteArray LockedAppendFile::contents()
+std::string LockedAppendFile::contents()
 {
+    const int fd = int(handle_);
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) {
+    if (::fstat(fd, &st) != 0) {
         problem_ = problemFor(errno);
         return {};
     }
-    QByteArray bytes(qsizetype(st.st_size), '\0');
-    qsizetype done = 0;
+    std::string bytes(size_t(st.st_size), '\0');
+    size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd_, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, off_t(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -91,36 +90,36 @@ QByteArray LockedAppendFile::contents()
         }
         if (n == 0)
             break;
-        done += n;
+        done += size_t(n);
     }
-    bytes.truncate(done);
+    bytes.resize(done);
     return bytes;
 }
 
-FileProblem LockedAppendFile::append(const QByteArray& bytes)
+FileProblem LockedAppendFile::append(std::string_view bytes)
 {
+    const int fd = int(handle_);
     struct stat st {};
-    if (::fstat(fd_, &st) != 0)
+    if (::fstat(fd, &st) != 0)
         return problemFor(errno);
-    int err = writeWhole(fd_, bytes);
-    if (!err && ::fsync(fd_) != 0)
+    int err = writeWhole(fd, bytes);
+    if (!err && ::fsync(fd) != 0)
         err = errno;
     if (err) {
         // We hold the lock, so no other copy has written after us: cutting back is safe.
-        (void)::ftruncate(fd_, st.st_size);
-        (void)::fsync(fd_);
+        (void)::ftruncate(fd, st.st_size);
+        (void)::fsync(fd);
     }
     return problemFor(err);
 }
 
-FileProblem replaceFile(const QString& path, const QByteArray& bytes)
+FileProblem replaceFile(const std::string& path, std::string_view bytes)
 {
-    const std::string target = encoded(path);
-    const auto slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    const std::string temp = (slash == std::string::npos ? "" : folder) + "." + base + "." +
-                             std::to_string(::getpid()) + ".tmp";
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string prefix = slash == std::string::npos ? "" : folder;
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string temp = prefix + "." + base + "." + std::to_string(::getpid()) + ".tmp";
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -130,7 +129,7 @@ FileProblem replaceFile(const QString& path, const QByteArray& bytes)
         err = errno;
     if (::close(fd) != 0 && !err)
         err = errno;
-    if (!err && ::rename(temp.c_str(), target.c_str()) != 0)
+    if (!err && ::rename(temp.c_str(), path.c_str()) != 0)
         err = errno;
     if (err) {
         ::unlink(temp.c_str());
