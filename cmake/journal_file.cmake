@@ -1,11 +1,13 @@
 # The journal's file operations: one implementation per platform, in quiz/platform/.
 if(WIN32)
-  target_sources(quizcore PRIVATE ${CMAKE_SOURCE_DIR}/quiz/platform/journal_file_windows.cpp)
+  set(JOURNAL_FILE_SOURCE quiz/platform/journal_file_windows.cpp)
 else()
-  target_sources(quizcore PRIVATE ${CMAKE_SOURCE_DIR}/quiz/platform/journal_file_posix.cpp)
+  set(JOURNAL_FILE_SOURCE quiz/platform/journal_file_posix.cpp)
 endif()
+target_sources(quizcore PRIVATE ${CMAKE_SOURCE_DIR}/${JOURNAL_FILE_SOURCE})
 
-# Their checks, without Qt: natively here, and for Windows under wine where mingw-w64 is.
-add_executable(journal_file_checks tests/journal_file_checks.cpp quiz/platform/journal_file_posix.cpp)
+# Their checks, without Qt: for the platform built for, and for Windows under wine where
+# mingw-w64 is.
+add_executable(journal_file_checks tests/journal_file_checks.cpp ${JOURNAL_FILE_SOURCE})
 target_include_directories(journal_file_checks PRIVATE ${CMAKE_SOURCE_DIR})
 add_test(NAME journal_file_checks COMMAND journal_file_checks)
