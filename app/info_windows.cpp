@@ -37,52 +37,55 @@ kit::Description aboutScribbix()
     };
 }
 
-// About the test: four paragraphs, every line centred across the window.
+// About the test: four paragraphs, every line centred across the window and kept short,
+// so that the text stands in the middle with room on both sides.
 kit::Description aboutTest()
 {
     return {
         {.name = "lbl1", .kind = Kind::Label, .at = {0, 0, 848, 528},
-         .caption = "Этот электронный тест проверяет, насколько хорошо младшие школьники\r\n"
+         .caption = "Электронный тест проверяет, как младшие школьники\r\n"
                     "усвоили тему \"Графический редактор Scribbix\".\r\n"
                     "\r\n"
-                    "Простой и занимательный интерфейс с элементами анимации позволяет\r\n"
-                    "даже маленькому ребёнку легко справиться с тестом. Управлять им\r\n"
-                    "помогают понятные ребёнку кнопки: \"Далее\", \"Начать тест\",\r\n"
+                    "Простой и весёлый интерфейс с анимацией помогает\r\n"
+                    "даже маленькому ребёнку легко справиться с тестом.\r\n"
+                    "Управлять им просто: \"Далее\", \"Начать тест\",\r\n"
                     "\"Следующий вопрос\" и \"Выход из программы\".\r\n"
                     "\r\n"
-                    "Во время работы программы знакомый детям пингвин Kwibo подсказывает,\r\n"
-                    "что нужно щёлкнуть мышкой по правильному ответу, и сообщает,\r\n"
-                    "верно ли выбран ответ. Вопросы выбираются случайным образом\r\n"
-                    "из набора вопросов, поэтому у детей за соседними компьютерами\r\n"
-                    "вопросы почти наверняка окажутся разными.\r\n"
+                    "Во время теста пингвин Kwibo подсказывает,\r\n"
+                    "что нужно щёлкнуть мышкой по правильному ответу,\r\n"
+                    "и сообщает, верно ли выбран ответ. Вопросы\r\n"
+                    "выбираются случайно, поэтому у детей за соседними\r\n"
+                    "компьютерами они почти наверняка будут разными.\r\n"
                     "  \r\n"
-                    "Результат виден сразу после ответа на последний вопрос.\r\n"
-                    "Это не оценка, а число правильных ответов.\r\n"
+                    "Результат виден сразу после последнего ответа:\r\n"
+                    "это не оценка, а число правильных ответов.\r\n"
                     "Если правильных ответов много, пингвин радуется,\r\n"
                     "а если мало, то плачет.",
          .fontPx = 21, .colour = colour::windowText, .centred = true, .fitText = false},
     };
 }
 
-// The authors. The program was written by a team of developers and names no person; what
-// only the school can tell (supervisor, school, address) is left to the teacher to give.
+// The authors: who made the program, how its pictures and sounds were made, and the
+// libraries and the font it is built with, each with its licence. SDL2_mixer comes with
+// the decoders it is linked against on Debian.
 kit::Description authors()
 {
     return {
         {.name = "lbl1", .kind = Kind::Label, .at = {8, 6, 161, 40},
-         .caption = "Авторы теста:\r\nкоманда разработчиков", .fontPx = 15, .colour = colour::windowText},
+         .caption = "Программу сделала\r\nкоманда проекта.", .fontPx = 15, .colour = colour::windowText},
         {.name = "lbl3", .kind = Kind::Label, .at = {8, 46, 233, 46},
-         .caption = "программа написана на C++\r\nс библиотекой Qt", .fontPx = 16, .colour = colour::blue},
+         .caption = "Рисунки — наши генераторы SVG,\r\nзвуки — наш сценарий с sox и lame.",
+         .fontPx = 16, .colour = colour::blue},
         {.name = "lbl4", .kind = Kind::Label, .at = {8, 103, 104, 20},
-         .caption = "Руководитель:", .fontPx = 15, .colour = colour::windowText},
+         .caption = "Библиотеки и шрифт:", .fontPx = 15, .colour = colour::windowText},
         {.name = "lbl5", .kind = Kind::Label, .at = {8, 124, 211, 23},
-         .caption = "его назовёт учитель", .fontPx = 16, .colour = colour::blue},
+         .caption = "Qt 6 — LGPL v3, SDL2 — zlib,", .fontPx = 16, .colour = colour::blue},
         {.name = "lbl6", .kind = Kind::Label, .at = {2, 160, 290, 60},
-         .caption = "Замечания и пожелания присылайте\r\nпо электронной почте.\r\nАдрес сообщит учитель.",
+         .caption = "SDL2_mixer — zlib, его декодеры:\r\nmpg123, FluidSynth — LGPL 2.1,\r\nFLAC, Vorbis, Opus — BSD, ModPlug —",
          .fontPx = 15, .colour = Qt::black, .centred = true, .fitText = false},
         {.name = "lbl2", .kind = Kind::Label, .at = {11, 232, 270, 40},
-         .caption = "Название школы сообщит учитель\r\n2026", .fontPx = 15, .colour = colour::windowText,
-         .centred = true, .fitText = false},
+         .caption = "общественное достояние;\r\nшрифт Andika — SIL OFL 1.1.",
+         .fontPx = 15, .colour = colour::windowText, .centred = true, .fitText = false},
     };
 }
 

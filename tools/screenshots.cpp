@@ -1,8 +1,11 @@
 // Renders every screen and state of the program, and every picture alone, to PNG files
-// for review. Runs on Qt's offscreen platform with virtual time and silent sound.
+// for review. Runs on Qt's offscreen platform with virtual time and silent sound, inside
+// OUTDIR, so that everything it writes (the results screens' result file too) lies there.
 //   screenshots OUTDIR [SCALE]
 #include "tests/rig.h"
 
+#include "anim/cycles.h"
+#include "anim/mascot_window.h"
 #include "kit/pictures.h"
 
 #include <QDir>
@@ -58,6 +61,25 @@ QList<QImage> grabSteps(Rig& rig, QWidget* panel, int intervalMs, int steps)
         QApplication::processEvents();
         frames << panel->grab().toImage();
         rig.advance(intervalMs);
+    }
+    return frames;
+}
+
+// From a showing of the mascot window until Kwibo walks in its middle.
+constexpr int kWalkToMiddleMs = 14000;
+
+// The walk one step after another, each shot the stage cut out round the walker as he
+// moves on, so that the sheet shows the steps and not the way across.
+QList<QImage> walkSteps(Rig& rig, anim::MascotWindow& mascot, int steps)
+{
+    const anim::Cycle& walk = anim::MascotWindow::walk();
+    QWidget* stage = mascot.panel(walk.panel);
+    QList<QImage> frames;
+    for (int i = 0; i < steps; ++i) {
+        QApplication::processEvents();
+        const QWidget* walker = mascot.widget(walk.frames.front().picture);
+        frames << stage->grab(QRect(walker->x() - 20, 0, walker->width() + 40, stage->height())).toImage();
+        rig.advance(walk.intervalMs);
     }
     return frames;
 }
@@ -180,23 +202,22 @@ void screens()
             rig.info(i).close();
         }
         rig.mascot().show();
-        rig.advance(3000);
+        rig.advance(kWalkToMiddleMs);
         saveWindow(rig.mascot(), "windows/form6-mascot");
     });
     shot("cycles", [] {
-        struct Cycle { const char* panel; int interval; int steps; };
-        const Cycle cycles[] = {{"pnl_no", 500, 2},   {"pnl_yes", 500, 2}, {"pnl_wait", 1000, 10}, {"pnl21", 1000, 5},
-                                {"pnl22", 200, 8},    {"pnl23", 200, 4},   {"pnl24", 200, 3}};
-        for (const Cycle& c : cycles) {
+        for (const anim::Cycle& c : anim::mainWindowCycles()) {
             Rig rig;
             rig.advance(5000);  // past the first tick of every cycle
-            contactSheet(grabSteps(rig, rig.main().widget(c.panel), c.interval, c.steps),
+            contactSheet(grabSteps(rig, rig.main().widget(c.panel), c.intervalMs, int(c.steps.size())),
                          QString("cycles/%1").arg(c.panel));
         }
+        // Two rounds of the walk in the middle of the window, each step cut out round the walker.
         Rig rig;
-        rig.mascot().show();
-        rig.advance(1000);
-        contactSheet(grabSteps(rig, rig.mascot().client(), 250, 4), "cycles/form6-walk");
+        anim::MascotWindow& mascot = rig.mascot();
+        mascot.show();
+        rig.advance(kWalkToMiddleMs);
+        contactSheet(walkSteps(rig, mascot, 2 * int(anim::MascotWindow::walk().steps.size())), "cycles/form6-walk");
     });
 }
 
@@ -214,7 +235,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: screenshots OUTDIR [SCALE]\n");
         return 2;
     }
-    outDir = QString::fromLocal8Bit(argv[1]);
+    // The results screens write the pupil's result file into the working folder: that is
+    // the output folder, so that a run started in a program's folder replaces no result.
+    outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (!QDir().mkpath(outDir) || !QDir::setCurrent(outDir)) {
+        std::fprintf(stderr, "cannot write into %s\n", qPrintable(outDir));
+        return 1;
+    }
     pictures(1);
     pictures(2);
     screens();

@@ -16,10 +16,12 @@ so the wheels read as rolling forwards (to the right).
 """
 import argparse
 import math
-import os
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "pictures", "form1"))
+import svg
+from penguin import Pose, kwibo
+from svg import Svg, esc
+
+f = svg.num
 
 # name, width, height, vertical shift of the scene, spoke angle (degrees)
 FRAMES = [
@@ -57,28 +59,12 @@ ANDIKA_BOLD_ADVANCE = {
 }
 
 
-def f(v):
-    """A number as short SVG text."""
-    s = "%.2f" % v
-    s = s.rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def gradients():
-    return """<defs>
-<linearGradient id="body" x1="0" y1="0" x2="0" y2="1">
-<stop offset="0" stop-color="#5fb0ff"/><stop offset="0.55" stop-color="%s"/><stop offset="1" stop-color="%s"/>
-</linearGradient>
-<linearGradient id="guard" x1="0" y1="0" x2="0" y2="1">
-<stop offset="0" stop-color="#fff07a"/><stop offset="0.6" stop-color="%s"/><stop offset="1" stop-color="%s"/>
-</linearGradient>
-<linearGradient id="glass" x1="0" y1="0" x2="0" y2="1">
-<stop offset="0" stop-color="#e9f8ff"/><stop offset="1" stop-color="#a6dcf7"/>
-</linearGradient>
-<radialGradient id="hub" cx="0.4" cy="0.35" r="0.7">
-<stop offset="0" stop-color="#e6f7ff"/><stop offset="1" stop-color="%s"/>
-</radialGradient>
-</defs>""" % (BLUE, BLUE_DARK, YELLOW, YELLOW_DARK, HUB)
+def gradients(doc):
+    """The gradients the scene refers to by name."""
+    doc.linear([(0, "#5fb0ff"), (0.55, BLUE), (1, BLUE_DARK)], name="body")
+    doc.linear([(0, "#fff07a"), (0.6, YELLOW), (1, YELLOW_DARK)], name="guard")
+    doc.linear([(0, "#e9f8ff"), (1, "#a6dcf7")], name="glass")
+    doc.radial([(0, "#e6f7ff"), (1, HUB)], 0.4, 0.35, 0.7, name="hub")
 
 
 def wheel(cx, cy, r, angle):
@@ -165,47 +151,14 @@ def coupling(x1, x2, y=127):
             % (f(x1), f(y - 3), f(x2 - x1), YELLOW, INK))
 
 
-def kwibo_face(cx, cy, scale=0.38):
-    """Kwibo's head seen from the front, the same face as on the mascot pictures:
-    dark head, heart-shaped white face patch, big eyes with brows, orange beak,
-    pink cheeks.  Drawn in head units (head radius 64) and scaled down."""
-    ink = "#1b1e2b"
-    p = []
-    # shoulders and the top of the white belly, below the head
-    p.append('<ellipse cx="0" cy="86" rx="80" ry="50" fill="#232a3d" stroke="%s" stroke-width="4"/>' % ink)
-    p.append('<ellipse cx="0" cy="98" rx="46" ry="40" fill="#ffffff"/>')
-    # head with a soft gleam on the crown
-    p.append('<circle cx="0" cy="0" r="64" fill="#232a3d" stroke="%s" stroke-width="4"/>' % ink)
-    p.append('<ellipse cx="-20" cy="-42" rx="20" ry="10" fill="#ffffff" fill-opacity="0.14" transform="rotate(-25 -20 -42)"/>')
-    # white face patch: a heart round the eyes
-    p.append('<path d="M 0 -41.6 C 13.8 -60.3 53 -56.2 56.2 -22.9 C 59.4 8.3 33.9 40.6 0 42.6 '
-             'C -33.9 40.6 -59.4 8.3 -56.2 -22.9 C -53 -56.2 -13.8 -60.3 0 -41.6 Z" '
-             'fill="#ffffff" stroke="%s" stroke-width="2.4" stroke-opacity="0.5"/>' % ink)
-    # cheeks
-    for side in (-1, 1):
-        p.append('<ellipse cx="%s" cy="18" rx="10" ry="6" fill="#ff8ca0" fill-opacity="0.6"/>' % f(side * 37))
-    # eyes, looking a little ahead (to the right), and happy brows
-    for side in (-1, 1):
-        ex, ey = side * 23, -12
-        p.append('<ellipse cx="%s" cy="%s" rx="16.5" ry="20.5" fill="#ffffff" stroke="%s" stroke-width="4"/>'
-                 % (f(ex), f(ey), ink))
-        px, py = ex + 0.3 * 16.5 * 0.38 * 3, ey + 3
-        p.append('<circle cx="%s" cy="%s" r="10" fill="%s"/>' % (f(px), f(py), ink))
-        p.append('<circle cx="%s" cy="%s" r="3.8" fill="#ffffff"/>' % (f(px + 3.6), f(py - 4)))
-        p.append('<circle cx="%s" cy="%s" r="1.6" fill="#ffffff"/>' % (f(px - 3.8), f(py + 3.8)))
-        by = ey - 20.5 - 7
-        p.append('<path d="M %s %s Q %s %s %s %s" fill="none" stroke="%s" stroke-width="5" stroke-linecap="round"/>'
-                 % (f(ex - side * 11), f(by), f(ex), f(by - 6), f(ex + side * 11), f(by + 1), ink))
-    # beak, closed, with the line where its halves meet
-    p.append('<path d="M -16 12 Q 0 2 16 12 Q 9 23 0 32 Q -9 23 -16 12 Z" fill="#ffb52e" '
-             'stroke="%s" stroke-width="4" stroke-linejoin="round"/>' % ink)
-    p.append('<path d="M -12 15 Q 0 21 12 15" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % ink)
-    p.append('<ellipse cx="-6" cy="9" rx="4.5" ry="2" fill="#ffffff" fill-opacity="0.55" transform="rotate(-12 -6 9)"/>')
-    return ('<g transform="translate(%s %s) scale(%s)">\n%s\n</g>'
-            % (f(cx), f(cy), f(scale), "\n".join(p)))
+# Kwibo looks out of the cab window, happy, eyes turned ahead: his head centre at
+# (841, 72), drawn at 0.38 of the mascot pictures' size with finer outlines.
+CAB_KWIBO = Pose(view="bust", brows="happy", gaze=(0.9, 0.12), turn=0.1)
+CAB_SCALE = 0.38
+CAB_GROUND = (841, 72 + 176 * CAB_SCALE)
 
 
-def lorry(angle):
+def lorry(doc, angle):
     out = ['<g>']
     # chassis
     out.append('<rect x="733" y="106" width="166" height="22" rx="6" fill="#27407a" stroke="%s" stroke-width="2.5"/>' % INK)
@@ -218,7 +171,9 @@ def lorry(angle):
     out.append('<path d="M 743 72 L 746 90" stroke="#ffffff" stroke-opacity="0.55" stroke-width="4" stroke-linecap="round"/>')
     # the window: sky-blue glass, with Kwibo behind it
     out.append('<rect x="806" y="46" width="70" height="54" rx="9" fill="url(#glass)"/>')
-    out.append(kwibo_face(841, 72))
+    doc.add("\n".join(out))
+    kwibo(doc, CAB_KWIBO, CAB_GROUND, CAB_SCALE, outline_px=1.5)
+    out = []
     # cab with the window cut out of it (drawn over Kwibo's shoulders)
     cab = ("M 800 112 L 800 46 Q 800 32 814 32 L 872 32 Q 886 32 889 44 L 897 84 "
            "Q 899 92 899 100 L 899 112 Z "
@@ -250,7 +205,7 @@ def lorry(angle):
     out.append(wheel(772, 134, 23, angle))
     out.append(wheel(862, 134, 23, angle))
     out.append('</g>')
-    return "\n".join(out)
+    doc.add("\n".join(out))
 
 
 def title():
@@ -284,27 +239,20 @@ def title():
             % (f(size), "\n".join(shadows), "\n".join(letters)))
 
 
-def esc(ch):
-    return {"&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;"}.get(ch, ch)
-
-
-def banner_svg(width, height, shift, spoke_angle):
-    parts = ['<?xml version="1.0" encoding="UTF-8"?>',
-             '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-             'width="%d" height="%d" viewBox="0 0 %d %d">' % (width, height, width, height),
-             gradients(),
-             '<g transform="translate(0 %s)">' % f(shift)]
+def banner(width, height, shift, spoke_angle):
+    doc = Svg(width, height)
+    gradients(doc)
+    doc.group("translate(0 %s)" % f(shift))
     x0s = [10 + i * 182 for i in range(4)]
     for a, b in zip(x0s, x0s[1:]):
-        parts.append(coupling(a + 160, b + 5))
-    parts.append(coupling(x0s[-1] + 160, 738))
+        doc.add(coupling(a + 160, b + 5))
+    doc.add(coupling(x0s[-1] + 160, 738))
     for x0, cargo in zip(x0s, CARGO):
-        parts.append(wagon(x0, spoke_angle, cargo))
-    parts.append(lorry(spoke_angle))
-    parts.append(title())
-    parts.append('</g>')
-    parts.append('</svg>')
-    return "\n".join(parts) + "\n"
+        doc.add(wagon(x0, spoke_angle, cargo))
+    lorry(doc, spoke_angle)
+    doc.add(title())
+    doc.end()
+    return doc
 
 
 def main():
@@ -316,19 +264,14 @@ def main():
     args = ap.parse_args()
     if args.spoke_angle is not None:
         w, h = (int(v) for v in args.size.split("x"))
-        text = banner_svg(w, h, args.shift, args.spoke_angle)
+        doc = banner(w, h, args.shift, args.spoke_angle)
         if args.output:
-            with open(args.output, "w", encoding="utf-8") as fh:
-                fh.write(text)
+            svg.write_text(args.output, doc.text())
         else:
-            print(text, end="")
+            print(doc.text(), end="")
         return
-    os.makedirs(OUT_DIR, exist_ok=True)
     for name, w, h, shift, angle in FRAMES:
-        path = os.path.join(OUT_DIR, name + ".svg")
-        with open(path, "w", encoding="utf-8") as fh:
-            fh.write(banner_svg(w, h, shift, angle))
-        print("wrote", path)
+        banner(w, h, shift, angle).save("form1", name)
 
 
 if __name__ == "__main__":

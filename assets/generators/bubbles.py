@@ -9,10 +9,8 @@ stands below the bubble.  The text is set in Andika Bold.
     python3 bubbles.py          # writes img_bad, img_norm, img_good, img_best
 """
 import math
-import os
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "pictures", "form1"))
+from svg import Svg
 
 OUTLINE = "#7d92c4"
 OUTLINE_WIDTH = 3.0
@@ -40,7 +38,9 @@ BUBBLES = {
     ),
     "img_norm": dict(
         size=(345, 209), oval=(181, 85, 136, 59), bump=22, bumps=18,
-        tail=[(62, 171, 11), (37, 187, 7), (17, 199, 4.5)],
+        # the waiting mascot's panel, shown with this bubble, covers the picture from
+        # row 192 down at its left: the tail ends above it
+        tail=[(65, 165, 10), (41, 176, 6), (22, 183.5, 3.6)],
         lines=[("Конечно, неплохо,", 28, BLUE, 66, -2),
                ("но могло быть", 28, BLUE, 98, 0),
                ("лучше!", 30, ORANGE, 132, 3)],
@@ -63,11 +63,6 @@ BUBBLES = {
 }
 
 
-def f(v):
-    s = ("%.2f" % v).rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
 def cloud_circles(oval, bump, bumps):
     """The circles whose union is the cloud: a ring of bumps and the oval inside."""
     cx, cy, a, b = oval
@@ -79,63 +74,43 @@ def cloud_circles(oval, bump, bumps):
     return circles
 
 
-def star(x, y, r, tilt):
-    pts = []
+def star(doc, x, y, r, tilt):
+    points = []
     for k in range(10):
         rr = r if k % 2 == 0 else r * 0.45
         t = math.radians(tilt - 90 + 36 * k)
-        pts.append("%s,%s" % (f(x + rr * math.cos(t)), f(y + rr * math.sin(t))))
-    return ('<polygon points="%s" fill="%s" stroke="#d98a00" stroke-width="1.3" stroke-linejoin="round"/>'
-            % (" ".join(pts), STAR))
+        points.append((x + rr * math.cos(t), y + rr * math.sin(t)))
+    doc.polygon(points, fill=STAR, stroke="#d98a00", sw=1.3)
 
 
-def esc(s):
-    return s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
-
-
-def bubble_svg(design):
+def bubble(design):
     w, h = design["size"]
     cx, cy, a, b = design["oval"]
     bumps = cloud_circles(design["oval"], design["bump"], design["bumps"])
-    tail = design["tail"]
-    out = ['<?xml version="1.0" encoding="UTF-8"?>',
-           '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-           'width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h)]
+    doc = Svg(w, h)
 
-    def layer(fill, grow, dx=0.0, dy=0.0, with_tail=True):
-        items = ['<g fill="%s">' % fill]
-        items.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s"/>'
-                     % (f(cx + dx), f(cy + dy), f(a + grow), f(b + grow)))
+    def layer(fill, grow, dx=0.0, dy=0.0):
+        doc.ellipse(cx + dx, cy + dy, a + grow, b + grow, fill=fill)
         for x, y, r in bumps:
-            items.append('<circle cx="%s" cy="%s" r="%s"/>' % (f(x + dx), f(y + dy), f(r + grow)))
-        if with_tail:
-            for x, y, r in tail:
-                rr = r + grow * (r / 10.0 if grow < 0 else 1.0)
-                items.append('<circle cx="%s" cy="%s" r="%s"/>' % (f(x + dx), f(y + dy), f(rr)))
-        items.append('</g>')
-        return "\n".join(items)
+            doc.circle(x + dx, y + dy, r + grow, fill=fill)
+        for x, y, r in design["tail"]:
+            doc.circle(x + dx, y + dy, r + grow * (r / 10.0 if grow < 0 else 1.0), fill=fill)
 
-    out.append(layer(OUTLINE, OUTLINE_WIDTH))           # the outline: everything, a little larger
-    out.append(layer(SHADE, 0.0))                       # pale blue body
-    out.append(layer(WHITE, -4.0, -2.0, -2.5))          # white, leaving a shade at the lower right
+    layer(OUTLINE, OUTLINE_WIDTH)           # the outline: everything, a little larger
+    layer(SHADE, 0.0)                       # pale blue body
+    layer(WHITE, -4.0, -2.0, -2.5)          # white, leaving a shade at the lower right
     for s in design["stars"]:
-        out.append(star(*s))
-    out.append('<g font-family="Andika" font-weight="bold" text-anchor="middle">')
+        star(doc, *s)
+    doc.add('<g font-family="Andika" font-weight="bold" text-anchor="middle">')
     for text, size, colour, y, tilt in design["lines"]:
-        out.append('<text x="%s" y="%s" font-size="%s" fill="%s" transform="rotate(%s %s %s)">%s</text>'
-                   % (f(cx), f(y), f(size), colour, f(tilt), f(cx), f(y - size * 0.35), esc(text)))
-    out.append('</g>')
-    out.append('</svg>')
-    return "\n".join(out) + "\n"
+        doc.text_line(cx, y, text, size, colour, tilt, (cx, y - size * 0.35))
+    doc.end()
+    return doc
 
 
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
     for name, design in BUBBLES.items():
-        path = os.path.join(OUT_DIR, name + ".svg")
-        with open(path, "w", encoding="utf-8") as fh:
-            fh.write(bubble_svg(design))
-        print("wrote", path)
+        bubble(design).save("form1", name)
 
 
 if __name__ == "__main__":

@@ -553,7 +553,7 @@ def img13(w, h):
         circle(182, 24, 14, fill="#ffe14d", stroke="#ffb300", sw=2.5),
         path("M182,2 L182,6 M204,24 L200,24 M166,8 L169,11 M198,8 L195,11 "
              "M160,24 L164,24 M198,40 L195,37", stroke="#ffb300", sw=2.2),
-        path("M20,20 q6,-8 14,-2 q8,-6 14,2 q6,6 -2,8 l-24,0 q-8,-2 -2,-8 Z",
+        path("M12,22 q6,-8 14,-2 q8,-6 14,2 q6,6 -2,8 l-24,0 q-8,-2 -2,-8 Z",
              fill="#ffffff", sw=1.8),
         rect(0, 62, w, 22, fill=sea, stroke=None),
         path("M8,70 q5,-3 10,0 M60,74 q5,-3 10,0 M120,68 q5,-3 10,0", stroke="#ffffff",
@@ -564,16 +564,33 @@ def img13(w, h):
         circle(188, 108, 2, fill="#e0ac4a", stroke=None),
         path("M170,118 l6,-6 l6,6 Z", fill="#ff8fa3", sw=1.6),
     ]
-    scene = [
-        # deck chair legs
-        path("M70,60 L52,124 M132,100 L156,124 M58,102 L146,112", stroke="#8a5429", sw=5),
-        path("M70,60 L52,124 M132,100 L156,124 M58,102 L146,112", stroke="#c98a4b", sw=2),
-    ]
-    cloth = [rect(-40, -74, 80, 138, rx="12", fill="#ffffff", sw=2.5)]
-    for i in (0, 2, 4):
-        cloth.append(rect(-40 + 16 * i, -73, 16, 136, fill="#ff4a3d", stroke=None))
-    cloth.append(rect(-40, -74, 80, 138, rx="12", sw=2.5))
-    cloth.append(path("M-40,-60 L40,-60", stroke="#8a5429", sw=4))
+    # a folding deck chair seen from the side, both feet of each frame on the sand:
+    # the long frame runs from the front foot up to the top of the back, the short
+    # one from the back foot up to the front rail, and the canvas hangs between
+    front, top = (152, 122), (58, 34)
+    back, rail = (64, 122), (140, 84)
+    wood = [(front, top), (back, rail), ((84, 104), (118, 104))]
+    scene = [ellipse(x, 123, 10, 2.5, fill="#c99a4a", stroke=None, opacity="0.6")
+             for x in (front[0], back[0])]
+    for (x1, y1), (x2, y2) in wood:
+        scene.append(line(x1, y1, x2, y2, stroke="#8a5429", sw=5.5))
+        scene.append(line(x1, y1, x2, y2, stroke="#d49a5a", sw=2.5))
+    sling = "M%s,%s Q112,102 %s,%s" % (n(top[0] + 2), n(top[1] + 4), n(rail[0]), n(rail[1]))
+    for col, wd in ((INK, 15), ("#ff4a3d", 12), ("#ffffff", 7), ("#ff4a3d", 2.5)):
+        scene.append(path(sling, stroke=col, sw=wd, stroke_linecap="butt"))
+    for x, y in (top, rail):
+        scene.append(circle(x, y, 3, fill="#d49a5a", sw=1.5))
+    # the penguin lies back along the canvas, a glass of juice on its chest
+    # and the straw up to its beak
+    px, py, ps, rot = 99, 62, 0.56, -56
+
+    def at(u, v):
+        a = math.radians(rot)
+        return (px + ps * (u * math.cos(a) - v * math.sin(a)),
+                py + ps * (u * math.sin(a) + v * math.cos(a)))
+    scene.append(penguin(d, px, py, ps, rot=rot, flap_r=70, flap_l=10, look=(0.3, -0.2)))
+    gx, gy = at(16, 6)
+    bx, by = at(5, -24)
     glass = "".join([
         path("M0,0 L16,0 L13,22 L3,22 Z", fill="#e9f7ff", sw=2),
         path("M1.5,6 L14.5,6 L12.8,21 L3.2,21 Z", fill=juice, stroke=None),
@@ -581,18 +598,11 @@ def img13(w, h):
         circle(16, 1, 5, fill="#ffe14d", sw=1.6),
         path("M13,1 L19,1 M16,-2 L16,4", stroke="#f2b705", sw=1),
     ])
-    scene.append(penguin(d, 108, 76, 0.62, rot=-48, flap_r=8, flap_l=8,
-                         look=(-0.1, -0.3), behind="".join(cloth)))
-    # the glass held on the chest, with a straw up to the beak
-    scene += [
-        g([glass], transform="translate(104,68) rotate(8)"),
-        path("M112,76 L113,58 L99,64", stroke=INK, sw=4.6),
-        path("M112,76 L113,58 L99,64", stroke="#ff5fa2", sw=2.4),
-        path("M128,84 C122,80 116,78 110,76 C108,72 112,68 118,70 C124,74 128,78 128,84 Z",
-             fill="#22242c", sw=2),
-    ]
-    # the chair and its penguin, a little larger than drawn
-    parts.append(g(scene, transform="translate(104,76) scale(1.15) translate(-108,-76)"))
+    scene.append(g([glass], transform="translate(%s,%s) scale(0.8)" % (n(gx - 6), n(gy - 12))))
+    straw = "M%s,%s L%s,%s L%s,%s" % (n(gx + 2), n(gy - 4), n(gx + 4), n(by - 6), n(bx + 2), n(by))
+    scene += [path(straw, stroke=INK, sw=4.2), path(straw, stroke="#ff5fa2", sw=2.2)]
+    # the chair and its penguin a little larger, the feet kept on the sand
+    parts.append(g(scene, transform="translate(116,122) scale(1.15) translate(-108,-122)"))
     return svg(w, h, d, parts)
 
 
@@ -708,9 +718,10 @@ def img3(w, h):
         ("#ffe11f", "Y", 86, 48, -6, dark),
         ("#2b2735", "K", 124, 52, 12, light),
         ("#5ee06a", "", 162, 70, -8, dark),
-        ("#1fc0f0", "", 70, 14, 18, light),
-        ("#f0309a", "", 110, 10, -20, dark),
-        ("#ffe11f", "", 34, 20, -28, light),
+        # the top of the heap stays a few pixels below the picture's top edge
+        ("#1fc0f0", "", 70, 22, 14, light),
+        ("#f0309a", "", 112, 20, -12, dark),
+        ("#ffe11f", "", 32, 30, -20, light),
     ]
     for col, lab, x, y, a, body in carts:
         parts.append(g(ink_cartridge(col, lab, housing=body),
@@ -1038,6 +1049,53 @@ def crenels(x, y, w, teeth, th=18):
     return d
 
 
+# The opaque white answer labels of question 9 lie over the picture's top-left
+# corner: answer 3 over x < 169, y < 20 and answer 4 over x < 122, y < 26 (as
+# rendered; their design sizes give 172 and 122).  A white cloud bank fills that
+# corner, so the labels merge into it; its scalloped edge keeps 9 px or more
+# outside them, and its other edges run off the picture.
+CLOUD_BANK_EDGE = [(0, 70), (46, 60), (94, 54), (136, 44), (172, 34), (198, 18), (214, 0)]
+ANSWER_LABELS_OVER_IMG17 = [(169, 20), (122, 26)]   # right and bottom edges, from x 0, y 0
+
+
+def _clear_of_labels(pts, margin):
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        for k in range(21):
+            x, y = x0 + (x1 - x0) * k / 20.0, y0 + (y1 - y0) * k / 20.0
+            for right, bottom in ANSWER_LABELS_OVER_IMG17:
+                gap = math.hypot(max(0, x - right), max(0, y - bottom))
+                assert gap >= margin, "cloud bank line at %.0f,%.0f too near a label" % (x, y)
+
+
+def _scallops(pts, inset, bulge):
+    """Quadratic arcs between the points, each bulging away from the corner,
+    the whole line moved inset pixels towards the corner."""
+    d = ""
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        L = math.hypot(x1 - x0, y1 - y0)
+        nx, ny = (y1 - y0) / L, -(x1 - x0) / L
+        if nx * (x0 + x1) + ny * (y0 + y1) < 0:
+            nx, ny = -nx, -ny
+        mx, my = (x0 + x1) / 2.0 + nx * (L * bulge - inset), (y0 + y1) / 2.0 + ny * (L * bulge - inset)
+        d += " Q%s,%s %s,%s" % (n(mx), n(my), n(x1 - nx * inset), n(y1 - ny * inset))
+    return d
+
+
+def cloud_bank(col):
+    # the scallops only bulge outwards, so the line through the edge points is
+    # the bank's inner bound: it, and the shaded rim inside it, pass clear of
+    # both labels
+    rim = [(x - 4, y - 6) for x, y in CLOUD_BANK_EDGE]
+    _clear_of_labels(CLOUD_BANK_EDGE, 9)
+    _clear_of_labels(rim, 3)
+    def shape(pts, bulge):
+        return ("M-6,%s L%s,%s" % (n(pts[0][1]), n(pts[0][0]), n(pts[0][1])) +
+                _scallops(pts, 0, bulge) + " L%s,-6 L-6,-6 Z" % n(pts[-1][0]))
+    # a pale blue shade along the edge, white within
+    return (path(shape(CLOUD_BANK_EDGE, 0.45), fill="#d6ecfb", stroke=col, sw=3) +
+            path(shape(rim, 0.3), fill="#ffffff", stroke=None))
+
+
 @picture("img17", 595, 388)
 def img17(w, h):
     # rows below 353 are cut off by the frame, and the two lowest answers lie
@@ -1047,8 +1105,7 @@ def img17(w, h):
         rect(0, 0, w, h, fill="#8fd3ff", stroke=None),
         # sun and clouds
         circle(552, 46, 26, fill="#ffe14d", stroke=OUT, sw=3),
-        path("M40,90 q10,-18 30,-8 q14,-16 32,0 q18,0 14,16 l-70,0 q-14,-2 -6,-8 Z",
-             fill="#ffffff", stroke=OUT, sw=3),
+        cloud_bank(OUT),
         path("M524,140 q8,-14 24,-6 q12,-12 26,0 q14,0 10,12 l-56,0 q-10,-2 -4,-6 Z",
              fill="#ffffff", stroke=OUT, sw=3),
         # hills
@@ -1198,32 +1255,31 @@ def mosaic(scene, w, h, size):
             parts.append(el("rect", x=str(c * size), y=str(r * size),
                             width=str((c2 - c + 1) * size), height=str(size), fill=col))
             c = c2 + 1
-    hi = " ".join("M0,%s H%d" % (n(r * size + 1.5), w) for r in range(rows)) + " " + \
-        " ".join("M%s,0 V%d" % (n(c * size + 1.5), h) for c in range(cols))
+    # thin, half-transparent grout and a faint shadow inside each tile: at 1x
+    # the drawing, not the grid, is what the eye meets
     lo = " ".join("M0,%s H%d" % (n(r * size - 1.5), w) for r in range(1, rows + 1)) + " " + \
         " ".join("M%s,0 V%d" % (n(c * size - 1.5), h) for c in range(1, cols + 1))
-    grout = " ".join("M0,%d H%d" % (r * size, w) for r in range(rows + 1)) + " " + \
-        " ".join("M%d,0 V%d" % (c * size, h) for c in range(cols + 1))
-    parts.append(path(hi, stroke="#ffffff", sw=1, stroke_opacity="0.35",
+    grout = " ".join("M0,%s H%d" % (n(r * size + 0.5), w) for r in range(rows + 1)) + " " + \
+        " ".join("M%s,0 V%d" % (n(c * size + 0.5), h) for c in range(cols + 1))
+    parts.append(path(lo, stroke="#000000", sw=1, stroke_opacity="0.1",
                       stroke_linecap="butt"))
-    parts.append(path(lo, stroke="#000000", sw=1, stroke_opacity="0.18",
+    parts.append(path(grout, stroke="#ffffff", sw=1, stroke_opacity="0.4",
                       stroke_linecap="butt"))
-    parts.append(path(grout, stroke="#f4efe6", sw=1.6, stroke_linecap="butt"))
     return parts
 
 
 def mosaic_girl(sc, cx, top, hair, dress, shoes, left_hand, right_hand, plaits):
     """A child's drawing of a girl: round head, triangle dress, stick arms and legs."""
-    skin = "#ffd3a8"
+    skin = "#f2a774"
     k = 1.45
     def P(x, y):
         return (cx + x * k, top + y * k)
     for lx in (-8, 8):
-        sc.stroke(skin, [P(lx, 76), P(lx, 100)], 8)
+        sc.stroke(skin, [P(lx, 76), P(lx, 100)], 10, 3)
         sc.ellipse(shoes, P(lx * 1.3, 101)[0], P(0, 101)[1], 9, 6, 2)
     sh = P(0, 38)
-    sc.stroke(skin, [(sh[0] - 10, sh[1]), left_hand], 7)
-    sc.stroke(skin, [(sh[0] + 10, sh[1]), right_hand], 7)
+    sc.stroke(skin, [(sh[0] - 10, sh[1]), left_hand], 10, 3)
+    sc.stroke(skin, [(sh[0] + 10, sh[1]), right_hand], 10, 3)
     for hx, hy in (left_hand, right_hand):
         sc.circle(skin, hx, hy, 6)
     sc.poly(dress, [P(0, 30), P(-24, 78), P(24, 78)])
@@ -1247,22 +1303,24 @@ def mosaic_girl(sc, cx, top, hair, dress, shoes, left_hand, right_hand, plaits):
 
 @picture("img28", 391, 293)
 def img28(w, h):
-    sc = Scene("#9ad8ff")
-    # rainbow across the sky
+    sc = Scene("#8fd0fb")
+    # rainbow across the sky, its arch to the left so that the top-right
+    # corner stays open sky for the kite
+    rx, ry = 150, 310
     for i, col in enumerate(["#ff3b30", "#ff9500", "#ffd60a", "#34c759", "#5ac8fa",
                              "#1f5fd0", "#8e44c4"]):
-        sc.band(col, 196, 310, 296 - 10 * (i + 1), 296 - 10 * i)
+        sc.band(col, rx, ry, 280 - 9 * (i + 1), 280 - 9 * i)
     # sun in the corner
-    sc.circle("#ffd21f", 26, 24, 18)
+    sc.circle("#ffd21f", 18, 18, 16)
     for k in range(5):
         a = k * math.pi / 8 + 0.05
-        sc.stroke("#ffd21f", [(26 + 24 * math.cos(a), 24 + 24 * math.sin(a)),
-                              (26 + 34 * math.cos(a), 24 + 34 * math.sin(a))], 5)
-    # clouds
-    for cx, cy in ((56, 150),):
-        sc.ellipse("#ffffff", cx, cy, 30, 13)
-        sc.circle("#ffffff", cx - 10, cy - 10, 13)
-        sc.circle("#ffffff", cx + 10, cy - 12, 15)
+        sc.stroke("#ffd21f", [(18 + 22 * math.cos(a), 18 + 22 * math.sin(a)),
+                              (18 + 31 * math.cos(a), 18 + 31 * math.sin(a))], 5)
+    # a cloud over the foot of the rainbow
+    cx, cy = 38, 124
+    sc.ellipse("#ffffff", cx, cy, 30, 13)
+    sc.circle("#ffffff", cx - 10, cy - 10, 13)
+    sc.circle("#ffffff", cx + 10, cy - 12, 15)
     # grass with flowers
     sc.poly("#4cc25a", [(0, 244), (80, 236), (160, 244), (240, 234), (320, 240),
                         (391, 236), (391, 293), (0, 293)])
@@ -1270,20 +1328,23 @@ def img28(w, h):
                         (356, 282, "#ff3b30"), (372, 256, "#ffd60a"), (86, 256, "#ffffff")):
         sc.circle(col, fx, fy, 6, 1.5)
         sc.circle("#ffd60a" if col != "#ffd60a" else "#ff9500", fx, fy, 2, 3)
-    # the kite, its tail and string
-    kx, ky = 322, 164
-    sc.poly("#ff3b30", [(kx, ky - 28), (kx + 24, ky), (kx, ky)])
-    sc.poly("#ffd60a", [(kx, ky - 28), (kx, ky), (kx - 24, ky)])
-    sc.poly("#ffd60a", [(kx + 24, ky), (kx, ky + 38), (kx, ky)])
-    sc.poly("#ff3b30", [(kx - 24, ky), (kx, ky), (kx, ky + 38)])
-    tail = [(kx, ky + 38), (kx + 14, ky + 50), (kx + 4, ky + 62), (kx + 20, ky + 72)]
+    # the kite high in the open corner, above the hand that holds it, in two
+    # colours the rainbow does not have; its tail flies to the right
+    kx, ky, top, bottom, half = 352, 42, 28, 36, 27
+    navy, pink = "#22307a", "#e0218a"
+    sc.poly(pink, [(kx, ky - top), (kx + half, ky), (kx, ky)], 1.5)
+    sc.poly(navy, [(kx, ky - top), (kx, ky), (kx - half, ky)], 1.5)
+    sc.poly(navy, [(kx + half, ky), (kx, ky + bottom), (kx, ky)], 1.5)
+    sc.poly(pink, [(kx - half, ky), (kx, ky), (kx, ky + bottom)], 1.5)
+    tail = [(kx, ky + bottom), (kx + 14, ky + bottom + 8), (kx + 24, ky + bottom - 2),
+            (kx + 36, ky + bottom + 6)]
     sc.stroke("#2b2735", tail, 3, 2.5)
-    for (bx, by), col in zip(tail[1:], ("#1f5fd0", "#34c759", "#ff6fae")):
+    for (bx, by), col in zip(tail[1:], ("#ffffff", "#ffd60a", "#ffffff")):
         sc.circle(col, bx, by, 5.5, 2.5)
     # two girls; the one on the right holds the kite string
     mosaic_girl(sc, 112, 118, "#7a4621", "#ff6fae", "#d8342c", (74, 150), (162, 186), False)
     mosaic_girl(sc, 210, 118, "#ffb300", "#9b4fd1", "#1f5fd0", (178, 186), (248, 146), True)
-    sc.stroke("#2b2735", [(248, 144), (kx, ky + 38)], 2.5, 3)
+    sc.stroke("#2b2735", [(248, 144), (kx, ky + bottom)], 2.5, 3)
     parts = mosaic(sc, w, h, 8)
     return svg(w, h, None, parts, bg="#f4efe6")
 

@@ -208,11 +208,11 @@ def kwibo(d, sw, wave=False, **_):
     o.append(ellipse(40, 16, 9, 4, fill='#4a5677', fill_opacity='0.7',
                      transform='rotate(-25 40 16)'))
     # white belly and face
+    # (a band of black between them, so the face does not run into the belly)
     white = d.rad('kw_white', [(0, '#ffffff'), (0.75, '#ffffff'), (1, '#d9e2ee')], cy=0.4, r=0.6)
-    o.append(ellipse(50, 68, 21, 24, fill=white, **stroke(sw * 0.6, '#9aa6b8')))
-    o.append(path('M50 22 C43 14 28 17 28 31 C28 44 39 50 50 50 C61 50 72 44 72 31 '
+    o.append(ellipse(50, 72, 20, 20.5, fill=white, **stroke(sw * 0.6, '#9aa6b8')))
+    o.append(path('M50 22 C43 14 28 17 28 31 C28 42 39 47 50 47 C61 47 72 42 72 31 '
                   'C72 17 57 14 50 22 Z', fill=white))
-    o.append(rect(34, 42, 32, 14, fill=white))
     # eyes
     for ex, px in ((41, 42.5), (59, 57.5)):
         o.append(ellipse(ex, 30, 7.5, 9, fill='#ffffff', **stroke(sw * 0.8)))
@@ -916,9 +916,13 @@ def button_face(d, x, y, w, h, selected=False, r=None):
 
 
 def tool_button(d, x, y, w, h, name, fn, selected=False, layout='v', font=None):
-    """One tool: icon over its name ('v') or icon before its name ('h')."""
+    """One tool: icon over its name ('v'), icon before its name ('h') or the
+    icon alone ('icon')."""
     button_face(d, x + 0.5, y + 0.5, w - 1, h - 1, selected)
-    if layout == 'v':
+    if layout == 'icon':
+        isz = min(w, h) * 0.7
+        icon(d, fn, x + (w - isz) / 2.0, y + (h - isz) / 2.0, isz, outline=max(0.7, isz / 22.0))
+    elif layout == 'v':
         fs = font or max(5.5, min(h * 0.22, w * 0.2))
         fs = min(fs, (w - 3) / (0.56 * len(name)))
         isz = min(h - fs - 5, w - 6)
@@ -932,13 +936,14 @@ def tool_button(d, x, y, w, h, name, fn, selected=False, layout='v', font=None):
         d.add(text(x + isz + 9, y + h / 2.0 + fs * 0.36, name, fs, fill='#1d2a4a'))
 
 
-def tool_grid(d, x, y, w, h, cols, selected=None, font=None):
+def tool_grid(d, x, y, w, h, cols, selected=None, font=None, layout='v'):
     """The 14 tools filling a box, in the program's order, row by row."""
     rows = int(math.ceil(len(TOOLS) / float(cols)))
     bw, bh = w / float(cols), h / float(rows)
     for i, (name, fn) in enumerate(TOOLS):
         cx, cy = x + (i % cols) * bw, y + (i // cols) * bh
-        tool_button(d, cx + 1, cy + 1, bw - 2, bh - 2, name, fn, selected == name, font=font)
+        tool_button(d, cx + 1, cy + 1, bw - 2, bh - 2, name, fn, selected == name, layout,
+                    font=font)
 
 
 PALETTE = ['#1a1a1a', '#8a8a8a', '#ffffff', '#e62e2e', '#ff8fb8', '#ff8c1a', '#ffe11a',
@@ -1078,7 +1083,7 @@ WINDOW_BG = '#d4e4f7'
 
 def screen(d, x, y, W, H, canvas_fn, right_fn, hint, tool='Краска', title_h=18, tool_w=70,
            tool_cols=2, right_w=66, colour_h=26, hint_h=30, canvas_bg='#ffffff', tool_font=None,
-           hint_font=None, colour_count=None, colour=3):
+           hint_font=None, colour_count=None, colour=3, tool_layout='v'):
     """The whole Scribbix window; returns where its parts lie.
 
     canvas_fn(d, x, y, w, h) paints the picture; anything it draws past the
@@ -1109,7 +1114,7 @@ def screen(d, x, y, W, H, canvas_fn, right_fn, hint, tool='Краска', title_
                stroke_width=1.0))
     tx, ty, tw, th = g['tools']
     panel(d, tx - 1, ty - 1, tw + 2, th + 2, r=4)
-    tool_grid(d, tx, ty, tw, th, tool_cols, tool, font=tool_font)
+    tool_grid(d, tx, ty, tw, th, tool_cols, tool, font=tool_font, layout=tool_layout)
     rx, ry, rw, rh = g['right']
     panel(d, rx - 1, ry - 1, rw + 2, rh + 2, r=4)
     right_fn(d, rx, ry, rw, rh)
@@ -1226,41 +1231,40 @@ DUCK_WATER = [(0, 72), (10, 68), (20, 72), (30, 68), (40, 72), (50, 68), (60, 72
 
 
 def duck_lines(d, x, y, w, h):
-    """A duck drawn with the line tool: white straight segments on blue."""
+    """A finished duck of straight white segments on blue."""
     s = min(w / 100.0, h / 76.0) * 0.9
     ox = x + (w - 100 * s) / 2.0
     oy = y + (h - 76 * s) / 2.0
     for pts, wd in ((DUCK, 2.6), (DUCK_WING, 2.2), (DUCK_EYE, 2.0), (DUCK_WATER, 2.2)):
         d.add(polyline([(ox + a * s, oy + b * s) for a, b in pts], stroke='#ffffff',
                        stroke_width=wd, stroke_linejoin='round', stroke_linecap='round'))
-    # a little sun of crossing lines; its last ray is still being drawn
+    # a little sun of four crossing lines
     sx, sy, r = ox + 88 * s, oy + 8 * s, 7 * s
-    for a in (0, 45, 90):
+    for a in (0, 45, 90, 135):
         c, si = math.cos(math.radians(a)), math.sin(math.radians(a))
         d.add(line(sx - r * c, sy - r * si, sx + r * c, sy + r * si, stroke='#ffffff',
                    stroke_width=2.0, stroke_linecap='round'))
-    d.add(line(sx + r * 0.7, sy - r * 0.7, sx - r * 0.7, sy + r * 0.7, stroke='#ffffff',
-               stroke_width=2.0, stroke_linecap='round'))
-    d.add(circle(sx - r * 0.7, sy + r * 0.7, 2.4, fill='#ffe11a', stroke=INK, stroke_width=0.8))
+
+
+def empty_options(d, x, y, w, h):
+    """The options column with nothing to choose: only its scroll buttons."""
+    bh = min(w - 4, 14)
+    for top, up in ((y + 1, True), (y + h - 1 - bh, False)):
+        button_face(d, x + 2, top, w - 4, bh)
+        cx, cy = x + w / 2.0, top + bh / 2.0
+        k = -1 if up else 1
+        d.add(poly([(cx - 4, cy - 2 * k), (cx + 4, cy - 2 * k), (cx, cy + 2.5 * k)],
+                   fill='#b9c7dc', stroke='#8ea4c8', stroke_width=0.8))
 
 
 def picture_img23():
+    """The duck of straight lines, with no tool chosen and nothing in the
+    options column, so the window itself does not tell which tool drew it."""
     d = Svg(314, 222)
-    screen(d, 0, 0, 314, 222, duck_lines, lambda d, x, y, w, h: line_widths(d, x, y, w, h),
-           'Тяни мышкой — получится прямая линия!', tool='Линии', title_h=15, tool_w=52,
-           right_w=34, colour_h=18, hint_h=22, canvas_bg='#1f6fe0', colour=2)
+    screen(d, 0, 0, 314, 222, duck_lines, empty_options, 'Что нарисуем дальше?',
+           tool=None, title_h=15, tool_w=52, right_w=34, colour_h=18, hint_h=22,
+           canvas_bg='#1f6fe0', colour=2)
     return d
-
-
-def line_widths(d, x, y, w, h, chosen=2):
-    """The options of the line tool: brushes from thin to thick."""
-    k = 6
-    bh = h / float(k)
-    for i in range(k):
-        by = y + i * bh + 1
-        button_face(d, x + 1, by, w - 2, bh - 2, i == chosen)
-        d.add(line(x + 6, by + bh * 0.7, x + w - 7, by + bh * 0.25, stroke=INK,
-                   stroke_width=1 + i * 1.3, stroke_linecap='round'))
 
 
 def mirror_icon(d, x, y, s):
@@ -1319,7 +1323,7 @@ def snow_with_penguins(d, x, y, w, h):
         n(y + h * 0.6), n(x + w * 0.8), n(y + h * 0.68), n(x + w + 5), n(y + h * 0.58),
         n(x + w + 5), n(y + h + 5), n(x - 5), n(y + h + 5)), fill='#ffffff',
         stroke='#9cc3e6', stroke_width=1.5))
-    place(d, sun, x + w * 0.82, y + h * 0.04, h * 0.2, outline=1.2)
+    place(d, sun, x + w * 0.37, y + h * 0.01, h * 0.17, outline=1.2)
     for u, v, s, fl in ((0.06, 0.52, 0.18, False), (0.2, 0.57, 0.26, True),
                         (0.38, 0.4, 0.52, False), (0.66, 0.57, 0.34, True),
                         (0.85, 0.66, 0.16, False), (0.08, 0.8, 0.14, True),
@@ -1351,26 +1355,30 @@ def callout(d, bx, by, label, tx, ty, fs=12.5, anchor='left'):
 
 
 def picture_img29():
+    """The stamp tool at work.  The question asks which tool made the picture,
+    so nothing in it names the tool: the tool buttons show their icons only
+    and the callouts say what each part is for; their boxes lie on empty sky
+    and snow, clear of every stamp."""
     W, H = 513, 385
     d = Svg(W, H)
     geo = {}
     names = ['kwibo', 'ladybird', 'car', 'flower', 'fish', 'tree', 'house', 'star']
     g = screen(d, 0, 0, W, H, snow_with_penguins,
                lambda d, x, y, w, h: stamp_panel(d, x, y, w, h, names, geo),
-               'Щёлкни по картинке — и пингвин появится там!', tool='Штамп', title_h=20,
-               tool_w=84, right_w=80, colour_h=28, hint_h=34)
+               'Придумай свою зимнюю картинку!', tool='Штамп', title_h=20,
+               tool_w=84, right_w=80, colour_h=28, hint_h=34, tool_layout='icon')
     tx, ty, tw, th = g['tools']
     rows = 7
     bw, bh = tw / 2.0, th / float(rows)
     cx, cy, cw, ch = g['canvas']
-    callout(d, cx + 24, ty + 10, 'Инструмент «Штамп»', tx + bw * 1.8, ty + bh * 0.45)
+    callout(d, cx + 10, cy + 8, 'Инструмент', tx + bw * 1.8, ty + bh * 0.45)
     sx, sy, sw_, sh = geo['choices']
-    callout(d, cx + cw - 10, cy + ch * 0.3, 'Выбор штампа', sx + 4, sy + sh * 0.4,
-            anchor='right')
+    callout(d, cx + cw - 23, cy + 8, 'Выбор картинки', sx + 4, sy + sh * 0.13, anchor='right')
     mx, my, mw, mh = geo['mirror']
-    callout(d, cx + cw - 60, cy + ch * 0.66, 'Зеркало', mx + 3, my + mh * 0.5, anchor='right')
+    callout(d, cx + cw - 16, my + mh * 0.5 - 10.75, 'Зеркало', mx + 3, my + mh * 0.5,
+            anchor='right')
     zx, zy, zw, zh = geo['size']
-    callout(d, cx + cw - 16, cy + ch * 0.86, 'Размер штампа', zx + 4, zy + zh * 0.55,
+    callout(d, cx + cw - 16, zy + zh * 0.55 - 10.75, 'Размер', zx + 4, zy + zh * 0.55,
             anchor='right')
     return d
 
@@ -1745,9 +1753,12 @@ def picture_img24():
                stroke_width=1.0))
     panel(d, 425, 3, 44, ch + 2, r=4)
     shape_buttons(d, 427, 5, 41, ch - 2)
+    # the frame cuts the row at x 425: the swatches are spaced so that the
+    # last one it shows ends whole just inside that edge and the rainbow
+    # button begins just past it
     panel(d, 1, 372, 468, 52, r=6)
-    colour_row(d, 6, 377, 458, 42, chosen=3, gap=3)
-    hint_line(d, 0, 430, W, 30, 'Выбери форму, цвет — и тяни мышкой!')
+    colour_row(d, 6, 377, 441.75, 42, chosen=3, gap=3.75)
+    hint_line(d, 0, 430, W, 30, 'Выбери цвет — и рисуй!')
     return d
 
 

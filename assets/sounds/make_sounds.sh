@@ -3,7 +3,7 @@
 #   no.wav     a falling "uh-oh" for a wrong answer (about 0.7 s)
 #   yes.wav    a rising bell arpeggio for a right answer (about 1 s)
 #   next.wav   a short soft pop for a button click (under 0.1 s)
-#   first.mp3  the opening tune played while the train drives in (about 22 s):
+#   first.mp3  the opening tune played while the train drives in (about 27 s):
 #              a bouncy melody in C major over a bass line, off-beat chords
 #              and a light drum beat
 # WAV files: 16-bit PCM, 44.1 kHz, mono.  Run: bash make_sounds.sh
