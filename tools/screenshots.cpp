@@ -178,8 +178,6 @@ void screens()
     });
     shot("results", [] {
         // A whole test answered with the first answers; the count is then set to the grade's.
-        // The result file and the journal go to a folder of their own, not where the tool runs.
-        const testing_rig::InFolder folder;
         for (int right : {3, 5, 7, 10}) {
             Rig rig;
             rig.startTest("Маша");
