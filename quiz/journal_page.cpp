@@ -35,6 +35,7 @@ const char* const kStyle = R"(
   td.class { white-space: nowrap; }
   td.count { white-space: nowrap; font-weight: bold; text-align: right; }
   .grade { display: inline-block; padding: 1px 9px; border-radius: 11px; font-size: 15px; line-height: 1.3; }
+  /* the grades, named by the bubble the results screen shows for them */
   .img_bad { background: #fde2e1; color: #9b1c1c; }
   .img_norm { background: #fff1c9; color: #6b4800; }
   .img_good { background: #dcf3e0; color: #1d6b2f; }
@@ -90,7 +91,8 @@ QString pupilRow(const JournalRow& r)
 {
     const Grade& g = gradeFor(r.right);
     return QStringLiteral("<tr><td class=\"when\">%1</td><td class=\"name\">%2</td><td class=\"class\">%3</td>"
-                          "<td class=\"grade-cell\"><span class=\"grade %4\">%5</span></td><td class=\"count\">%6 из 10</td></tr>\n")
+                          "<td class=\"grade-cell\"><span class=\"grade %4\">%5</span></td>"
+                          "<td class=\"count\">%6 из 10</td></tr>\n")
         .arg(r.finished.toString(QStringLiteral("dd.MM.yyyy'<br>'HH:mm")), htmlEscaped(shownName(r)),
              htmlEscaped(r.classNo + u' ' + r.classLetter), QString::fromUtf8(g.bubble),
              QString::fromUtf8(g.word), QString::number(r.right));
@@ -104,13 +106,15 @@ struct Tally {
 QString questionRow(const Entry& e, const Tally& t)
 {
     const QString topic = QStringLiteral("<span class=\"topic\" title=\"%1\">%2</span>")
-                              .arg(htmlEscaped(oneLine(e.question)), htmlEscaped(QString::fromUtf8(kTopics[size_t(e.number - 1)])));
+                              .arg(htmlEscaped(oneLine(e.question)),
+                                   htmlEscaped(QString::fromUtf8(kTopics[size_t(e.number - 1)])));
     QString bar, share;
     if (t.asked == 0) {
         bar = QStringLiteral("<span class=\"track\"></span>");
         share = QStringLiteral("<span class=\"none\">не задавался</span>");
     } else {
         const int percent = (200 * t.right + t.asked) / (2 * t.asked);  // rounded half up
+        // Green from three in four right, yellow from one in two, red below.
         const char* level = percent >= 75 ? "high" : percent >= 50 ? "middle" : "low";
         bar = QStringLiteral("<span class=\"track %1\"><span class=\"fill\" style=\"width: %2%\"></span></span>")
                   .arg(QString::fromLatin1(level))
@@ -168,7 +172,8 @@ QByteArray journalPage(const std::vector<JournalRow>& rows)
                        "<title>Журнал результатов</title>\n<style>%1</style>\n</head>\n<body>\n"
                        "<header><h1>Журнал результатов</h1><p>%2</p></header>\n<main>\n"
                        "<section><h2>Ученики, последние сверху</h2>\n<table>\n"
-                       "<thead><tr><th>Дата</th><th>Ученик</th><th>Класс</th><th>Оценка</th><th>Верно</th></tr></thead>\n"
+                       "<thead><tr><th>Дата</th><th>Ученик</th><th>Класс</th><th>Оценка</th><th>Верно</th></tr>"
+                       "</thead>\n"
                        "<tbody>\n%3</tbody>\n</table>\n</section>\n"
                        "<section><h2>Как часто на вопрос ответили верно</h2>\n<ol>\n%4</ol>\n</section>\n"
                        "</main>\n</body>\n</html>\n")

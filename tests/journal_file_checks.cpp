@@ -51,7 +51,10 @@ long processId()
 #endif
 }
 
-std::string lineOf(const std::string& tag, int i) { return tag + " " + std::to_string(i) + " " + std::string(3000, 'x') + "\r\n"; }
+std::string lineOf(const std::string& tag, int i)
+{
+    return tag + " " + std::to_string(i) + " " + std::string(3000, 'x') + "\r\n";
+}
 
 int appendLines(const std::string& tag, int count)
 {

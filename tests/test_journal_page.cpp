@@ -75,24 +75,34 @@ private slots:
     void barPerQuestion_data()
     {
         QTest::addColumn<int>("k");
-        QTest::addColumn<QString>("bar");
-        QTest::newRow("asked thrice, right thrice") << 1 << "track high\"><span class=\"fill\" style=\"width: 100%\"></span></span><span class=\"share high\">100 % <small>3 из 3</small>";
-        QTest::newRow("asked thrice, right twice") << 3 << "track middle\"><span class=\"fill\" style=\"width: 67%\"></span></span><span class=\"share middle\">67 % <small>2 из 3</small>";
-        QTest::newRow("asked thrice, right once") << 4 << "track low\"><span class=\"fill\" style=\"width: 33%\"></span></span><span class=\"share low\">33 % <small>1 из 3</small>";
-        QTest::newRow("asked twice, right once") << 6 << "track middle\"><span class=\"fill\" style=\"width: 50%\"></span></span><span class=\"share middle\">50 % <small>1 из 2</small>";
-        QTest::newRow("asked once, right once") << 15 << "track high\"><span class=\"fill\" style=\"width: 100%\"></span></span><span class=\"share high\">100 % <small>1 из 1</small>";
-        QTest::newRow("asked once, never right") << 12 << "track low\"><span class=\"fill\" style=\"width: 0%\"></span></span><span class=\"share low\">0 % <small>0 из 1</small>";
-        QTest::newRow("never asked") << 20 << "<span class=\"track\"></span><span class=\"none\">не задавался</span>";
+        QTest::addColumn<QString>("level");  // empty: never asked
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("asked thrice, right thrice") << 1 << "high" << 100 << "3 из 3";
+        QTest::newRow("asked thrice, right twice") << 3 << "middle" << 67 << "2 из 3";
+        QTest::newRow("asked thrice, right once") << 4 << "low" << 33 << "1 из 3";
+        QTest::newRow("asked twice, right once") << 6 << "middle" << 50 << "1 из 2";
+        QTest::newRow("asked once, right once") << 15 << "high" << 100 << "1 из 1";
+        QTest::newRow("asked once, never right") << 12 << "low" << 0 << "0 из 1";
+        QTest::newRow("never asked") << 20 << "" << 0 << "";
     }
     void barPerQuestion()
     {
         QFETCH(int, k);
-        QFETCH(QString, bar);
+        QFETCH(QString, level);
+        QFETCH(int, percent);
+        QFETCH(QString, count);
         const QString p = page();
         QCOMPARE(p.count("<li>"), 20);
         const qsizetype at = p.indexOf(QString("<li><span class=\"no\">%1</span>").arg(k));
         QVERIFY(at > 0);
         const QString row = p.mid(at, p.indexOf("</li>", at) - at);
+        const QString bar =
+            level.isEmpty()
+                ? QString("<span class=\"track\"></span><span class=\"none\">не задавался</span>")
+                : QString("<span class=\"track %1\"><span class=\"fill\" style=\"width: %2%\"></span></span>"
+                          "<span class=\"share %1\">%2 % <small>%3</small></span>")
+                      .arg(level, QString::number(percent), count);
         QVERIFY2(row.contains(bar), qPrintable(row));
     }
 

@@ -141,7 +141,8 @@ FileProblem replaceFile(const std::string& path, std::string_view bytes)
     const std::wstring target = wide(path);
     const std::wstring temp = wide(prefix + "." + base + "." + std::to_string(::GetCurrentProcessId()) + ".tmp");
 
-    const HANDLE h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE h =
+        ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return problemFor(::GetLastError());
     DWORD err = writeWhole(h, bytes);
