@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 #include <cstring>
@@ -61,9 +62,18 @@ QString surnameFor(int i, int longSurname)
     return QString::number(i) + (i % 2 ? QString(longSurname, u'ж') : QString());
 }
 
+bool letChildrenGo(const QString& folder)
+{
+    QFile go(folder + "/go");
+    return go.open(QIODevice::WriteOnly);
+}
+
+// Copies started together begin at once: each waits until the folder holds the file "go".
 int appendAsChild(char** argv)
 {
     QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    for (int waited = 0; !QFile::exists("go") && waited < 20000; ++waited)
+        QThread::msleep(1);
     const QString tag = QString::fromLocal8Bit(argv[3]);
     const int count = std::atoi(argv[4]);
     const int longSurname = std::atoi(argv[5]);
@@ -243,13 +253,17 @@ private slots:
     }
 
     // Two copies of the program share a folder and each records 200 tests at the same time,
-    // starting from no journal: one header, 400 whole rows, each copy's rows in its own order.
+    // starting from no journal: one header (without the lock both find the journal empty and
+    // each writes one), 400 whole rows, each copy's rows in its own order, and a page of all.
     void twoCopiesAtOnce()
     {
         QTemporaryDir folder;
         QProcess a, b;
         a.start(QCoreApplication::applicationFilePath(), childArguments(folder.path(), "А", 200, 3000));
         b.start(QCoreApplication::applicationFilePath(), childArguments(folder.path(), "Б", 200, 3000));
+        QVERIFY(a.waitForStarted() && b.waitForStarted());
+        QTest::qSleep(300);
+        QVERIFY(letChildrenGo(folder.path()));
         for (QProcess* p : {&a, &b}) {
             QVERIFY(p->waitForFinished(120000));
             QCOMPARE(p->exitStatus(), QProcess::NormalExit);
@@ -272,7 +286,7 @@ private slots:
         QCOMPARE(next["Б"], 200);
         const QByteArray page = readAll(folder.filePath(quiz::kJournalPageName));
         QCOMPARE(page.count("<tr><td class=\"when\">"), 400);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // "go" too
     }
 
     // A copy killed at random moments while it records tests never damages what was there
@@ -281,6 +295,7 @@ private slots:
     void killedWhileAppending()
     {
         QTemporaryDir folder;
+        QVERIFY(letChildrenGo(folder.path()));
         const QString path = folder.filePath(quiz::kJournalFileName);
         QByteArray before;
         int torn = 0;
