@@ -22,14 +22,16 @@ const char* const kStyle = R"(
   header p { margin: 0; font-size: 19px; color: #333; }
   h2 { font-size: 23px; margin: 0 0 8px; }
   main { display: grid; grid-template-columns: minmax(0, 1.25fr) minmax(0, 1fr); gap: 28px; align-items: start; }
-  @media (max-width: 1000px) { main { grid-template-columns: minmax(0, 1fr); } }
-  table { border-collapse: collapse; width: 100%; }
+  @media (max-width: 1199px) { main { grid-template-columns: minmax(0, 1fr); } }
+  table { border-collapse: collapse; width: 100%; table-layout: fixed; }
+  th.when { width: 94px; }
+  th.class { width: 56px; }
+  th.grade-cell { width: 172px; }
+  th.count { width: 92px; }
   th:last-child { text-align: right; }
   th { text-align: left; font-size: 16px; color: #555; border-bottom: 2px solid #999; padding: 3px 6px; }
   td { padding: 4px 6px; border-bottom: 1px solid #ddd; vertical-align: middle; }
   tbody tr:nth-child(even) { background: #f3f5f9; }
-  td.when, td.class, td.count { width: 1%; }
-  td.grade-cell { width: 10.5em; }
   td.when { white-space: nowrap; font-size: 15px; line-height: 1.25; color: #444; }
   td.name { overflow-wrap: anywhere; }
   td.class { white-space: nowrap; }
@@ -172,8 +174,8 @@ QByteArray journalPage(const std::vector<JournalRow>& rows)
                        "<title>Журнал результатов</title>\n<style>%1</style>\n</head>\n<body>\n"
                        "<header><h1>Журнал результатов</h1><p>%2</p></header>\n<main>\n"
                        "<section><h2>Ученики, последние сверху</h2>\n<table>\n"
-                       "<thead><tr><th>Дата</th><th>Ученик</th><th>Класс</th><th>Оценка</th><th>Верно</th></tr>"
-                       "</thead>\n"
+                       "<thead><tr><th class=\"when\">Дата</th><th>Ученик</th><th class=\"class\">Класс</th>"
+                       "<th class=\"grade-cell\">Оценка</th><th class=\"count\">Верно</th></tr></thead>\n"
                        "<tbody>\n%3</tbody>\n</table>\n</section>\n"
                        "<section><h2>Как часто на вопрос ответили верно</h2>\n<ol>\n%4</ol>\n</section>\n"
                        "</main>\n</body>\n</html>\n")
