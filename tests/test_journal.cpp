@@ -212,7 +212,6 @@ private slots:
     {
         QTest::addColumn<QString>("obstacle");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("read-only folder, no journal yet") << "folder" << "нет права записывать в эту папку или в этот файл";
         QTest::newRow("read-only journal") << "journal" << "нет права записывать в эту папку или в этот файл";
         QTest::newRow("no room for the line") << "room" << QString("ошибка записи (код %1)").arg(EFBIG);
     }
@@ -224,22 +223,15 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(folder.path()), 0755) == 0);
         const QString journal = folder.filePath(quiz::kJournalFileName);
         const QByteArray earlier = quiz::journalLead({}) + quiz::journalLine(pupil("Оля", "Ким"), kFinished);
-        if (obstacle != "folder") {
-            QFile f(journal);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(earlier);
-            f.close();
-            QVERIFY(f.setPermissions(obstacle == "journal" ? QFile::ReadOwner | QFile::ReadOther
-                                                           : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
-                                                                 QFile::WriteOther));
-        }
-        if (obstacle == "folder")
-            QVERIFY(::chmod(QFile::encodeName(folder.path()), 0555) == 0);
+        QFile f(journal);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+        f.close();
+        QVERIFY(::chmod(QFile::encodeName(journal), obstacle == "journal" ? 0444 : 0666) == 0);
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
                     keepArguments(folder.path(), obstacle != "room", obstacle == "room" ? earlier.size() + 100 : 0));
         QVERIFY(child.waitForFinished());
-        QVERIFY(::chmod(QFile::encodeName(folder.path()), 0755) == 0);
         if (child.exitCode() == 3)
             QSKIP("cannot give up root's rights here");
         QCOMPARE(child.exitCode(), 0);
@@ -248,8 +240,8 @@ private slots:
                                "«Журнал результатов.csv» его записать не удалось: %1.\nПапка: %2\n"
                                "Прежние записи журнала не тронуты.")
                            .arg(reason, folder.path()));
-        QCOMPARE(readAll(journal), obstacle == "folder" ? QByteArray() : earlier);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), obstacle == "folder" ? 0 : 1);
+        QCOMPARE(readAll(journal), earlier);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
     // Two copies of the program share a folder and each records 200 tests at the same time,

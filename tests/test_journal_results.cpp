@@ -8,7 +8,13 @@
 #include "quiz/result_file.h"
 #include "quiz/testing/scripted_random.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <cstring>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using quiz::testing::ScriptedRandom;
 using testing_rig::Rig;
@@ -46,6 +52,23 @@ const QByteArray kIvanSeven = QByteArray::fromHex(
     "d0e5e7f3ebfcf2e0f220f0e0e1eef2fb20f120f2e5f1f2eeec0d0a"
     "cfe5f2f0eee220c8e2e0ed2c203322c0220d0a"
     "3720e8e72031300d0a");
+
+// A second run of this program, without root's rights so that permissions hold, in which
+// Иван Петров takes the test in `folder`; it prints what the boxes said. Exit code 3: the
+// rights could not be given up.
+int pupilWithoutRights(char** argv)
+{
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+        return 3;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    QApplication app(argc, argv);
+    QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    Rig rig;
+    takeTest(rig, 7, "Иван", "Петров");
+    const QByteArray told = rig.dialogs.texts().join("\n--\n").toUtf8();
+    return std::fwrite(told.constData(), 1, size_t(told.size()), stdout) == size_t(told.size()) ? 0 : 1;
+}
 
 }  // namespace
 
@@ -100,6 +123,32 @@ private slots:
         QVERIFY(ivan > 0 && ivan < olya && olya < masha);
         QCOMPARE(page.count("<li>"), 20);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    }
+
+    // In a read-only folder whose result file may still be written, the test ends with the
+    // result file complete, and one box says that the journal could not be made there.
+    void readOnlyFolder()
+    {
+        QTemporaryDir folder;
+        QFile result(folder.filePath(quiz::kResultFileName));
+        QVERIFY(result.open(QIODevice::WriteOnly));
+        result.close();
+        QVERIFY(::chmod(QFile::encodeName(result.fileName()), 0666) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder.path()), 0555) == 0);
+        QProcess pupil;
+        pupil.start(QCoreApplication::applicationFilePath(), {"--pupil-in", folder.path()});
+        QVERIFY(pupil.waitForFinished());
+        QVERIFY(::chmod(QFile::encodeName(folder.path()), 0755) == 0);
+        if (pupil.exitCode() == 3)
+            QSKIP("cannot give up root's rights here");
+        QCOMPARE(pupil.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(pupil.readAllStandardOutput()),
+                 QString("Результат теста сохранён в файле «Result_of_test.txt», но в журнал «Журнал результатов.csv» "
+                         "его записать не удалось: нет права записывать в эту папку или в этот файл.\nПапка: %1\n"
+                         "Прежние записи журнала не тронуты.")
+                     .arg(folder.path()));
+        QCOMPARE(readAll(result.fileName()), kIvanSeven);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{quiz::kResultFileName});
     }
 
     // A journal or page that cannot be written: the screen and the result file are already
@@ -160,5 +209,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestJournalResults)
+// The test program is also the pupil's second run: with "--pupil-in FOLDER" it takes one test.
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--pupil-in") == 0)
+        return pupilWithoutRights(argv);
+    QApplication app(argc, argv);
+    TestJournalResults test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_journal_results.moc"
