@@ -20,7 +20,7 @@ const Cycle& MascotWindow::walk()
 }
 
 MascotWindow::MascotWindow(kit::Toolkit& kit, app::MainWindow& main)
-    : kit::Form(kit, QStringLiteral("form6"), QSize(974, 297), QStringLiteral("Пингвин Kwibo")), main_(main)
+    : kit::Form(kit, QStringLiteral("form6"), QSize(974, 297), QStringLiteral("Пингвин Kwibo"), &main), main_(main)
 {
     // The stage's width, 993, is where the walk ends; the grass lies above the walkers' feet.
     kit::Description d{{.name = "pnl1", .kind = Kind::Panel, .at = {-8, -8, 993, 313}}};

@@ -106,14 +106,15 @@ kit::Description conditions()
     };
 }
 
-// Shown, the window takes the main window's input; closed, it gives it back and hides.
+// Owned by the main window. Shown, it takes the main window's input; closed, it gives it
+// back and hides.
 std::unique_ptr<kit::Form> infoWindow(kit::Toolkit& kit, MainWindow& main, const QString& resource, QSize size,
                                       const QString& caption, kit::Form::Placement placement,
                                       const kit::Description& description)
 {
-    auto form = std::make_unique<kit::Form>(kit, resource, size, caption);
+    auto form = std::make_unique<kit::Form>(kit, resource, size, caption, &main);
     form->build(description);
-    form->setPlacement(placement, &main);
+    form->setPlacement(placement);
     form->onShow = [&main] { main.setInputEnabled(false); };
     form->onClose = [&main] { main.setInputEnabled(true); };
     return form;

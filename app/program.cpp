@@ -35,10 +35,19 @@ void prepareApplication()
     QApplication::setFont(kit::captionFont(15));
 }
 
-int runProgram(int argc, char** argv)
+int runProgram()
 {
+    // The program has no command line: Qt is given none of the user's arguments, so that its
+    // own options (-reverse, -style, ...) cannot change the screens. The platform's
+    // environment variables (QT_QPA_PLATFORM and the like) still apply.
+    QByteArray name = kApplicationName.toLatin1();
+    int argc = 1;
+    char* argv[] = {name.data(), nullptr};
     QApplication application(argc, argv);
-    QApplication::setApplicationName(kTitle);
+    // A plain Latin name for the window class (WM_CLASS) and the desktop entry; the title
+    // stays the caption of the windows.
+    QApplication::setApplicationName(kApplicationName);
+    QApplication::setDesktopFileName(kApplicationName);
     prepareApplication();
 
     kit::SteadyClock clock;

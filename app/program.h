@@ -25,6 +25,9 @@ struct Windows {
 // Sets up the application-wide look: the caption font, the style.
 void prepareApplication();
 
-int runProgram(int argc, char** argv);
+// The name the desktop knows the program by: its window class and its desktop entry.
+inline const QString kApplicationName = QStringLiteral("scribbix-test");
+
+int runProgram();
 
 }  // namespace app

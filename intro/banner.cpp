@@ -85,7 +85,9 @@ void Banner::step(int timerIndex)
         w_.timer(timer)->setEnabled(on);
 }
 
-// The drawing of the last step stays on screen; the music plays on to its own end.
+// The drawing of the last step stays on screen; the music plays on to its own end. Nothing
+// is left to skip: a late click on the skip label would move the train back and stop the
+// music that plays on into registration.
 void Banner::endOfSlide()
 {
     for (const char* timer : {"tmr1", "tmr2", "tmr3"})
@@ -93,6 +95,7 @@ void Banner::endOfSlide()
     w_.show("btn3");
     w_.show("lbl105");
     w_.action("N8")->setEnabled(true);
+    w_.hide("lbl103");
 }
 
 // The skip. The music stops last, so that a player that never opened cannot leave the
@@ -111,15 +114,13 @@ void Banner::lbl103Click()
         w_.sounds.mp1.stop();
 }
 
-// On to registration. The skip label goes with the banner: a late click on it would
-// otherwise lead back to registration with the test already under way.
+// On to registration. The skip label is gone already, hidden by the skip or by the arrival.
 void Banner::btn3Click()
 {
     w_.hide("pnl_first");
     w_.show("pnl_second");
     w_.hide("btn3");
     w_.show("btn4");
-    w_.hide("lbl103");
     kit::playIfEnabled(w_.sounds.mp_click);
 }
 

@@ -3,8 +3,6 @@
 #include "app/main_window.h"
 #include "kit/fonts.h"
 
-#include <QEvent>
-
 #include <array>
 
 namespace intro {
@@ -64,33 +62,9 @@ bool nameKey(char16_t code)
 // The digits "1" to "9" only: no "0", no Backspace, no Ctrl+V.
 bool classDigitKey(char16_t code) { return code >= u'1' && code <= u'9'; }
 
-// The banner's "Далее" holds the focus when it is hidden; the focus then rests on the
-// window's own surface, which takes no keys, rather than moving on to the first field.
-// Clearing the focus would not do: a window that is activated again without a focus
-// widget gives the focus to the first field of its Tab order.
-class FocusKeeper : public QObject {
-public:
-    FocusKeeper(QWidget* button, QWidget* rest) : button_(button), rest_(rest) { button_->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        // focusWidget(), not hasFocus(): the window need not be the active one just now.
-        if (watched == button_ && e->type() == QEvent::Hide && button_->window()->focusWidget() == button_)
-            rest_->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-
-private:
-    QWidget* button_;
-    QWidget* rest_;
-};
-
 }  // namespace
 
 Registration::Registration(app::MainWindow& w) : w_(w) {}
-
-Registration::~Registration() = default;
 
 void Registration::addComponents(kit::Description& d) const
 {
@@ -126,7 +100,6 @@ void Registration::wire()
     const std::array<const char*, 6> tabOrder{"edt1", "edt2", "edt3", "edt4", "btn2", "btn4"};
     for (size_t i = 0; i + 1 < tabOrder.size(); ++i)
         QWidget::setTabOrder(w_.widget(tabOrder[i]), w_.widget(tabOrder[i + 1]));
-    focusKeeper_ = std::make_unique<FocusKeeper>(w_.widget("btn3"), w_.client());
 }
 
 bool Registration::edt1KeyPress(char16_t code) { return nameKey(code); }

@@ -5,10 +5,6 @@
 
 #include "kit/form.h"
 
-#include <QObject>
-
-#include <memory>
-
 namespace app { class MainWindow; }
 
 namespace intro {
@@ -16,7 +12,6 @@ namespace intro {
 class Registration {
 public:
     explicit Registration(app::MainWindow& w);
-    ~Registration();
     void addComponents(kit::Description& d) const;
     void wire();
 
@@ -30,7 +25,6 @@ public:
 
 private:
     app::MainWindow& w_;
-    std::unique_ptr<QObject> focusKeeper_;
 };
 
 }  // namespace intro

@@ -8,16 +8,26 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace kit {
 
-Form::Form(Toolkit& kit, QString resourceName, QSize clientSize, QString caption)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowCloseButtonHint),
-      kit_(kit), resourceName_(std::move(resourceName)), client_(new Panel(this))
+namespace {
+// System menu and close box only, no minimise or maximise box. An owned window is a dialog
+// of its owner: transient for it on X11, so the window manager keeps it above the owner.
+Qt::WindowFlags frameFlags(bool owned)
+{
+    return (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+}
+}  // namespace
+
+Form::Form(Toolkit& kit, QString resourceName, QSize clientSize, QString caption, Form* owner)
+    : QMainWindow(owner, frameFlags(owner != nullptr)), kit_(kit), resourceName_(std::move(resourceName)),
+      client_(new Panel(this))
 {
     setWindowTitle(caption);
     setWindowIcon(QIcon(loadPicture(QStringLiteral("common"), QStringLiteral("icon"))));
@@ -202,22 +212,30 @@ QAction* Form::addBarCommand(const QString& name, const QString& caption, std::f
     return a;
 }
 
-void Form::setPlacement(Placement placement, QWidget* owner)
-{
-    placement_ = placement;
-    owner_ = owner;
-}
-
 void Form::placeFirstTime()
 {
     if (placed_)
         return;
     placed_ = true;
     QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
-    if (placement_ == Placement::CentredOverOwner && owner_)
-        area = owner_->frameGeometry();
+    if (placement_ == Placement::CentredOverOwner && parentWidget())
+        area = parentWidget()->frameGeometry();
     const QSize size = frameGeometry().size().expandedTo(sizeHint());
-    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    move(area.center() - QPoint(size.width() / 2, size.height() / 2) + unframedShift());
+}
+
+// Before its first showing the window has no frame yet and is placed by its client area. Its
+// frame will be like its owner's, a title bar on top: so that the whole window is centred,
+// the client area stands half the difference between the frame's edges off the centre.
+QPoint Form::unframedShift() const
+{
+    const QWidget* owner = parentWidget();
+    if (!owner || frameGeometry() != geometry())
+        return {};
+    const QRect frame = owner->frameGeometry();
+    const QRect client = owner->geometry();
+    return QPoint((client.left() - frame.left()) - (frame.right() - client.right()),
+                  (client.top() - frame.top()) - (frame.bottom() - client.bottom())) / 2;
 }
 
 void Form::showEvent(QShowEvent* e)
@@ -235,26 +253,89 @@ void Form::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-bool Form::eventFilter(QObject* watched, QEvent* e)
+std::vector<Form*> Form::shownOwnedWindows() const
 {
-    if (inputEnabled_ || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
-        return false;
+    std::vector<Form*> shown;
+    for (Form* owned : findChildren<Form*>(QString(), Qt::FindDirectChildrenOnly))
+        if (owned->isVisible())
+            shown.push_back(owned);
+    return shown;
+}
+
+// As a desktop does for a disabled owner: what the pupil meant for it goes to the window
+// that holds it off, even when that one was minimised or lay behind.
+void Form::bringOwnedWindowsForward()
+{
+    for (Form* owned : shownOwnedWindows()) {
+        if (owned->isMinimized())
+            owned->showNormal();
+        owned->raise();
+        owned->activateWindow();
+    }
+}
+
+void Form::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && isMinimized()) {
+        for (Form* owned : shownOwnedWindows())
+            owned->showMinimized();
+    } else if (e->type() == QEvent::ActivationChange && isActiveWindow() && !inputEnabled_) {
+        bringOwnedWindowsForward();
+    }
+}
+
+// Qt hands the focus of a hidden control on to the next one in the Tab order, so a Space or
+// Enter meant for a button that has just hidden itself would press the next one (the exit).
+// focusWidget(), not hasFocus(): the window need not be the active one just now. Clearing the
+// focus would not do: a window activated again without a focus widget gives the focus to the
+// first control of its Tab order.
+void Form::keepFocusOnSurface(QWidget* hidden)
+{
+    QWidget* focus = focusWidget();
+    if (focus && focus != client_ && (focus == hidden || hidden->isAncestorOf(focus)))
+        client_->setFocus(Qt::OtherFocusReason);
+}
+
+// Input to a held-off window goes nowhere but brings its owned window forward.
+bool Form::swallowed(QEvent* e)
+{
     switch (e->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
+    case QEvent::Close:
+        bringOwnedWindowsForward();
+        break;
+    case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:
     case QEvent::Shortcut:
     case QEvent::ShortcutOverride:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
-    case QEvent::Close:
-        e->ignore();
-        return true;
+        break;
     default:
         return false;
     }
+    e->ignore();
+    return true;
+}
+
+// The platform's input reaches the window's QWindow first and is swallowed there, before Qt
+// gives a clicked control the focus (a swallowed click must not leave the focus on the exit
+// button). What is sent to a control directly is swallowed at the control.
+bool Form::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == static_cast<QObject*>(windowHandle()))
+        return !inputEnabled_ && swallowed(e);
+    if (!watched->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (w->window() != this)
+        return false;
+    if (e->type() == QEvent::Hide && !e->spontaneous() && w != this)
+        keepFocusOnSurface(w);
+    return !inputEnabled_ && swallowed(e);
 }
 
 }  // namespace kit

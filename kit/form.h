@@ -56,11 +56,15 @@ struct Component {
 
 using Description = std::vector<Component>;
 
+// An owned window (one given an owner) belongs to its owner as a desktop's dialog does: the
+// window manager keeps it above the owner, it shares the owner's task-bar entry and goes
+// down with it when the owner is minimised. While the owner is held off, any click, key or
+// close request to it, or its activation, brings the shown owned window forward instead.
 class Form : public QMainWindow {
 public:
     enum class Placement { CentredOnDesktop, CentredOverOwner };
 
-    Form(Toolkit& kit, QString resourceName, QSize clientSize, QString caption);
+    Form(Toolkit& kit, QString resourceName, QSize clientSize, QString caption, Form* owner = nullptr);
     ~Form() override;
 
     Toolkit& kit() const { return kit_; }
@@ -96,12 +100,14 @@ public:
     QAction* addBarCommand(const QString& name, const QString& caption, std::function<void()> handler);
 
     // A disabled window takes no clicks, keys or menu and cannot be closed by its close box;
-    // its controls look as before and its timers go on.
+    // its controls look as before and its timers go on. A control hidden while it holds the
+    // focus leaves it on the window's surface, which takes no keys, whether or not the window
+    // is disabled.
     void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
     bool inputEnabled() const { return inputEnabled_; }
 
     // Where the window goes the first time it is shown; later it opens where it was left.
-    void setPlacement(Placement placement, QWidget* owner = nullptr);
+    void setPlacement(Placement placement) { placement_ = placement; }
 
     std::function<void()> onShow;   // before the window is drawn
     std::function<void()> onClose;  // when closed by the user or the program; the window hides
@@ -112,12 +118,18 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QWidget* create(const Component& c);
     template <class T> T* typed(const QString& name) const;
     void placeFirstTime();
+    QPoint unframedShift() const;
+    bool swallowed(QEvent* e);
+    void keepFocusOnSurface(QWidget* hidden);
+    std::vector<Form*> shownOwnedWindows() const;
+    void bringOwnedWindowsForward();
 
     Toolkit& kit_;
     QString resourceName_;
@@ -129,7 +141,6 @@ private:
     bool inputEnabled_ = true;
     bool placed_ = false;
     Placement placement_ = Placement::CentredOnDesktop;
-    QWidget* owner_ = nullptr;
 };
 
 }  // namespace kit

@@ -167,10 +167,20 @@ Button::Button(QWidget* parent) : QPushButton(parent)
     });
 }
 
+// A desktop button leaves a small gap between its glyph and its caption. The style leaves
+// only 4 px after the icon, and our glyphs fill their 16×16 square to the edge, so the icon
+// carries a transparent strip of 2 px more on its right.
 void Button::setGlyph(const QPixmap& glyph)
 {
-    setIcon(QIcon(glyph));
-    setIconSize(QSize(16, 16));
+    constexpr int kGlyphPx = 16;
+    constexpr int kGapPx = 2;
+    const qreal ratio = glyph.devicePixelRatio();
+    QPixmap icon(QSize(kGlyphPx + kGapPx, kGlyphPx) * ratio);
+    icon.setDevicePixelRatio(ratio);
+    icon.fill(Qt::transparent);
+    QPainter(&icon).drawPixmap(0, 0, glyph);
+    setIcon(QIcon(icon));
+    setIconSize(QSize(kGlyphPx + kGapPx, kGlyphPx));
 }
 
 // ---- Edit

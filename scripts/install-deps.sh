@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the program and its tests need, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins libsdl2-mixer-dev
-          fonts-sil-andika qt6-translations-l10n xvfb xauth xdotool)
+          fonts-sil-andika qt6-translations-l10n xvfb xauth xdotool openbox x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

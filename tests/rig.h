@@ -33,6 +33,8 @@ struct Rig {
     app::MainWindow& main() { return *windows->main; }
     kit::Form& info(int i) { return *windows->info[size_t(i)]; }
     anim::MascotWindow& mascot() { return *windows->mascot; }
+    // A window the menu opens: an information window by its index, -1 the mascot window.
+    kit::Form& menuWindow(int index) { return index < 0 ? static_cast<kit::Form&>(mascot()) : info(index); }
 
     void advance(qint64 ms) { clock.advance(scheduler, ms); }
 
@@ -72,6 +74,18 @@ struct Rig {
     int eventLoopEnds = 0;
     std::vector<int> processEnds;
 };
+
+// One row per window the menu opens: its menu item, and its index for Rig::menuWindow.
+inline void addMenuWindowRows()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("index");
+    QTest::newRow("TForm2") << "N5" << 0;
+    QTest::newRow("TForm3") << "N4" << 1;
+    QTest::newRow("TForm4") << "N6" << 2;
+    QTest::newRow("TForm5") << "N7" << 3;
+    QTest::newRow("TForm6") << "N8" << -1;
+}
 
 // A fresh empty folder made the current one for as long as this lives: the program writes
 // its files there.

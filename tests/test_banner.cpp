@@ -158,14 +158,29 @@ private slots:
         QVERIFY(rig.audio.sounding("first.mp3"));
     }
 
-    // After the slide ends by itself the skip label disappears with the banner screen.
-    void skipLabelLeavesWithTheBanner()
+    // When the slide ends by itself nothing is left to skip: the skip label hides at the
+    // arrival, and a click where it stood neither moves the train back nor stops the music.
+    void skipLabelHidesAtTheArrival()
     {
         Rig rig;
-        rig.advance(23000);
-        QVERIFY(rig.main().shown("lbl103"));
+        auto& w = rig.main();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QPoint where = w.widget("lbl103")->mapTo(&w, w.widget("lbl103")->rect().center());
+        rig.advance(21000);
+        QVERIFY(!w.shown("btn3"));
+        QVERIFY(w.shown("lbl103"));
+        while (!w.shown("btn3"))
+            rig.advance(250);
+        QVERIFY(!w.shown("lbl103"));
+        const int arrived = left(w);
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, where);
+        QCOMPARE(left(w), arrived);
+        QVERIFY(rig.audio.sounding("first.mp3"));
+        QVERIFY(!rig.audio.log.contains("pause first.mp3"));
         rig.click("btn3");
-        QVERIFY(!rig.main().shown("lbl103"));
+        QVERIFY(w.shown("pnl_second"));
+        QVERIFY(rig.audio.sounding("first.mp3"));  // the music plays on into registration
     }
 
     // With no player opened at start-up, the skip does everything but the stop, then shows

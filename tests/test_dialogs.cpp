@@ -81,6 +81,28 @@ private slots:
         QVERIFY(modal);
         QVERIFY2(ticks >= 5, qPrintable(QString("only %1 ticks while the box was open").arg(ticks)));
     }
+
+    // A box is wide enough that a title bar can show its whole caption beside the window
+    // icon and the buttons: the caption in bold, and room for four 20 px buttons besides.
+    void boxShowsItsWholeCaption()
+    {
+        const QString title = "Тест \"Графический редактор Scribbix\"";
+        int width = 0;
+        int needed = 0;
+        QTimer::singleShot(200, [&] {
+            if (QWidget* open = QApplication::activeModalWidget()) {
+                QFont bold = open->font();
+                bold.setBold(true);
+                needed = QFontMetrics(bold).horizontalAdvance(title) + 4 * 20;
+                width = open->width();
+                open->close();
+            }
+        });
+        kit::QtDialogs dialogs;
+        dialogs.errorBox(title, "No MCI device open.");
+        QVERIFY(needed > 0);
+        QVERIFY2(width >= needed, qPrintable(QString("%1 px wide, %2 px needed").arg(width).arg(needed)));
+    }
 };
 
 QTEST_MAIN(TestDialogs)

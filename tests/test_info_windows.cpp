@@ -346,16 +346,7 @@ private slots:
     // On a question screen, while an information window or the mascot window is open, a click
     // on any answer or on "Следующий вопрос" changes nothing and sounds nothing; once it is
     // closed the same click is answered.
-    void answersHeldOffWhileOpen_data()
-    {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("index");  // of the information window; -1: the mascot window
-        QTest::newRow("TForm2") << "N5" << 0;
-        QTest::newRow("TForm3") << "N4" << 1;
-        QTest::newRow("TForm4") << "N6" << 2;
-        QTest::newRow("TForm5") << "N7" << 3;
-        QTest::newRow("TForm6") << "N8" << -1;
-    }
+    void answersHeldOffWhileOpen_data() { testing_rig::addMenuWindowRows(); }
     void answersHeldOffWhileOpen()
     {
         QFETCH(QString, item);
@@ -380,7 +371,7 @@ private slots:
         QCOMPARE(w.state.right_count, 0);
         QCOMPARE(rig.audio.log, QStringList{});
 
-        kit::Form& open = index < 0 ? static_cast<kit::Form&>(rig.mascot()) : rig.info(index);
+        kit::Form& open = rig.menuWindow(index);
         QVERIFY(open.isVisible());
         open.close();
         rig.click(e.answers[size_t(e.right - 1)].label);

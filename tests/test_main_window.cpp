@@ -8,6 +8,8 @@ using testing_rig::Rig;
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { app::prepareApplication(); }
+
     // A fixed window of client area 1022×623 with only the system menu and the close box.
     void windowFrame()
     {
@@ -133,6 +135,44 @@ private slots:
         // Pictures lie in their creation order: the waving mascot's come raised, higher, out.
         QCOMPARE(rig.main().stackingOrder("pnl24"), (QStringList{"img58", "img59", "img57"}));
         QCOMPARE(rig.main().stackingOrder("pnl_first"), (QStringList{"img38", "img36", "img37", "lbl105"}));
+    }
+
+    // The 16×16 picture stands left of the caption with the small gap of a desktop button:
+    // at least 5 clear columns between the picture's last coloured one and the caption's ink.
+    void glyphGap_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char* b : {"btn1", "btn2", "btn3", "btn4", "btn5"})
+            QTest::newRow(b) << b;
+    }
+    void glyphGap()
+    {
+        QFETCH(QString, button);
+        Rig rig;
+        QWidget* b = rig.main().widget(button);
+        b->show();
+        // Inside the button's frame; the picture and the caption are centred together, so the
+        // picture lies in the left half.
+        const QImage img = b->grab().toImage().copy(4, 4, b->width() - 8, b->height() - 8);
+        const auto coloured = [&](int x, int y) {
+            return img.pixelColor(x, y).hsvSaturation() > 100 && img.pixelColor(x, y).value() > 60;
+        };
+        const auto ink = [&](int x, int y) {
+            return img.pixelColor(x, y).value() < 200 && img.pixelColor(x, y).hsvSaturation() < 30;
+        };
+        int glyphRight = -1;
+        for (int x = 0; x < img.width() / 2; ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (coloured(x, y))
+                    glyphRight = x;
+        int textLeft = -1;
+        for (int x = glyphRight + 1; x < img.width() && textLeft < 0; ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (ink(x, y))
+                    textLeft = x;
+        QVERIFY(glyphRight > 0);
+        QVERIFY(textLeft > glyphRight);
+        QVERIFY2(textLeft - glyphRight - 1 >= 5, qPrintable(QString("gap %1 px").arg(textLeft - glyphRight - 1)));
     }
 
     // Every exit ends the program at once with exit code 0, asking nothing, from any screen.

@@ -1,0 +1,119 @@
+// The four information windows and the mascot window belong to the main window: transient
+// for it, brought forward (restored, raised, activated) by whatever the pupil does to the
+// held-off main window, and minimised along with it.
+#include "rig.h"
+
+#include <QWindow>
+
+using testing_rig::Rig;
+
+namespace {
+
+// The banner skipped, so that the mascot window can be opened too; then the window of the
+// row opened from the menu.
+kit::Form& openRowWindow(Rig& rig)
+{
+    QFETCH(QString, item);
+    QFETCH(int, index);
+    rig.click("lbl103");
+    rig.main().action(item)->trigger();
+    return rig.menuWindow(index);
+}
+
+}  // namespace
+
+class TestOwnedWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { app::prepareApplication(); }
+
+    // A dialog of the main window, transient for it, with no minimise or maximise box; the
+    // main window itself is nobody's.
+    void ownedByTheMainWindow_data() { testing_rig::addMenuWindowRows(); }
+    void ownedByTheMainWindow()
+    {
+        Rig rig;
+        auto& w = rig.main();
+        kit::Form& owned = openRowWindow(rig);
+        QVERIFY(QTest::qWaitForWindowExposed(&owned));
+        QCOMPARE(owned.parentWidget(), &w);
+        QCOMPARE(owned.windowType(), Qt::Dialog);
+        QCOMPARE(owned.windowHandle()->transientParent(), w.windowHandle());
+        QVERIFY(!(owned.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(w.windowType(), Qt::Window);
+        QCOMPARE(w.windowHandle()->transientParent(), nullptr);
+    }
+
+    // A click (on the exit button, of all places), a key, a close request or the activation
+    // of the held-off main window brings the open window forward, from minimised too; the
+    // main window's focus stays where it was, so that no later Space presses the exit.
+    void heldOffMainWindowBringsItForward_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("minimised");
+        for (const char* input : {"click", "key", "close", "activation"})
+            for (bool minimised : {false, true})
+                QTest::newRow(qPrintable(QString("%1%2").arg(input, minimised ? ", minimised" : "")))
+                    << input << minimised;
+    }
+    void heldOffMainWindowBringsItForward()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, minimised);
+        Rig rig;
+        auto& w = rig.main();
+        rig.click("lbl103");  // "Далее" comes up, and the focus is off the exit button
+        w.widget("btn3")->setFocus();
+        w.action("N6")->trigger();
+        kit::Form& owned = rig.info(2);
+        QVERIFY(QTest::qWaitForWindowExposed(&owned));
+        QWidget* exit = w.widget("btn2");
+        QWidget* focusBefore = w.focusWidget();
+        QVERIFY(focusBefore != exit);
+        if (minimised)
+            owned.showMinimized();
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!owned.isActiveWindow());
+
+        if (input == "click")
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, exit->mapTo(&w, exit->rect().center()));
+        else if (input == "key")
+            QTest::keyClick(w.windowHandle(), Qt::Key_Space);
+        else if (input == "close")
+            QVERIFY(!w.close());
+        else
+            QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&owned));
+        QVERIFY(!owned.isMinimized());
+        QVERIFY(owned.isVisible());
+        QCOMPARE(w.focusWidget(), focusBefore);
+        QCOMPARE(rig.eventLoopEnds, 0);
+
+        owned.close();
+        QVERIFY(w.inputEnabled());
+        QTest::keyClick(w.windowHandle(), Qt::Key_Space);
+        QCOMPARE(rig.eventLoopEnds, 0);
+    }
+
+    // Minimising the main window takes the open window with it; neither comes back alone.
+    void minimisedWithTheMainWindow_data() { testing_rig::addMenuWindowRows(); }
+    void minimisedWithTheMainWindow()
+    {
+        Rig rig;
+        auto& w = rig.main();
+        kit::Form& owned = openRowWindow(rig);
+        QVERIFY(QTest::qWaitForWindowExposed(&owned));
+        kit::Form& other = rig.menuWindow(&owned == &rig.info(0) ? 1 : 0);
+        w.showMinimized();
+        QVERIFY(owned.isMinimized());
+        QVERIFY(owned.isVisible());
+        QVERIFY(!other.isVisible());  // only the open one goes along
+        w.showNormal();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&owned));
+        QVERIFY(!owned.isMinimized());
+    }
+};
+
+QTEST_MAIN(TestOwnedWindows)
+#include "test_owned_windows.moc"

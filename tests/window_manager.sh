@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# The real program under a real window manager (openbox), read through the window manager's
+# own view of the windows (xprop, xwininfo):
+# - the window class is a plain Latin name, whatever Qt options the command line carries;
+# - the four information windows and the mascot window are transient for the main window,
+#   stand where they belong, and come forward (restored, raised, active) when the held-off
+#   main window is clicked, also after being minimised or minimised along with it;
+# - every window, message boxes included, asks for no minimise and no maximise box;
+# - Space and Enter after a button that hid itself leave the program running.
+# usage: window_manager.sh PROGRAM SOUNDS_DIR   (on an X display without a window manager)
+set -u
+program=$(readlink -f "$1") sounds=$(readlink -f "$2")
+work=$(mktemp -d)
+cp "$sounds"/*.wav "$sounds"/*.mp3 "$work"/
+openbox --sm-disable &
+wm=$!
+pid=
+trap 'kill $pid $wm 2>/dev/null; rm -rf "$work"' EXIT
+
+failed=0
+check() {  # description, then the command that must succeed
+  local what=$1; shift
+  if "$@"; then echo "PASS $what"; else echo "FAIL $what"; failed=$((failed + 1)); fi
+}
+until_true() {  # retries the command for up to 5 s
+  for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+prop() {  # window (or root), property
+  if [ "$1" = root ]; then xprop -root "$2"; else xprop -id "$1" "$2"; fi | sed 's/^[^=]*= //'
+}
+hex() { printf '0x%x' "$1"; }
+geometry() {  # left top width height of the window's client area on the screen
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+                           /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+click() {  # at client coordinates of the main window, whose menu bar is 30 px high
+  local x y w h
+  read -r x y w h < <(geometry "$main")
+  xdotool mousemove $((x + $1)) $((y + 30 + $2)) sleep 0.2 click 1 sleep 0.4
+}
+window_named() { hex "$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)"; }
+active_is() { [ "$(prop root _NET_ACTIVE_WINDOW | sed 's/.*# //')" = "$1" ]; }
+state_is() { xprop -id "$1" WM_STATE | grep -q "window state: $2"; }
+above_main() {  # the window lies above the main window in the window manager's stacking
+  prop root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ' ' | tr ',' '\n' |
+    awk -v main="$main" -v owned="$1" '$0 == main {m = NR} $0 == owned {o = NR} END {exit !(m && o > m)}'
+}
+running() { kill -0 "$pid" 2>/dev/null; }
+near() { [ $(($1 - $2)) -le 2 ] && [ $(($2 - $1)) -le 2 ]; }
+frame_centre() {  # of the window with the frame the window manager gave it
+  local x y w h l r t b
+  read -r x y w h < <(geometry "$1")
+  read -r l r t b < <(prop "$1" _NET_FRAME_EXTENTS | tr -d ',')
+  echo $((x - l + (l + w + r) / 2)) $((y - t + (t + h + b) / 2))
+}
+centred_over() {  # window, then the centre its frame should stand on
+  local cx cy
+  read -r cx cy < <(frame_centre "$1")
+  near "$cx" "$2" && near "$cy" "$3"
+}
+no_box_hints() { [ "$(prop "$1" _MOTIF_WM_HINTS)" = "0x3, 0x26, 0x1e, 0x0, 0x0" ]; }
+
+cd "$work"
+sleep 1
+SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" -name other -reverse &
+pid=$!
+main=$(hex "$(timeout 20 xdotool search --sync --onlyvisible --name 'Scribbix' | head -n 1)")
+[ "$main" != 0x0 ] || { echo "FAIL no main window"; exit 1; }
+sleep 1
+read -r sw sh < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+xdotool windowmove "$main" 40 30  # away from the desktop's centre, so the two placements differ
+sleep 0.5
+read -r mx my _ _ < <(geometry "$main")
+main_centre=$(frame_centre "$main")
+
+check "window class scribbix-test despite -name" [ "$(prop "$main" WM_CLASS)" = '"scribbix-test", "scribbix-test"' ]
+check "title as given" [ "$(prop "$main" _NET_WM_NAME)" = '"Тест \"Графический редактор Scribbix\""' ]
+check "main window: no minimise or maximise box asked" no_box_hints "$main"
+check "main window is nobody's" [ -z "$(xprop -id "$main" WM_TRANSIENT_FOR | grep window)" ]
+
+click 60 597  # "Пропустить"
+click 700 600  # "Далее", which hides itself
+xdotool key space sleep 0.3 key Return sleep 0.5
+check "Space and Enter after Далее: still running" running
+
+# The windows the menu opens: caption, menu position (bar x, items down), centred over the
+# main window or on the desktop.
+windows=(
+  "О программе Scribbix|95|1|main"
+  "Описание теста|95|2|main"
+  "Авторы|95|3|desktop"
+  "Лицензионное соглашение|95|4|desktop"
+  "Пингвин Kwibo|200|0|desktop"
+)
+for row in "${windows[@]}"; do
+  IFS='|' read -r caption bar down centre <<<"$row"
+  xdotool mousemove $((mx + bar)) $((my + 15)) sleep 0.2 click 1 sleep 0.4
+  for _ in $(seq "$down"); do xdotool key Down; done
+  [ "$down" -gt 0 ] && xdotool key Return
+  until_true [ "$(window_named "$caption")" != 0x0 ]
+  owned=$(window_named "$caption")
+  sleep 0.5
+  check "$caption: transient for the main window" [ "$(prop "$owned" WM_TRANSIENT_FOR | sed 's/.*# //')" = "$main" ]
+  check "$caption: no minimise or maximise box asked" no_box_hints "$owned"
+  if [ "$centre" = main ]; then
+    check "$caption: centred over the main window" centred_over "$owned" $main_centre
+  else
+    check "$caption: centred on the desktop" centred_over "$owned" $((sw / 2)) $((sh / 2))
+  fi
+
+  click 12 300  # the held-off main window, left of every owned window
+  check "$caption: a click on the main window brings it forward" until_true active_is "$owned"
+  check "$caption: it stays above the main window" above_main "$owned"
+
+  xdotool windowminimize "$owned"
+  until_true state_is "$owned" Iconic
+  xdotool windowactivate "$main" 2>/dev/null  # as the task bar does
+  until_true state_is "$main" Normal
+  click 12 300
+  check "$caption: back from minimised" until_true active_is "$owned"
+  check "$caption: shown again" state_is "$owned" Normal
+
+  xdotool windowminimize "$main"
+  check "$caption: minimised along with the main window" until_true state_is "$owned" Iconic
+  xdotool windowactivate "$main" 2>/dev/null
+  check "$caption: back with the main window" until_true active_is "$owned"
+
+  xdotool key alt+F4  # openbox closes the active window
+  check "$caption: closed, the main window takes input again" until_true active_is "$main"
+  check "$caption: the program runs on" running
+done
+
+click 700 600  # "Далее" with every field empty
+until_true [ "$(window_named Error)" != 0x0 ]
+box=$(window_named Error)
+check "message box: no minimise or maximise box asked" no_box_hints "$box"
+xdotool key Return
+check "message box closed, still running" until_true [ "$(window_named Error)" = 0x0 ]
+
+kill "$pid"
+echo "$failed failed"
+[ "$failed" -eq 0 ]
