@@ -3,7 +3,7 @@
 # and runs every test in both builds.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh --for-tests
 jobs=$(nproc)
 for variant in release sanitize; do
   flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)

@@ -12,6 +12,8 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <cstdio>
+
 namespace app {
 
 Windows::Windows(kit::Toolkit& kit)
@@ -23,7 +25,7 @@ Windows::Windows(kit::Toolkit& kit)
 
 Windows::~Windows() = default;
 
-void prepareApplication()
+bool prepareApplication()
 {
     // Qt's own texts (the edit boxes' context menu, the boxes' buttons) in Russian too.
     auto* qtTexts = new QTranslator(qApp);
@@ -31,8 +33,9 @@ void prepareApplication()
         QApplication::installTranslator(qtTexts);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    kit::installFontSubstitute();
+    const bool readable = kit::installFontSubstitute();
     QApplication::setFont(kit::captionFont(15));
+    return readable;
 }
 
 int runProgram()
@@ -48,7 +51,7 @@ int runProgram()
     // stays the caption of the windows.
     QApplication::setApplicationName(kApplicationName);
     QApplication::setDesktopFileName(kApplicationName);
-    prepareApplication();
+    const bool readable = prepareApplication();
 
     kit::SteadyClock clock;
     kit::Scheduler scheduler(clock);
@@ -56,6 +59,14 @@ int runProgram()
     kit::QtDialogs dialogs;
     kit::SdlAudioBackend audio;
     kit::Toolkit kit{scheduler, dialogs, audio, kTitle};
+    if (!readable) {
+        // Said in English too, which a font without Cyrillic letters can still show.
+        const QString text = QStringLiteral(
+            "No font with Cyrillic letters is installed: install Andika (package fonts-sil-andika).\n"
+            "Не найден шрифт с русскими буквами: установите шрифт Andika (пакет fonts-sil-andika).");
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        dialogs.errorBox(kTitle, text);
+    }
 
     Windows windows(kit);
     windows.main->show();

@@ -22,8 +22,9 @@ struct Windows {
     std::unique_ptr<anim::MascotWindow> mascot;
 };
 
-// Sets up the application-wide look: the caption font, the style.
-void prepareApplication();
+// Sets up the application-wide look: the caption font, the style. False when no font that
+// can draw the captions is installed.
+bool prepareApplication();
 
 // The name the desktop knows the program by: its window class and its desktop entry.
 inline const QString kApplicationName = QStringLiteral("scribbix-test");

@@ -2,20 +2,48 @@
 
 #include <QFontDatabase>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 namespace kit {
 
 namespace {
+
 const QString kFamily = QStringLiteral("Comic Sans MS");
-const QString kSubstitute = QStringLiteral("Andika");
+
+// The faces a caption may be drawn in, best first: the face the layout was designed in;
+// Andika, drawn for children learning to read, of much the same width; then plain upright
+// sans faces no wider than the layout allows (DejaVu Sans, wider, last). Whatever fontconfig
+// would put in place of a missing family (on Debian a calligraphic italic) is never used.
+const QStringList kFaces{
+    kFamily,           QStringLiteral("Andika"),     QStringLiteral("Liberation Sans"),
+    QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"), QStringLiteral("FreeSans"),
+    QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+};
+
+// Installed, with Cyrillic letters, and with an upright style.
+bool usable(const QString& face)
+{
+    if (!QFontDatabase::hasFamily(face) || !QFontDatabase::writingSystems(face).contains(QFontDatabase::Cyrillic))
+        return false;
+    const QStringList styles = QFontDatabase::styles(face);
+    return std::any_of(styles.begin(), styles.end(), [&](const QString& s) { return !QFontDatabase::italic(face, s); });
+}
+
 }  // namespace
 
-void installFontSubstitute()
+bool installFontSubstitute()
 {
-    if (!QFontDatabase::families().contains(kFamily))
-        QFont::insertSubstitution(kFamily, kSubstitute);
+    for (const QString& face : kFaces) {
+        if (usable(face)) {
+            QFont::removeSubstitutions(kFamily);
+            if (face != kFamily)
+                QFont::insertSubstitution(kFamily, face);
+            return true;
+        }
+    }
+    return false;
 }
 
 QFont captionFont(int pixelSize)

@@ -1,13 +1,15 @@
 #pragma once
-// Every caption asks for "Comic Sans MS". Where that font is missing, a font with full
-// Cyrillic of similar width stands in for it, installed before any widget is built.
+// Every caption asks for "Comic Sans MS". Where that font is missing, an upright face with
+// full Cyrillic of similar width stands in for it, chosen from a fixed list before any
+// widget is built.
 
 #include <QColor>
 #include <QFont>
 
 namespace kit {
 
-void installFontSubstitute();
+// False when no face of the list is installed: the text would be drawn as boxes.
+bool installFontSubstitute();
 
 // The caption font at a pixel height.
 QFont captionFont(int pixelSize);

@@ -4,12 +4,49 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
 
 #include <limits>
 
 namespace kit {
+
+namespace {
+
+// A line longer than this runs far past any window (a pasted megabyte of a name): only
+// its start is laid out, the rest is counted at the start's average width per character,
+// and only the part that can be seen is drawn, so that it costs no more than a screenful.
+constexpr qsizetype kLaidOutChars = 2000;
+
+double averageAdvance(const QFontMetrics& fm, const QString& line)
+{
+    return double(fm.horizontalAdvance(line.left(kLaidOutChars))) / double(kLaidOutChars);
+}
+
+int lineWidth(const QFontMetrics& fm, const QString& line)
+{
+    if (line.size() <= kLaidOutChars)
+        return fm.horizontalAdvance(line);
+    return int(std::min(averageAdvance(fm, line) * double(line.size()), double(QWIDGETSIZE_MAX)));
+}
+
+// Draws a line starting at x, of a long one only what lies from `visibleLeft` on.
+void drawLine(QPainter& p, const QFontMetrics& fm, int x, int y, const QString& line, int visibleLeft)
+{
+    if (line.size() <= kLaidOutChars) {
+        p.drawText(x, y, line);
+        return;
+    }
+    const double perChar = std::max(averageAdvance(fm, line), 1.0);
+    qsizetype first = std::max<qsizetype>(0, qsizetype(double(visibleLeft - x) / perChar));
+    if (first < line.size() && line.at(first).isLowSurrogate())
+        ++first;
+    if (first < line.size())
+        p.drawText(x + int(double(first) * perChar), y, line.mid(first, kLaidOutChars));
+}
+
+}  // namespace
 
 bool isDrawnOnParent(const QWidget* w)
 {
@@ -23,15 +60,13 @@ Label::Label(QWidget* parent) : QWidget(parent), colour_(colour::windowText)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-QStringList Label::lines() const
-{
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return caption_.split(lineBreak);
-}
+QStringList Label::lines() const { return lines_; }
 
 void Label::setCaption(const QString& caption)
 {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     caption_ = caption;
+    lines_ = caption.split(lineBreak);
     fitToText();
     update();
 }
@@ -67,13 +102,12 @@ void Label::fitToText()
         return;
     const QFontMetrics fm(font());
     int width = 0;
-    const QStringList ls = lines();
-    for (const QString& line : ls)
-        width = std::max(width, fm.horizontalAdvance(line));
-    resize(width, int(ls.size()) * lineHeight(pixelSize_));
+    for (const QString& line : lines_)
+        width = std::max(width, lineWidth(fm, line));
+    resize(width, int(lines_.size()) * lineHeight(pixelSize_));
 }
 
-void Label::paintEvent(QPaintEvent*)
+void Label::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     p.fillRect(rect(), colour::window);  // opaque: the label paints its rectangle first
@@ -81,19 +115,21 @@ void Label::paintEvent(QPaintEvent*)
     const QFontMetrics fm(font());
     const int lh = lineHeight(pixelSize_);
     const int baselineInLine = (lh - fm.height()) / 2 + fm.ascent();
-    const QStringList ls = lines();
-    for (int i = 0; i < ls.size(); ++i) {
-        const int x = centred_ ? (width() - fm.horizontalAdvance(ls[i])) / 2 : 0;
+    const int visibleLeft = e->rect().left();
+    for (int i = 0; i < lines_.size(); ++i) {
+        const int x = centred_ ? (width() - lineWidth(fm, lines_[i])) / 2 : 0;
         const int y = i * lh + baselineInLine;
+        if (x > e->rect().right() || y - fm.ascent() > e->rect().bottom() || y + fm.descent() < e->rect().top())
+            continue;
         if (isEnabled()) {
             p.setPen(colour_);
-            p.drawText(x, y, ls[i]);
+            drawLine(p, fm, x, y, lines_[i], visibleLeft);
         } else {
             // Greyed: the shadow colour over a highlight copy one pixel right and down.
             p.setPen(colour::greyedHighlight);
-            p.drawText(x + 1, y + 1, ls[i]);
+            drawLine(p, fm, x + 1, y + 1, lines_[i], visibleLeft);
             p.setPen(colour::greyedText);
-            p.drawText(x, y, ls[i]);
+            drawLine(p, fm, x, y, lines_[i], visibleLeft);
         }
     }
 }

@@ -22,7 +22,8 @@ public:
     explicit Label(QWidget* parent);
 
     // Line breaks are "\r\n" (a lone CR or LF breaks too). The label fits its width to its
-    // longest line and its height to its lines, keeping its top-left corner.
+    // longest line and its height to its lines, keeping its top-left corner. A line far
+    // longer than any window is measured and drawn only as far as it can be seen.
     void setCaption(const QString& caption);
     const QString& caption() const { return caption_; }
     void setFontSpec(int pixelSize, const QColor& colour);
@@ -45,6 +46,7 @@ private:
     void updateCursor();
 
     QString caption_;
+    QStringList lines_{QString()};
     int pixelSize_ = 21;
     QColor colour_;
     bool centred_ = false;

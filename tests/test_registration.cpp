@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 
 #include <QClipboard>
+#include <QPaintEngine>
 
 using testing_rig::Rig;
 
@@ -34,6 +35,40 @@ std::pair<int, int> inkOfLine(kit::Label* label, int line, int lineHeight)
     return {int(left / dpr), int(right / dpr)};
 }
 
+// How many characters a widget hands to the paint engine when it is rendered.
+class TextRunRecorder : public QPaintDevice {
+public:
+    qsizetype characters() const { return engine_.characters; }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 1100;
+        case PdmHeight: return 700;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { characters += item.text().size(); }
+        Type type() const override { return User; }
+        qsizetype characters = 0;
+    };
+    mutable Engine engine_;
+};
+
 }  // namespace
 
 class TestRegistration : public QObject {
@@ -41,7 +76,11 @@ class TestRegistration : public QObject {
     std::unique_ptr<Rig> shared_;  // for the many rows that only ask a filter
 
 private slots:
-    void initTestCase() { shared_ = std::make_unique<Rig>(); }
+    void initTestCase()
+    {
+        app::prepareApplication();  // the program's fonts, which the greeting is measured in
+        shared_ = std::make_unique<Rig>();
+    }
     void cleanupTestCase() { shared_.reset(); }
 
     // The filters let through exactly the codes of their table: Russian letters 1040..1103,
@@ -284,7 +323,8 @@ private slots:
         QCOMPARE(w.state.class_letter, texts[3]);
         QCOMPARE(clicksPlayed(rig), clicks + 1);
         QCOMPARE(rig.audio.log.last(), QString("start next.wav"));
-        QVERIFY(w.label("lbl99")->caption().startsWith(texts[0] + ", в программе Scribbix"));
+        QVERIFY(w.label("lbl99")->caption().startsWith(texts[0] + ","));
+        QVERIFY(w.label("lbl99")->caption().contains("в программе Scribbix"));
         QCOMPARE(w.edit("edt1")->text(), texts[0]);  // the fields keep their text
     }
 
@@ -361,15 +401,8 @@ private slots:
 
     // The greeting puts the first name straight before the comma; the label keeps its left
     // edge, widens to the right by the name's width and centres every line in that width.
-    void greeting_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("short") << "Аня";
-        QTest::newRow("long") << "Александра-Виктория Кирилловна";
-    }
     void greeting()
     {
-        QFETCH(QString, name);
         Rig rig;
         auto& w = rig.main();
         kit::Label* label = w.label("lbl99");
@@ -378,10 +411,10 @@ private slots:
         QCOMPARE(label->pos(), QPoint(275, 67));
         QCOMPARE(label->height(), 363);
         rig.toRegistration();
-        rig.fillRegistration(name, "Петров", "3", "А");
+        rig.fillRegistration("Аня", "Петров", "3", "А");
         rig.click("btn4");
-        QCOMPARE(label->caption(), name + before);
-        QCOMPARE(label->lines().first(), name + ", в программе Scribbix я постоянно тебе подсказывал.");
+        QCOMPARE(label->caption(), "Аня" + before);
+        QCOMPARE(label->lines().first(), QString("Аня, в программе Scribbix я постоянно тебе подсказывал."));
         QCOMPARE(label->pos(), QPoint(275, 67));
         QCOMPARE(label->height(), 363);
         const QFontMetrics fm(label->font());
@@ -389,12 +422,71 @@ private slots:
         for (const QString& line : label->lines())
             widest = std::max(widest, fm.horizontalAdvance(line));
         QCOMPARE(label->width(), widest);
-        QVERIFY(label->width() >= fm.horizontalAdvance(name + before.section("\r\n", 0, 0)));
         // The third line "А теперь хочу проверить, всё ли ты помнишь." is centred in the width.
         const auto [left, right] = inkOfLine(label, 2, 33);
         QVERIFY(right > left);
         QVERIFY2(std::abs((left + right) / 2 - label->width() / 2) <= 3,
                  qPrintable(QString("ink %1..%2 in width %3").arg(left).arg(right).arg(label->width())));
+    }
+
+    // Every line of the greeting is drawn whole inside the window, clear of its right edge
+    // and of the waiting mascot, for first names of 3 to 30 letters (ordinary and the widest
+    // letters): short names keep the designed layout exactly, longer ones get the name on a
+    // line of its own, broken after the comma; a name too wide for a line moves the label.
+    void greetingInsideWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("layout");  // "designed", "broken" or "either"
+        const QString letters = "Константиналександравикторияев";
+        for (int n = 3; n <= 30; ++n) {
+            const QString layout = n <= 6 ? "designed" : n >= 10 ? "broken" : "either";
+            QTest::addRow("%d letters", n) << letters.left(n) << layout;
+            QTest::addRow("%d widest letters", n) << "Ж" + QString(n - 1, QChar(u'ш')) << (n <= 4 ? "designed" : n >= 8 ? "broken" : "either");
+        }
+        QTest::newRow("33 widest capitals, too wide where the label stands") << QString(33, QChar(u'Ш')) << "broken";
+        QTest::newRow("45 widest capitals") << QString(45, QChar(u'Ш')) << "broken";
+        QTest::newRow("300 letters, wider than the window") << letters.repeated(10) << "broken";
+    }
+    void greetingInsideWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, layout);
+        Rig rig;
+        auto& w = rig.main();
+        kit::Label* label = w.label("lbl99");
+        const QString designed = label->caption();
+        rig.toRegistration();
+        rig.fillRegistration(name, "Петров", "3", "А");
+        rig.click("btn4");
+        const bool broken = label->lines().first() == name + ",";
+        if (layout != "either")
+            QCOMPARE(broken, layout == "broken");
+        if (broken) {
+            QCOMPARE(label->caption(), name + ",\r\n" + designed.mid(2));
+        } else {
+            QCOMPARE(label->caption(), name + designed);
+            QCOMPARE(label->pos(), QPoint(275, 67));
+        }
+        const int windowWidth = w.client()->width();
+        const QRect mascot = w.widget("pnl_wait")->geometry();
+        QVERIFY(w.shown("pnl_wait"));
+        const QFontMetrics fm(label->font());
+        for (int i = 0; i < int(label->lines().size()); ++i) {
+            if (label->lines().at(i).trimmed().isEmpty())
+                continue;
+            // A name wider than the room the mascot leaves cannot be whole: it is cut at the
+            // label's edges.
+            if (i == 0 && fm.horizontalAdvance(label->lines().at(0)) > label->width())
+                continue;
+            const auto [left, right] = inkOfLine(label, i, 33);
+            const QString where = QString("line %1 ink %2..%3 in a label %4 wide at x %5")
+                                      .arg(i).arg(left).arg(right).arg(label->width()).arg(label->x());
+            QVERIFY2(right > left, qPrintable(where));
+            QVERIFY2(label->x() + left >= 0 && label->x() + right < windowWidth - 2, qPrintable("outside: " + where));
+            const int top = label->y() + i * 33;
+            if (top + 33 > mascot.top())
+                QVERIFY2(label->x() + left > mascot.right(), qPrintable("under the mascot: " + where));
+        }
     }
 
     // The screens' texts exactly as laid out, blanks and line breaks included.
@@ -437,6 +529,22 @@ private slots:
         QVERIFY(w.shown("pnl24"));
     }
 
+    // A megabyte of a first name is greeted with, but only as much of it as a window can
+    // show is laid out and drawn, so that the greeting does not hold the window for seconds.
+    void megabyteNameDrawnAsFarAsSeen()
+    {
+        Rig rig;
+        auto& w = rig.main();
+        rig.toRegistration();
+        rig.fillRegistration(QString(1 << 20, QChar(u'ж')), "Петров", "3", "А");
+        rig.click("btn4");
+        QCOMPARE(w.state.pupil_name.size(), 1 << 20);
+        TextRunRecorder recorder;
+        w.label("lbl99")->render(&recorder);
+        QVERIFY(recorder.characters() > 0);
+        QVERIFY2(recorder.characters() <= 10000, qPrintable(QString::number(recorder.characters())));
+    }
+
     // Pasted text of any kind and length is taken whole and greeted with, without a crash.
     void anyPastedName_data()
     {
@@ -460,7 +568,7 @@ private slots:
         w.edit("edt4")->setText("А");
         rig.click("btn4");
         QCOMPARE(w.state.pupil_name, name);
-        QVERIFY(w.label("lbl99")->caption().startsWith(name + ", в"));
+        QVERIFY(w.label("lbl99")->caption().startsWith(name + ","));
         QApplication::processEvents();
         QVERIFY(!w.grab().isNull());
     }

@@ -10,12 +10,20 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <iconv.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utime.h>
+#include <QRegularExpression>
+#include <QSysInfo>
 
 namespace {
 
@@ -52,10 +60,10 @@ void writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions 
 }
 
 // What a write ended with: "ok" or the error box's text.
-QString attempt(const QString& path, const QByteArray& bytes, const quiz::WriteHooks& hooks = {})
+QString attempt(const QString& path, const QByteArray& bytes)
 {
     try {
-        quiz::writeFileSafely(path, bytes, hooks);
+        quiz::writeFileSafely(path, bytes);
         return "ok";
     } catch (const kit::PlatformError& e) {
         return e.text();
@@ -81,7 +89,6 @@ QString inChild(const std::function<QString()>& body, Limits limits)
             (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             out = "cannot drop rights";
         if (limits.fileSize != RLIM_INFINITY) {
-            std::signal(SIGXFSZ, SIG_IGN);
             const rlimit r{limits.fileSize, limits.fileSize};
             ::setrlimit(RLIMIT_FSIZE, &r);
         }
@@ -112,6 +119,143 @@ QStringList leftovers(const QString& folder, const QStringList& expected)
 
 // A folder anyone may enter, so that a child without root's rights can work in it.
 void openToAll(const QTemporaryDir& dir) { QVERIFY(::chmod(QFile::encodeName(dir.path()), 0755) == 0); }
+
+
+// ---- Kills at each system call, by a tracing parent
+
+// The names of the system calls a write makes, for the kill table.
+QString syscallName(long number)
+{
+    static const QMap<long, QString> names{
+        {SYS_openat, "openat"},     {SYS_write, "write"},         {SYS_pwrite64, "pwrite64"},
+        {SYS_fsync, "fsync"},       {SYS_fdatasync, "fdatasync"}, {SYS_ftruncate, "ftruncate"},
+        {SYS_rename, "rename"},     {SYS_renameat, "renameat"},   {SYS_renameat2, "renameat2"},
+        {SYS_unlink, "unlink"},     {SYS_unlinkat, "unlinkat"},   {SYS_close, "close"},
+        {SYS_fchmod, "fchmod"},     {SYS_fchown, "fchown"},       {SYS_newfstatat, "newfstatat"},
+        {SYS_read, "read"},         {SYS_getdents64, "getdents64"}, {SYS_kill, "kill"},
+        {SYS_getpid, "getpid"},     {SYS_uname, "uname"},         {SYS_rt_sigaction, "rt_sigaction"},
+        {SYS_fstat, "fstat"},       {SYS_faccessat, "faccessat"}, {SYS_faccessat2, "faccessat2"},
+        {SYS_readlinkat, "readlinkat"}, {SYS_readlink, "readlink"}, {SYS_access, "access"},
+        {SYS_lstat, "lstat"},       {SYS_stat, "stat"},           {SYS_mmap, "mmap"},
+        {SYS_munmap, "munmap"},     {SYS_rt_sigprocmask, "rt_sigprocmask"}, {SYS_lseek, "lseek"},
+    };
+    return names.value(number, QString::number(number));
+}
+
+struct Kill {
+    int call = 0;          // the Nth system call of the write
+    bool leaving = false;  // killed as the call returned, not as it was entered
+    QString syscall;
+    QString held;          // what the file held afterwards: an outcome's name, or its bytes
+    QStringList leftBehind;  // files beside it
+    QString next;          // how the next write went, and what it left beside the file
+    QString describe() const
+    {
+        return QString("call %1 %2 (%3): %4%5; next write: %6")
+            .arg(call)
+            .arg(leaving ? "left" : "entered", syscall, held,
+                 leftBehind.isEmpty() ? QString() : ", beside it " + leftBehind.join(", "), next);
+    }
+};
+
+// Runs `write` in a child process traced by this one and kills the child (SIGKILL) as it
+// enters, or leaves, its `n`th system call after the start of the write. Returns the
+// call's name, or nothing when the write ended before it.
+std::optional<QString> killAtCall(int n, bool leaving, const std::function<void()>& write, bool unprivileged)
+{
+#if defined(__x86_64__)
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (unprivileged && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        ::raise(SIGSTOP);
+        write();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFSTOPPED(status))
+        return std::nullopt;
+    ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    int calls = 0;
+    bool inCall = false;
+    int signal = 0;
+    for (;;) {
+        ::ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void*>(intptr_t(signal)));
+        ::waitpid(pid, &status, 0);
+        if (WIFEXITED(status) || WIFSIGNALED(status))
+            return std::nullopt;
+        signal = 0;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status);  // a signal for the child: pass it on
+            continue;
+        }
+        inCall = !inCall;
+        if (inCall)
+            ++calls;
+        if (calls == n && inCall != leaving) {
+            user_regs_struct regs{};
+            ::ptrace(PTRACE_GETREGS, pid, nullptr, &regs);
+            const QString name = syscallName(long(regs.orig_rax));
+            if (name == "exit_group" || regs.orig_rax == SYS_exit_group) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                return std::nullopt;
+            }
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return name;
+        }
+    }
+#else
+    Q_UNUSED(n) Q_UNUSED(leaving) Q_UNUSED(write) Q_UNUSED(unprivileged)
+    return std::nullopt;
+#endif
+}
+
+enum class Path {
+    Normal,   // a temporary file renamed over the target
+    InPlace,  // the folder refuses new files, the target is written where it is
+};
+
+// Writes `now` over `earlier` (no earlier file when it is empty) again and again, killing
+// the writer at each of its system calls in turn, entering and then leaving it, until a
+// write runs to its end. `outcomes` names the contents the file may be found with.
+std::vector<Kill> killTable(const QByteArray& earlier, const QByteArray& now, Path path,
+                            const QMap<QString, QByteArray>& outcomes)
+{
+    std::vector<Kill> table;
+    for (int n = 1; n < 500; ++n) {
+        for (bool leaving : {false, true}) {
+            QTemporaryDir dir;
+            openToAll(dir);
+            const QString file = dir.filePath("Result_of_test.txt");
+            if (!earlier.isEmpty())
+                writeFile(file, earlier, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+            if (path == Path::InPlace)
+                ::chmod(QFile::encodeName(dir.path()), 0555);
+            const auto killed = killAtCall(n, leaving, [&] { attempt(file, now); }, path == Path::InPlace);
+            ::chmod(QFile::encodeName(dir.path()), 0755);
+            if (!killed)
+                return table;
+            Kill k{n, leaving, *killed, {}, leftovers(dir.path(), {"Result_of_test.txt"}), {}};
+            if (!QFile::exists(file))
+                k.held = "no file";
+            else
+                k.held = outcomes.key(readAll(file), "other: " + QString::fromLatin1(readAll(file).toPercentEncoding()));
+            k.next = attempt(file, now);
+            if (readAll(file) != now)
+                k.next += ", not the new result";
+            const QStringList after = leftovers(dir.path(), {"Result_of_test.txt"});
+            if (!after.isEmpty())
+                k.next += ", beside it " + after.join(", ");
+            table.push_back(k);
+        }
+    }
+    return table;
+}
 
 }  // namespace
 
@@ -174,6 +318,31 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
         QCOMPARE(quiz::toWindows1251(text), bytes);
+    }
+
+    // The encoder's table agrees with the C library's converter for every character of the
+    // Basic Multilingual Plane: the same byte, or "?" where the code page has none.
+    void tableAgreesWithConverter()
+    {
+        iconv_t cd = ::iconv_open("WINDOWS-1251", "UTF-16LE");
+        if (cd == iconv_t(-1))
+            QSKIP("the C library has no Windows-1251 converter here");
+        QStringList differ;
+        for (char32_t c = 1; c <= 0xFFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF)
+                continue;
+            char in[2] = {char(c & 0xFF), char(c >> 8)};
+            char out[4] = {};
+            char* inPtr = in;
+            char* outPtr = out;
+            size_t inLeft = 2, outLeft = sizeof out;
+            const bool converted = ::iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1) && outLeft == 3;
+            const QByteArray expected = converted ? QByteArray(out, 1) : QByteArray("?");
+            if (quiz::toWindows1251(QString(QChar(char16_t(c)))) != expected)
+                differ << QString("U+%1").arg(uint(c), 4, 16, QChar('0'));
+        }
+        ::iconv_close(cd);
+        QCOMPARE(differ, QStringList());
     }
 
     // A line break inside a value, CR, LF or CR LF, is written as one space: the file keeps
@@ -343,23 +512,92 @@ private slots:
         QCOMPARE(readAll(path), QByteArray("earlier\r\n"));
     }
 
-    // A crash after the new contents are written but before the rename (the process dies
-    // there) leaves the earlier file whole; the next write succeeds.
-    void crashBeforeRename()
+    // The next write removes the writer's own temporary files that are clearly abandoned:
+    // older than an hour, or left by a process of this computer that no longer runs. A young
+    // one from another computer, and every other file, stays.
+    void abandonedTemporaries()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath("Result_of_test.txt");
-        writeFile(path, "earlier result\r\n");
-        const QString outcome = inChild(
-            [&] {
-                quiz::WriteHooks dieHere{.beforeRename = [] { ::_exit(3); }};
-                return attempt(path, kIvanBytes, dieHere);
-            },
-            {});
-        QCOMPARE(outcome, QString());  // the child died before it could say anything
-        QCOMPARE(readAll(path), QByteArray("earlier result\r\n"));
-        QCOMPARE(attempt(path, kIvanBytes), QString("ok"));
-        QCOMPARE(readAll(path), kIvanBytes);
+        const QString computer = QSysInfo::machineHostName().replace(QRegularExpression("[^A-Za-z0-9-]"), "_");
+        const QString me = QString::number(::getpid());
+        const pid_t gone = ::fork();
+        if (gone == 0)
+            ::_exit(0);
+        ::waitpid(gone, nullptr, 0);
+        const QString dead = QString::number(gone);
+        struct Row { QString name; int ageMinutes; bool removed; };
+        const Row rows[] = {
+            {".Result_of_test.txt." + computer + "." + dead + "-0.tmp", 1, true},
+            {".Result_of_test.txt." + computer + "." + me + "-3.tmp", 1, false},
+            {".Result_of_test.txt." + computer + "." + me + "-4.tmp", 61, true},
+            {".Result_of_test.txt.PC-12." + dead + "-0.tmp", 59, false},
+            {".Result_of_test.txt.PC-12." + dead + "-1.tmp", 61, true},
+            {".Result_of_test.txt." + dead + "-0.tmp", 30, false},  // an earlier version's name
+            {".Result_of_test.txt." + dead + "-1.tmp", 90, true},
+            {".Result_of_test.txt.swp", 90, false},
+            {".Result_of_test.txt." + computer + "." + dead + "-0.tmp.bak", 90, false},
+            {".Other.txt." + computer + "." + dead + "-0.tmp", 90, false},
+            {"Result_of_test.txt." + computer + "." + dead + "-0.tmp", 90, false},
+            {".Result_of_test.txt." + computer + ".x" + dead + "-0.tmp", 90, false},
+        };
+        QStringList expected{"Result_of_test.txt"};
+        for (const Row& r : rows) {
+            writeFile(dir.filePath(r.name), "x");
+            const time_t when = ::time(nullptr) - r.ageMinutes * 60;
+            const utimbuf times{when, when};
+            QVERIFY(::utime(QFile::encodeName(dir.filePath(r.name)), &times) == 0);
+            if (!r.removed)
+                expected << r.name;
+        }
+        QVERIFY(QDir(dir.path()).mkdir(".Result_of_test.txt." + computer + "." + dead + "-9.tmp"));  // a folder
+        expected << ".Result_of_test.txt." + computer + "." + dead + "-9.tmp";
+        QCOMPARE(attempt(dir.filePath("Result_of_test.txt"), kIvanBytes), QString("ok"));
+        QStringList present = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        present.sort();
+        expected.sort();
+        QCOMPARE(present, expected);
+    }
+
+    // Killed at any system call of the write, entering it or leaving it, the writer leaves
+    // the earlier file or the new one, whole; written in place (the folder refuses new
+    // files), a shorter result may also stand followed by blanks up to the earlier length.
+    // Never a mix of the two. The next write succeeds and removes the temporary file a kill
+    // left behind.
+    void killedAtEachCall_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<QByteArray>("earlier");
+        QTest::addColumn<QByteArray>("now");
+        const QByteArray shorter = kIvanBytes;
+        const QByteArray longer = quiz::toWindows1251("Результат работы с тестом\r\nСидорова-Белова Мария, 4\"Б\"\r\n9 из 10\r\n");
+        for (const auto& [path, name] : {std::pair{Path::Normal, "renamed"}, std::pair{Path::InPlace, "in place"}}) {
+            QTest::addRow("%s, longer result over a shorter one", name) << int(path) << shorter << longer;
+            QTest::addRow("%s, shorter result over a longer one", name) << int(path) << longer << shorter;
+        }
+        QTest::newRow("renamed, no earlier file") << int(Path::Normal) << QByteArray() << kIvanBytes;
+    }
+    void killedAtEachCall()
+    {
+        QFETCH(int, path);
+        QFETCH(QByteArray, earlier);
+        QFETCH(QByteArray, now);
+        if (::geteuid() != 0 && Path(path) == Path::InPlace)
+            QSKIP("a folder that refuses new files to a child needs root to set up here");
+        QMap<QString, QByteArray> outcomes{{"earlier", earlier}, {"new", now}};
+        if (Path(path) == Path::InPlace && now.size() < earlier.size())
+            outcomes["new, then blanks"] = now + QByteArray(earlier.size() - now.size(), ' ');
+        const std::vector<Kill> table = killTable(earlier, now, Path(path), outcomes);
+        QVERIFY(table.size() > 4);
+        QStringList wrong;
+        for (const Kill& k : table) {
+            qInfo().noquote() << k.describe();
+            if (!outcomes.contains(k.held) && !(earlier.isEmpty() && k.held == "no file"))
+                wrong << k.describe();
+            if (k.next != "ok")
+                wrong << k.describe();
+        }
+        QCOMPARE(wrong, QStringList());
+        QCOMPARE(table.back().held, QString("new"));
     }
 };
 

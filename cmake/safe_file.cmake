@@ -1,0 +1,21 @@
+# The safe file writer's platform implementation (kit/platform/), one per platform, and the
+# checks that run it without Qt: natively, and for Windows under wine where mingw-w64 is.
+if(WIN32)
+  target_sources(quizcore PRIVATE ${CMAKE_SOURCE_DIR}/kit/platform/safe_file_windows.cpp)
+else()
+  target_sources(quizcore PRIVATE ${CMAKE_SOURCE_DIR}/kit/platform/safe_file_posix.cpp)
+endif()
+
+set(FILE_WRITER_CHECKS tests/file_writer_checks.cpp)
+add_executable(file_writer_checks ${FILE_WRITER_CHECKS})
+target_link_libraries(file_writer_checks PRIVATE quizcore)
+add_test(NAME file_writer_checks COMMAND file_writer_checks)
+set_tests_properties(file_writer_checks PROPERTIES
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+
+if(NOT WIN32)
+  add_test(NAME windows_file_writer
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/windows_file_writer.sh ${CMAKE_BINARY_DIR}/windows ${CMAKE_SOURCE_DIR}
+                   kit/safe_file.cpp kit/windows1251.cpp kit/platform/safe_file_windows.cpp ${FILE_WRITER_CHECKS})
+  set_tests_properties(windows_file_writer PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endif()
