@@ -1,9 +1,11 @@
 #include "quiz/journal.h"
 
+#include "kit/safe_file.h"
 #include "quiz/journal_page.h"
 #include "quiz/result_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace quiz {
 
@@ -64,6 +66,20 @@ QString pageTrouble(const FileProblem& p)
 {
     return QStringLiteral("Результат теста записан в журнал «%1», но страницу «%2» обновить не удалось: %3.\n%4")
         .arg(kJournalFileName, kJournalPageName, reasonFor(p), folderLine());
+}
+
+// The page goes through the same safe writer as the result file: a temporary file renamed
+// over the old page, its leftovers of a crash cleared by the next write.
+FileProblem replacePage(const QByteArray& page)
+{
+    try {
+        kit::platformFileWriter().replace(kJournalPageName.toStdString(), {page.constData(), size_t(page.size())});
+        return {};
+    } catch (const kit::FileError& e) {
+        if (QFileInfo(kJournalPageName).isDir())
+            return {FileProblem::IsFolder, e.code};
+        return problemForSystemError(e.code);
+    }
 }
 
 }  // namespace
@@ -193,8 +209,7 @@ QString keepInJournal(const State& state, const QDateTime& finished)
     const QByteArray added = journalLead(before) + journalLine(state, finished);
     if (const FileProblem p = journal.append({added.constData(), size_t(added.size())}))
         return journalTrouble(p);
-    const QByteArray page = journalPage(journalRows(before + added));
-    if (const FileProblem p = replaceFile(kJournalPageName.toStdString(), {page.constData(), size_t(page.size())}))
+    if (const FileProblem p = replacePage(journalPage(journalRows(before + added))))
         return pageTrouble(p);
     return {};
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The few file operations the journal needs, behind one small interface with one
-// implementation per platform (quiz/platform/); plain C++, so that each builds without Qt.
-// Paths are UTF-8; a relative path is taken in the current folder.
+// The journal's own file operations, behind one small interface with one implementation per
+// platform (quiz/platform/); plain C++, so that each builds without Qt. Paths are UTF-8; a
+// relative path is taken in the current folder. The page is replaced by kit's safe writer.
 
 #include <cstdint>
 #include <string>
@@ -40,8 +40,8 @@ private:
     FileProblem problem_;
 };
 
-// Replaces the file with `bytes` through a temporary file in the same folder, synced and
-// renamed over it: a reader sees the old file or the new one, never a mixture.
-FileProblem replaceFile(const std::string& path, std::string_view bytes);
+// The kind of a failure that the system reported by its own error number (errno, or
+// GetLastError on Windows), as the safe file writer passes it on.
+FileProblem problemForSystemError(int code);
 
 }  // namespace quiz

@@ -1,6 +1,6 @@
 // The journal's file layer on its own, without Qt, so that the same checks run natively and,
-// built with mingw-w64, under wine: appends add up, a folder in the way is named as such, a
-// page is replaced whole, and two copies appending at once never interleave their lines.
+// built with mingw-w64, under wine: appends add up, a folder in the way is named as such, and
+// two copies appending at once never interleave their lines.
 // It works in a fresh folder of its own below the current one; with "child TAG COUNT" it is
 // one of the two copies.
 #include "quiz/journal_file.h"
@@ -42,15 +42,6 @@ std::string readFile(const char* path)
     return bytes;
 }
 
-long processId()
-{
-#ifdef _WIN32
-    return long(::GetCurrentProcessId());
-#else
-    return long(::getpid());
-#endif
-}
-
 std::string lineOf(const std::string& tag, int i)
 {
     return tag + " " + std::to_string(i) + " " + std::string(3000, 'x') + "\r\n";
@@ -86,17 +77,6 @@ void folderInTheWay()
     std::filesystem::create_directory("folder.csv");
     quiz::LockedAppendFile f("folder.csv");
     CHECK(f.problem().kind == quiz::FileProblem::IsFolder);
-    std::filesystem::create_directory("folder.html");
-    CHECK(quiz::replaceFile("folder.html", "page").kind == quiz::FileProblem::IsFolder);
-    CHECK(!std::filesystem::exists(".folder.html." + std::to_string(processId()) + ".tmp"));
-}
-
-void pageReplacedWhole()
-{
-    CHECK(!quiz::replaceFile("page.html", std::string(100000, 'o')));
-    CHECK(!quiz::replaceFile("page.html", "new"));
-    CHECK(readFile("page.html") == "new");
-    CHECK(!std::filesystem::exists(".page.html." + std::to_string(processId()) + ".tmp"));
 }
 
 #ifdef _WIN32
@@ -174,7 +154,6 @@ int main(int argc, char** argv)
     std::filesystem::current_path(folder);
     appendsAddUp();
     folderInTheWay();
-    pageReplacedWhole();
     twoCopiesAtOnce(argv[0]);
     std::printf("%s\n", failures == 0 ? "all journal file checks passed" : "journal file checks FAILED");
     return failures == 0 ? 0 : 1;

@@ -10,9 +10,7 @@
 
 namespace quiz {
 
-namespace {
-
-FileProblem problemFor(int err)
+FileProblem problemForSystemError(int err)
 {
     switch (err) {
     case 0: return {};
@@ -27,6 +25,8 @@ FileProblem problemFor(int err)
     default: return {FileProblem::Other, err};
     }
 }
+
+namespace {
 
 // 0, or the error number.
 int writeWhole(int fd, std::string_view bytes)
@@ -49,7 +49,7 @@ LockedAppendFile::LockedAppendFile(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
-        problem_ = problemFor(errno);
+        problem_ = problemForSystemError(errno);
         return;
     }
     handle_ = fd;
@@ -58,7 +58,7 @@ LockedAppendFile::LockedAppendFile(const std::string& path)
     whole.l_whence = SEEK_SET;
     while (::fcntl(fd, F_SETLKW, &whole) != 0) {
         if (errno != EINTR) {
-            problem_ = problemFor(errno);
+            problem_ = problemForSystemError(errno);
             return;
         }
     }
@@ -75,7 +75,7 @@ std::string LockedAppendFile::contents()
     const int fd = int(handle_);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        problem_ = problemFor(errno);
+        problem_ = problemForSystemError(errno);
         return {};
     }
     std::string bytes(size_t(st.st_size), '\0');
@@ -85,7 +85,7 @@ std::string LockedAppendFile::contents()
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            problem_ = problemFor(errno);
+            problem_ = problemForSystemError(errno);
             return {};
         }
         if (n == 0)
@@ -101,7 +101,7 @@ FileProblem LockedAppendFile::append(std::string_view bytes)
     const int fd = int(handle_);
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        return problemFor(errno);
+        return problemForSystemError(errno);
     int err = writeWhole(fd, bytes);
     if (!err && ::fsync(fd) != 0)
         err = errno;
@@ -110,37 +110,7 @@ FileProblem LockedAppendFile::append(std::string_view bytes)
         (void)::ftruncate(fd, st.st_size);
         (void)::fsync(fd);
     }
-    return problemFor(err);
-}
-
-FileProblem replaceFile(const std::string& path, std::string_view bytes)
-{
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const std::string prefix = slash == std::string::npos ? "" : folder;
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::string temp = prefix + "." + base + "." + std::to_string(::getpid()) + ".tmp";
-
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return problemFor(errno);
-    int err = writeWhole(fd, bytes);
-    if (!err && ::fsync(fd) != 0)
-        err = errno;
-    if (::close(fd) != 0 && !err)
-        err = errno;
-    if (!err && ::rename(temp.c_str(), path.c_str()) != 0)
-        err = errno;
-    if (err) {
-        ::unlink(temp.c_str());
-        return problemFor(err);
-    }
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        (void)::fsync(dir);
-        ::close(dir);
-    }
-    return {};
+    return problemForSystemError(err);
 }
 
 }  // namespace quiz

@@ -19,29 +19,13 @@ std::wstring wide(const std::string& utf8)
     return w;
 }
 
-FileProblem problemFor(DWORD err)
-{
-    switch (err) {
-    case ERROR_SUCCESS: return {};
-    case ERROR_ACCESS_DENIED: return {FileProblem::NoAccess, int(err)};
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return {FileProblem::InUse, int(err)};
-    case ERROR_WRITE_PROTECT: return {FileProblem::ReadOnlyDisk, int(err)};
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return {FileProblem::NoSpace, int(err)};
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return {FileProblem::NoFolder, int(err)};
-    default: return {FileProblem::Other, int(err)};
-    }
-}
-
 // Windows refuses a folder that stands where a file is wanted with "access denied".
 FileProblem problemAt(const std::wstring& path, DWORD err)
 {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return {FileProblem::IsFolder, int(err)};
-    return problemFor(err);
+    return problemForSystemError(int(err));
 }
 
 // ERROR_SUCCESS, or the error.
@@ -61,6 +45,23 @@ HANDLE handleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 
 }  // namespace
 
+FileProblem problemForSystemError(int code)
+{
+    const DWORD err = DWORD(code);
+    switch (err) {
+    case ERROR_SUCCESS: return {};
+    case ERROR_ACCESS_DENIED: return {FileProblem::NoAccess, int(err)};
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return {FileProblem::InUse, int(err)};
+    case ERROR_WRITE_PROTECT: return {FileProblem::ReadOnlyDisk, int(err)};
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return {FileProblem::NoSpace, int(err)};
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return {FileProblem::NoFolder, int(err)};
+    default: return {FileProblem::Other, int(err)};
+    }
+}
+
 LockedAppendFile::LockedAppendFile(const std::string& path)
 {
     const std::wstring w = wide(path);
@@ -74,7 +75,7 @@ LockedAppendFile::LockedAppendFile(const std::string& path)
     handle_ = reinterpret_cast<std::intptr_t>(h);
     OVERLAPPED whole{};
     if (!::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole))
-        problem_ = problemFor(::GetLastError());
+        problem_ = problemForSystemError(int(::GetLastError()));
 }
 
 LockedAppendFile::~LockedAppendFile()
@@ -91,7 +92,7 @@ std::string LockedAppendFile::contents()
     const HANDLE h = handleOf(handle_);
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(h, &size)) {
-        problem_ = problemFor(::GetLastError());
+        problem_ = problemForSystemError(int(::GetLastError()));
         return {};
     }
     std::string bytes(size_t(size.QuadPart), '\0');
@@ -104,7 +105,7 @@ std::string LockedAppendFile::contents()
         const DWORD chunk = left > (1u << 30) ? DWORD(1u << 30) : DWORD(left);
         DWORD read = 0;
         if (!::ReadFile(h, bytes.data() + done, chunk, &read, &at)) {
-            problem_ = problemFor(::GetLastError());
+            problem_ = problemForSystemError(int(::GetLastError()));
             return {};
         }
         if (read == 0)
@@ -120,7 +121,7 @@ FileProblem LockedAppendFile::append(std::string_view bytes)
     const HANDLE h = handleOf(handle_);
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(h, &size) || !::SetFilePointerEx(h, LARGE_INTEGER{}, nullptr, FILE_END))
-        return problemFor(::GetLastError());
+        return problemForSystemError(int(::GetLastError()));
     DWORD err = writeWhole(h, bytes);
     if (err == ERROR_SUCCESS && !::FlushFileBuffers(h))
         err = ::GetLastError();
@@ -130,33 +131,7 @@ FileProblem LockedAppendFile::append(std::string_view bytes)
             ::SetEndOfFile(h);
         ::FlushFileBuffers(h);
     }
-    return problemFor(err);
-}
-
-FileProblem replaceFile(const std::string& path, std::string_view bytes)
-{
-    const auto slash = path.find_last_of("/\\");
-    const std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::wstring target = wide(path);
-    const std::wstring temp = wide(prefix + "." + base + "." + std::to_string(::GetCurrentProcessId()) + ".tmp");
-
-    const HANDLE h =
-        ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return problemFor(::GetLastError());
-    DWORD err = writeWhole(h, bytes);
-    if (err == ERROR_SUCCESS && !::FlushFileBuffers(h))
-        err = ::GetLastError();
-    ::CloseHandle(h);
-    if (err == ERROR_SUCCESS &&
-        !::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        err = ::GetLastError();
-    if (err != ERROR_SUCCESS) {
-        ::DeleteFileW(temp.c_str());
-        return problemAt(target, err);
-    }
-    return {};
+    return problemForSystemError(int(err));
 }
 
 }  // namespace quiz
