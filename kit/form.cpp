@@ -241,6 +241,10 @@ QPoint Form::unframedShift() const
 void Form::showEvent(QShowEvent* e)
 {
     placeFirstTime();
+    // Left without a focus, Qt would hand it to the first control of the Tab order when the
+    // window is activated: on the opening screen the exit, which Space would then press.
+    if (!focusWidget())
+        client_->setFocus(Qt::OtherFocusReason);
     if (onShow && !e->spontaneous())
         kit_.guard.run(onShow);
     QMainWindow::showEvent(e);

@@ -26,8 +26,9 @@ run_case() {  # name, then the xdotool steps that make the exit
   )
 }
 
-exit_button() {  # the exit button has the focus at start: Space presses it
-  xdotool windowfocus --sync "$1" key space
+exit_button() {  # a click on "Выход из программы" (792,584 size 225×33, below the 30 px menu bar)
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + 904)) $((Y + 30 + 600)) click 1
 }
 exit_menu() {  # open "Файл" with a click, then the second item
   eval "$(xdotool getwindowgeometry --shell "$1")"

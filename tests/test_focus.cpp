@@ -111,6 +111,22 @@ private slots:
         QDir::setCurrent(previous);
     }
 
+    // The window comes up with the focus on its surface, not on the only shown button (the
+    // exit): a child pressing Space or Enter while the train drives in ends nothing.
+    void spaceAndEnterOnTheFirstScreen()
+    {
+        Rig rig;
+        auto& w = rig.main();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QStringList before = snapshot(rig);
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(w.windowHandle(), key);
+        QCOMPARE(rig.eventLoopEnds, 0);
+        QVERIFY(rig.processEnds.empty());
+        QCOMPARE(QApplication::focusWidget(), w.client());
+        QCOMPARE(snapshot(rig), before);
+    }
+
     // Tab still leaves the surface for the controls of the screen, and a focused exit button
     // still takes Space: only the button that hid itself lets the focus go.
     void tabFromTheSurface()
