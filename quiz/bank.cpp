@@ -84,6 +84,7 @@ Entry parseEntry(const QJsonObject& o, int number_)
     Entry e;
     e.number = number_;
     e.panel = utf8(o, "panel", where);
+    e.topic = text(o, "topic", where);
     const QJsonObject q = member(o, "question", where).toObject();
     e.questionLabel = utf8(q, "label", where + QStringLiteral(" question"));
     e.questionAt = rect(q, "at", where + QStringLiteral(" question"));
@@ -324,6 +325,7 @@ void answerClick(const screen::Context& c, const BankUi& ui, int k, int j)
     ui.btn1->show();
     if (right)
         ++c.state.right_count;
+    c.state.answered.push_back({k, j, right});
     ui.pnl_wait->hide();
     ui.lbl104->hide();
     c.sounds.play(right ? screen::Cue::Yes : screen::Cue::No);

@@ -37,6 +37,7 @@ enum class PictureOrder { AfterAnswers, AfterQuestion, BeforeQuestion };
 struct Entry {
     int number = 0;
     QByteArray panel;
+    QString topic;  // what it asks about, in a few words, for the teacher
     QByteArray questionLabel;
     QByteArray question;
     QRect questionAt;  // top-left, and design size

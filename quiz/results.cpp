@@ -1,6 +1,7 @@
 #include "quiz/results.h"
 
 #include "quiz/bank.h"
+#include "quiz/journal.h"
 #include "quiz/run.h"
 
 #include <QCoreApplication>
@@ -14,15 +15,18 @@ namespace {
 const std::array<Grade, 4> kGrades{{
     {INT_MIN, 4, "pnl21", "img_bad",
      {QT_TRANSLATE_NOOP("form1", "%1, может ты волнуешься"), QT_TRANSLATE_NOOP("form1", "и забываешь правильные ответы?"),
-      QT_TRANSLATE_NOOP("form1", "Нужно будет пройти тест ещё раз!")}},
+      QT_TRANSLATE_NOOP("form1", "Нужно будет пройти тест ещё раз!")},
+     "Нужно будет пройти тест ещё раз"},
     {9, INT_MAX, "pnl23", "img_best",
      {QT_TRANSLATE_NOOP("form1", "%1, да ты просто умница!"),
-      QT_TRANSLATE_NOOP("form1", "Тебе присваивается звание \"СуперЗнайка\""), ""}},
-    {7, 8, "pnl22", "img_good", {QT_TRANSLATE_NOOP("form1", "У тебя хороший результат, %1!"), "", ""}},
+      QT_TRANSLATE_NOOP("form1", "Тебе присваивается звание \"СуперЗнайка\""), ""},
+     "Просто умница"},
+    {7, 8, "pnl22", "img_good", {QT_TRANSLATE_NOOP("form1", "У тебя хороший результат, %1!"), "", ""},
+     "Хороший результат"},
     {5, 6, "pnl_wait", "img_norm",
      {QT_TRANSLATE_NOOP("form1", "Неплохо, %1!"), QT_TRANSLATE_NOOP("form1", "Если будешь тестироваться ещё раз,"),
       QT_TRANSLATE_NOOP("form1", "то постарайся ответить лучше!")},
-     200},
+     "Неплохо", 200},
 }};
 
 }  // namespace
@@ -74,6 +78,8 @@ void Results::show()
     ui.bubble->show();
 
     writeFileSafely(kResultFileName, resultFileBytes(s));
+    if (const QString trouble = keepInJournal(s, now()); !trouble.isEmpty())
+        c_.form.kit().dialogs.message(c_.form.kit().title, trouble);
     c_.sounds.play(screen::Cue::Click);
 }
 

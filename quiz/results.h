@@ -5,9 +5,11 @@
 #include "quiz/result_file.h"
 #include "screen/context.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace quiz {
@@ -23,6 +25,7 @@ struct Grade {
     const char* mascot;
     const char* bubble;
     std::array<const char*, 3> lines;  // lbl100, lbl101, lbl102; "%1" stands for the first name
+    const char* word;                  // the grade in a few words of the verdict, for the journal page
     std::optional<int> mascotTop{};    // the mascot is first moved up to this Top
 };
 
@@ -34,8 +37,11 @@ public:
     // The run is handed in for its reset of the question area.
     Results(const screen::Context& c, Run& run) : c_(c), run_(run) {}
     void resolve();
-    // The screen first, complete; then the file; the click last.
+    // The screen first, complete; then the file, the journal and its page; the click last.
     void show();
+
+    // When the test ended, as the journal records it.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 
 private:
     // A grade's mascot panel and bubble picture.

@@ -4,10 +4,18 @@
 
 #include <QString>
 
-#include <vector>
 #include <cstdint>
+#include <vector>
 
 namespace quiz {
+
+// One answered question, as the pupil met it: the bank entry, the answer clicked (1..4)
+// and whether it was the right one.
+struct Answered {
+    std::int32_t question_id = 0;
+    std::int32_t chosen = 0;
+    bool right = false;
+};
 
 struct State {
     QString pupil_name;
@@ -18,6 +26,7 @@ struct State {
     std::int32_t question_id = 0;   // 1..20: the bank entry on screen
     std::vector<std::int32_t> asked;  // asked[k - 1] is entry k's flag, one per bank entry
     std::int32_t right_count = 0;
+    std::vector<Answered> answered;  // one per question, in the order asked
 };
 
 }  // namespace quiz

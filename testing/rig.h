@@ -13,6 +13,8 @@
 #include <QLineEdit>
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>

@@ -155,7 +155,7 @@ private slots:
             << QByteArray(R"({"title": "T", "pictures": "form1", "questionsPerTest": "10"})")
             << "the test: \"questionsPerTest\" is not a whole number";
         const QByteArray head = R"({"title": "T", "pictures": "form1", "questionsPerTest": 1, "texts": {}, "entries": [)";
-        const QByteArray question = R"("panel": "pnl1", "question": {"label": "q", "at": [0, 0, 10, 10], "text": "?"})";
+        const QByteArray question = R"("panel": "pnl1", "topic": "t", "question": {"label": "q", "at": [0, 0, 10, 10], "text": "?"})";
         const QByteArray answer = R"({"label": "a%1", "handler": "a%1Click", "top": 96, "size": [10, 26], "text": "%1. x"})";
         QByteArray four;
         for (int j = 1; j <= 4; ++j)
@@ -170,6 +170,10 @@ private slots:
             << head + "{" + question + R"(, "answers": [)" + four + R"(], "right": 1, )" + picture +
                    R"(, "pictureOrder": "first"}]})"
             << "entry 1: \"pictureOrder\" is none of";
+        QTest::newRow("no topic")
+            << head + "{" + QByteArray(question).replace(R"("topic": "t", )", "") + R"(, "answers": [)" + four +
+                   R"(], "right": 1, )" + picture + "}]}"
+            << "entry 1: \"topic\" is missing";
         QTest::newRow("breaks a rule") << head + "{" + question + R"(, "answers": [)" + four + R"(], "right": 7, )" + picture + "}]}"
                                        << "entry 1: the right answer 7 is not 1 to 4";
         QTest::newRow("sound") << head + "{" + question + R"(, "answers": [)" + four + R"(], "right": 1, )" + picture + "}]}"

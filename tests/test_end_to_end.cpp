@@ -3,6 +3,7 @@
 #include "testing/rig.h"
 
 #include "quiz/bank.h"
+#include "quiz/journal.h"
 #include "quiz/result_file.h"
 
 
@@ -115,8 +116,8 @@ private slots:
         QFile file(folder.filePath("Result_of_test.txt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), kIvanSeven);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                 QStringList{"Result_of_test.txt"});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+                 (QStringList{"Result_of_test.txt", quiz::kJournalFileName, quiz::kJournalPageName}));
     }
 };
 

@@ -8,6 +8,7 @@
 
 using quiz::testing::ScriptedRandom;
 using testing_rig::Rig;
+using testing_rig::InTemporaryFolder;
 
 namespace {
 
