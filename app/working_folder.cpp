@@ -1,5 +1,7 @@
 #include "app/working_folder.h"
 
+#include "screen/sounds.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,8 +13,12 @@ namespace app {
 
 const QStringList& soundFileNames()
 {
-    static const QStringList names{QStringLiteral("no.wav"), QStringLiteral("yes.wav"), QStringLiteral("next.wav"),
-                                   QStringLiteral("first.mp3")};
+    static const QStringList names = [] {
+        QStringList files;
+        for (const screen::CueFile& c : screen::kCueFiles)
+            files << QString::fromUtf8(c.file);
+        return files;
+    }();
     return names;
 }
 

@@ -15,7 +15,7 @@
 
 #include "app/main_window.h"
 #include "quiz/bank.h"
-#include "tests/rig.h"
+#include "testing/rig.h"
 
 #include <QApplication>
 

@@ -50,6 +50,7 @@ endif()
 # The icon: the SVG itself, and the fixed sizes menus and panels use, rendered from it by Qt.
 add_executable(render_icon ${packaging_dir}/render_icon.cpp)
 target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg)
+scribbix_warnings(render_icon)
 set(icon_dir ${CMAKE_BINARY_DIR}/icons)
 set(icon_pngs)
 foreach(size ${SCRIBBIX_ICON_SIZES})

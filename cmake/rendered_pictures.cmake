@@ -21,4 +21,8 @@ add_custom_command(
   OUTPUT ${RENDERED_DIR}/rendered.cpp
   COMMAND Qt6::rcc -name rendered -no-compress -o ${RENDERED_DIR}/rendered.cpp ${RENDERED_DIR}/rendered.qrc
   DEPENDS ${RENDERED_DIR}/rendered.qrc)
-target_sources(quizpictures PRIVATE ${RENDERED_DIR}/rendered.cpp)
+# Linked straight into every program that links the shell, as Qt links its own resources:
+# in a static library nothing would pull the renderings in.
+add_library(scribbix_rendered OBJECT ${RENDERED_DIR}/rendered.cpp)
+target_link_libraries(scribbix_rendered PRIVATE Qt6::Core)
+target_link_libraries(scribbix_app INTERFACE scribbix_rendered $<TARGET_OBJECTS:scribbix_rendered>)

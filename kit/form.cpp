@@ -4,6 +4,7 @@
 #include "kit/pictures.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -48,7 +49,7 @@ Form::~Form()
 QWidget* Form::create(const Component& c)
 {
     QWidget* parent = c.parent ? widget(QString::fromUtf8(c.parent)) : client_;
-    const QString caption = QString::fromUtf8(c.caption);
+    const QString caption = QCoreApplication::translate(resourceName_.toUtf8().constData(), c.caption);
     QWidget* w = nullptr;
     switch (c.kind) {
     case Kind::Panel:
@@ -68,8 +69,9 @@ QWidget* Form::create(const Component& c)
     case Kind::Picture: {
         auto* p = new Picture(parent);
         const QString picture = QString::fromUtf8(c.picture ? c.picture : c.name);
-        p->setSource([window = resourceName_, picture](qreal ratio) { return loadPicture(window, picture, ratio); },
-                     [window = resourceName_, picture](qreal ratio) { preparePicture(window, picture, ratio); });
+        const QString folder = c.pictureFolder ? QString::fromUtf8(c.pictureFolder) : resourceName_;
+        p->setSource([folder, picture](qreal ratio) { return loadPicture(folder, picture, ratio); },
+                     [folder, picture](qreal ratio) { preparePicture(folder, picture, ratio); });
         w = p;
         break;
     }
@@ -171,7 +173,7 @@ QWidget* Form::widget(const QString& name) const
 
 template <class T> T* Form::typed(const QString& name) const
 {
-    T* t = dynamic_cast<T*>(widget(name));
+    T* t = qobject_cast<T*>(widget(name));
     if (!t)
         throw std::logic_error("component " + name.toStdString() + " is of another kind");
     return t;
@@ -210,9 +212,9 @@ void Form::onClick(const QString& name, std::function<void()> handler)
 {
     auto wrapped = kit_.guard.wrap(std::move(handler));
     QWidget* w = widget(name);
-    if (auto* l = dynamic_cast<Label*>(w))
+    if (auto* l = qobject_cast<Label*>(w))
         l->onClick = wrapped;
-    else if (auto* b = dynamic_cast<Button*>(w))
+    else if (auto* b = qobject_cast<Button*>(w))
         b->onClick = wrapped;
     else
         throw std::logic_error("component " + name.toStdString() + " takes no clicks");

@@ -32,7 +32,8 @@ struct Toolkit {
     Dialogs& dialogs;
     AudioBackend& audio;
     QString title;
-    Guard guard{dialogs, title};
+    Wording words = {};  // how the error box words a platform error
+    Guard guard{dialogs, title, words};
 };
 
 enum class Kind { Panel, Label, Picture, Button, Edit };
@@ -50,6 +51,7 @@ struct Component {
     bool centred = false;          // label: every line centred
     bool hand = false;             // label: hand-shaped mouse pointer
     const char* picture = nullptr; // picture, or a button's glyph: component name of the picture resource
+    const char* pictureFolder = nullptr;  // picture: its resource folder, if not the window's
     int maxLength = 0;             // edit box: 0 means no limit
     bool upperCase = false;        // edit box
     bool fitText = true;           // label: false keeps the row's size (text laid out in it)
@@ -62,6 +64,7 @@ using Description = std::vector<Component>;
 // down with it when the owner is minimised. While the owner is held off, any click, key or
 // close request to it, or its activation, brings the shown owned window forward instead.
 class Form : public QMainWindow {
+    Q_OBJECT
 public:
     enum class Placement { CentredOnDesktop, CentredOverOwner };
 
@@ -75,7 +78,8 @@ public:
         return client_;
     }
 
-    // Creates the components of the description in order, then fixes the stacking.
+    // Creates the components of the description in order, then fixes the stacking. Every
+    // caption is translated as it is built, in the context of the window's resource name.
     void build(const Description& description);
     // The same, when the components are first needed: when the window is shown, when one is
     // looked up (a handler, a timer's tick), or when the program finds the time for it.
@@ -85,6 +89,8 @@ public:
     // Runs once the window's first frame has been drawn, from the event loop.
     void afterFirstFrame(std::function<void()> then);
 
+    // The components by name, for resolving a part's handles once the window is built;
+    // a name that is missing or of another kind throws std::logic_error.
     QWidget* widget(const QString& name) const;
     Label* label(const QString& name) const;
     Picture* picture(const QString& name) const;

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtDebug>
@@ -157,6 +159,17 @@ QImage renderSvg(const QString& file, qreal devicePixelRatio)
     painter.end();
     p.setDevicePixelRatio(devicePixelRatio);
     return p;
+}
+
+QSize storedPictureSize(const QString& window, const QString& component)
+{
+    const QString base = basePath(window, component);
+    if (const QString raster = rasterPath(base); !raster.isEmpty())
+        return QImageReader(raster).size();
+    if (!QFile::exists(base + ".svg"))
+        return {};
+    const QSvgRenderer svg(base + ".svg");
+    return svg.isValid() ? svg.defaultSize() : QSize();
 }
 
 // Pictures never change while the program runs, so each is made once per pixel ratio and

@@ -25,4 +25,7 @@ void preparePicture(const QString& window, const QString& component, qreal devic
 // Renders an SVG file at its stored size times the ratio, as the program draws it.
 QImage renderSvg(const QString& file, qreal devicePixelRatio);
 
+// The picture's stored size in pixels; invalid when there is no such picture.
+QSize storedPictureSize(const QString& window, const QString& component);
+
 }  // namespace kit

@@ -18,8 +18,6 @@ constexpr int kBufferFrames = 256;
 // The music is streamed from its file on the mixer's one music stream, not decoded whole.
 constexpr AudioBackend::Handle kMusic = kChannels;
 
-QString quoted(const QString& path) { return QStringLiteral("«%1»").arg(path); }
-
 bool isMusic(const QString& path) { return QFileInfo(path).suffix().compare("mp3", Qt::CaseInsensitive) == 0; }
 
 bool openOutput()
@@ -140,24 +138,21 @@ void SdlAudioBackend::openDevice()
     if (!deviceOpen_ && (deviceOpen_ = tryOpen()))
         device_ = mixerDevice();
     if (!deviceOpen_)
-        throw PlatformError(QStringLiteral("Не удалось открыть звуковое устройство компьютера (%1). "
-                                           "Проверьте, что колонки или наушники подключены")
-                                .arg(QString::fromUtf8(SDL_GetError())));
+        throw PlatformError(Failure::SoundDevice, {QString::fromUtf8(SDL_GetError())});
 }
 
 AudioBackend::Handle SdlAudioBackend::load(const QString& path)
 {
-    // SDL_mixer's own texts for a missing file say nothing useful: name the file and the reason.
+    // SDL_mixer's own texts for a missing file say nothing useful: report the file and the reason.
     const QFileInfo file(path);
     if (!file.exists())
-        throw PlatformError(QStringLiteral("Звуковой файл %1 не найден в папке %2")
-                                .arg(quoted(path), quoted(QDir::toNativeSeparators(QDir::currentPath()))));
+        throw PlatformError(Failure::SoundFileMissing, {path, QDir::toNativeSeparators(QDir::currentPath())});
     if (!file.isFile() || !file.isReadable())
-        throw PlatformError(QStringLiteral("Звуковой файл %1 нельзя прочитать: нет доступа").arg(quoted(path)));
+        throw PlatformError(Failure::SoundFileUnreadable, {path});
     openDevice();
     const Handle handle = isMusic(path) ? kMusic : freeChannel();
     if (sounds_.count(handle))
-        throw PlatformError(QStringLiteral("Слишком много открытых звуковых файлов"));
+        throw PlatformError(Failure::TooManySounds, {});
     const QByteArray name = QFile::encodeName(path);
     Sound sound;
     if (handle == kMusic)
@@ -165,8 +160,7 @@ AudioBackend::Handle SdlAudioBackend::load(const QString& path)
     else
         sound.chunk = Mix_LoadWAV(name.constData());
     if (!sound.music && !sound.chunk)
-        throw PlatformError(QStringLiteral("Звуковой файл %1 повреждён или записан в неизвестном формате (%2)")
-                                .arg(quoted(path), whyUnreadable(name)));
+        throw PlatformError(Failure::SoundFileBroken, {path, whyUnreadable(name)});
     sounds_[handle] = sound;
     return handle;
 }

@@ -51,7 +51,7 @@ void drawLine(QPainter& p, const QFontMetrics& fm, int x, int y, const QString& 
 
 bool isDrawnOnParent(const QWidget* w)
 {
-    return dynamic_cast<const Label*>(w) || dynamic_cast<const Picture*>(w);
+    return qobject_cast<const Label*>(w) || qobject_cast<const Picture*>(w);
 }
 
 // ---- Screen readers

@@ -18,6 +18,7 @@ namespace kit {
 bool isDrawnOnParent(const QWidget* w);
 
 class Label : public QWidget {
+    Q_OBJECT
 public:
     explicit Label(QWidget* parent);
 
@@ -56,6 +57,7 @@ private:
 };
 
 class Picture : public QWidget {
+    Q_OBJECT
 public:
     explicit Picture(QWidget* parent);
     // The picture is made when it is first needed, at the widget's pixel ratio, so that
@@ -73,11 +75,13 @@ private:
 };
 
 class Panel : public QWidget {
+    Q_OBJECT
 public:
     explicit Panel(QWidget* parent);
 };
 
 class Button : public QPushButton {
+    Q_OBJECT
 public:
     explicit Button(QWidget* parent);
     void setGlyph(const QPixmap& glyph);
@@ -87,6 +91,7 @@ public:
 // Judges each typed character by its 16-bit code before the box takes it; keys that type
 // no character (Delete, arrows, Home, End, Tab) are not judged.
 class Edit : public QLineEdit {
+    Q_OBJECT
 public:
     explicit Edit(QWidget* parent);
     std::function<bool(char16_t)> keyFilter;  // true: the box takes the character

@@ -8,9 +8,9 @@ tree of what is showing at each step, and compares the question screen with the 
 
 Run it under an X server with a window manager and a session bus, the program already started
 with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 (scripts/atspi_check.sh does all of that):
-    atspi_check.py BANK_SOURCE
+    atspi_check.py TEST_FILE          (assets/tests/scribbix.json)
 """
-import re
+import json
 import subprocess
 import sys
 import time
@@ -78,18 +78,11 @@ def type_into(app, name, text):
     find(app, "text", name).queryEditableText().setTextContents(text)
 
 
-def bank_entries(source):
-    """(question, four answers) per entry, read from the bank's C++ table as a reader would."""
-    text = open(source, encoding="utf-8").read()
-    spoken = lambda literal: " ".join(literal.replace("\\r\\n", " ").replace('\\"', '"').split())
-    literal = r'"((?:[^"\\]|\\.)*)"'
-    starts = list(re.finditer(r'\{\d+, "pnl\d+", "\w+",\s*' + literal, text))
-    entries = []
-    for i, start in enumerate(starts):
-        end = starts[i + 1].start() if i + 1 < len(starts) else len(text)
-        answers = re.findall(r'\{"\w+", "\w+", ' + literal + r', \d+,', text[start.end():end])
-        entries.append([spoken(start.group(1))] + [spoken(a) for a in answers])
-    return entries
+def bank_entries(test_file):
+    """[question, four answers] per entry of the test file, each read as one line."""
+    spoken = lambda text: " ".join(text.split())
+    entries = json.load(open(test_file, encoding="utf-8"))["entries"]
+    return [[spoken(e["question"]["text"])] + [spoken(a["text"]) for a in e["answers"]] for e in entries]
 
 
 def read_in_order(labels, entry):

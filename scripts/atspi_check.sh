@@ -20,4 +20,4 @@ eval "$(dbus-launch --sh-syntax)"
 pids+=("$DBUS_SESSION_BUS_PID")
 cd "$work"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" & pids+=($!)
-/usr/bin/python3 "$here/scripts/atspi_check.py" "$here/quiz/bank.cpp"
+/usr/bin/python3 "$here/scripts/atspi_check.py" "$here/assets/tests/scribbix.json"

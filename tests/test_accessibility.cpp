@@ -1,6 +1,6 @@
 // What a screen reader is told: every label, button, edit box and window has a role and a
 // name, a question panel reads as its bank entry in order, the verdict once it is shown.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include "quiz/bank.h"
 
@@ -89,7 +89,7 @@ void TestAccessibility::questionPanelReadsAsTheBank_data()
 {
     QTest::addColumn<int>("k");
     for (const quiz::Entry& e : quiz::bank())
-        QTest::newRow(e.panel) << e.number;
+        QTest::newRow(e.panel.constData()) << e.number;
 }
 
 // The question, then its four answers in order, each read as one line; pictures are not text.
@@ -101,8 +101,9 @@ void TestAccessibility::questionPanelReadsAsTheBank()
     QStringList expected{QString::fromUtf8(e.question).simplified()};
     for (const quiz::Answer& a : e.answers)
         expected << QString::fromUtf8(a.caption).simplified();
-    QCOMPARE(textsOf(rig.main().widget(e.panel)), expected);
-    QCOMPARE(describe(rig.main().widget(e.panel))->role(), QAccessible::Pane);
+    QWidget* panel = rig.main().widget(QString::fromUtf8(e.panel));
+    QCOMPARE(textsOf(panel), expected);
+    QCOMPARE(describe(panel)->role(), QAccessible::Pane);
 }
 
 void TestAccessibility::editBoxesAreNamed()
@@ -121,10 +122,10 @@ void TestAccessibility::verdictIsReadOnceShown()
     QAccessibleInterface* verdict = describe(rig.main().widget("lbl_yes"));
     QVERIFY(verdict->state().invisible);
     const quiz::Entry& e = quiz::entry(rig.main().state.question_id);
-    rig.click(e.answers[size_t(e.right - 1)].label);
+    rig.click(QString::fromUtf8(e.answers[size_t(e.right - 1)].label));
     QVERIFY(!verdict->state().invisible);
     QCOMPARE(verdict->text(QAccessible::Name), QString("Да, правильно!"));
-    QVERIFY(describe(rig.main().label(e.answers[0].label))->state().disabled);
+    QVERIFY(describe(rig.main().label(QString::fromUtf8(e.answers[0].label)))->state().disabled);
 }
 
 QTEST_MAIN(TestAccessibility)

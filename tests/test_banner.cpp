@@ -1,5 +1,5 @@
 // The opening banner: the slide, its end, the skip and the way on to registration.
-#include "rig.h"
+#include "testing/rig.h"
 
 using testing_rig::Rig;
 
@@ -155,7 +155,7 @@ private slots:
     void skipWithSoundOffSendsNoStop()
     {
         Rig rig;
-        rig.main().N3Click();
+        rig.main().switchSound();
         const auto logged = rig.audio.log.size();
         rig.click("lbl103");
         QCOMPARE(rig.audio.log.size(), logged);
@@ -170,7 +170,7 @@ private slots:
         auto& w = rig.main();
         rig.click("lbl103");
         rig.audio.log.clear();
-        rig.main().sounds.mp1.play();  // music still sounding when "Далее" is clicked
+        rig.main().sounds.player(screen::Cue::Music).play();  // music still sounding when "Далее" is clicked
         rig.click("btn3");
         QVERIFY(!w.shown("pnl_first"));
         QVERIFY(w.shown("pnl_second"));

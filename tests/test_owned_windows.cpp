@@ -1,7 +1,7 @@
 // The four information windows and the mascot window belong to the main window: transient
 // for it, brought forward (restored, raised, activated) by whatever the pupil does to the
 // held-off main window, and minimised along with it.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include <QWindow>
 

@@ -1,5 +1,6 @@
 // Sound cues: play from where they stand, never restart a sounding cue, stop pauses,
 // reopening starts over, and the errors of a player that is not open.
+#include "app/messages.h"
 #include "kit/errors.h"
 #include "kit/sdl_audio.h"
 #include "kit/sound.h"
@@ -102,7 +103,8 @@ private slots:
             stop ? cue.stop() : cue.play();
             QFAIL("no error raised");
         } catch (const kit::PlatformError& e) {
-            QCOMPARE(e.text(), QString("No MCI device open"));
+            QCOMPARE(e.kind(), kit::Failure::PlayerNotOpen);
+            QCOMPARE(app::errorText(e), QString("No MCI device open"));
         }
     }
 
@@ -127,7 +129,7 @@ private slots:
         QCOMPARE(kit::withFullStop(text), shown);
     }
 
-    // SDL_mixer's texts are replaced by one that names the file and the reason.
+    // SDL_mixer's texts are replaced by the kind of failure with the file and the reason.
     void sdlOpenFailuresNameTheFile()
     {
         qputenv("SDL_AUDIODRIVER", "dummy");
@@ -138,7 +140,8 @@ private slots:
             audio.load("no.wav");
             QFAIL("a missing file opened");
         } catch (const kit::PlatformError& e) {
-            QVERIFY2(e.text().contains("«no.wav»") && e.text().contains("не найден"), qPrintable(e.text()));
+            QCOMPARE(e.kind(), kit::Failure::SoundFileMissing);
+            QCOMPARE(e.details(), (QStringList{"no.wav", QDir::toNativeSeparators(dir.path())}));
         }
         QFile junk("junk.wav");
         QVERIFY(junk.open(QIODevice::WriteOnly));
@@ -149,8 +152,10 @@ private slots:
             audio.load("junk.wav");
             QFAIL("a broken file opened");
         } catch (const kit::PlatformError& e) {
-            QVERIFY2(e.text().contains("«junk.wav»") && e.text().contains("повреждён"), qPrintable(e.text()));
-            brokenWav = e.text();
+            QCOMPARE(e.kind(), kit::Failure::SoundFileBroken);
+            QCOMPARE(e.details().value(0), QString("junk.wav"));
+            brokenWav = e.details().value(1);  // the decoder's reason
+            QVERIFY(!brokenWav.isEmpty());
         }
         // The streamed tune, broken the same way, is described in the same words.
         QVERIFY(QFile::copy("junk.wav", "junk.mp3"));
@@ -158,7 +163,8 @@ private slots:
             audio.load("junk.mp3");
             QFAIL("a broken tune opened");
         } catch (const kit::PlatformError& e) {
-            QCOMPARE(e.text(), QString(brokenWav).replace("junk.wav", "junk.mp3"));
+            QCOMPARE(e.kind(), kit::Failure::SoundFileBroken);
+            QCOMPARE(e.details(), (QStringList{"junk.mp3", brokenWav}));
         }
     }
 
@@ -218,6 +224,37 @@ private slots:
             QVERIFY(cue.sounding());
         }
         qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    // The program's words for each kind of failure, as the error box shows them.
+    void failuresInWords_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("details");
+        QTest::addColumn<QString>("words");
+        using kit::Failure;
+        QTest::newRow("plain") << int(Failure::Plain) << QStringList{"File access denied"} << "File access denied";
+        QTest::newRow("device") << int(Failure::SoundDevice) << QStringList{"ALSA: no card"}
+                                << "Не удалось открыть звуковое устройство компьютера (ALSA: no card). "
+                                   "Проверьте, что колонки или наушники подключены";
+        QTest::newRow("missing") << int(Failure::SoundFileMissing) << QStringList{"no.wav", "/home/class"}
+                                 << "Звуковой файл «no.wav» не найден в папке «/home/class»";
+        QTest::newRow("unreadable") << int(Failure::SoundFileUnreadable) << QStringList{"yes.wav"}
+                                    << "Звуковой файл «yes.wav» нельзя прочитать: нет доступа";
+        QTest::newRow("broken") << int(Failure::SoundFileBroken) << QStringList{"first.mp3", "bad header"}
+                                << "Звуковой файл «first.mp3» повреждён или записан в неизвестном формате (bad header)";
+        QTest::newRow("too many") << int(Failure::TooManySounds) << QStringList{}
+                                  << "Слишком много открытых звуковых файлов";
+        QTest::newRow("not open") << int(Failure::PlayerNotOpen) << QStringList{} << "No MCI device open";
+        QTest::newRow("access denied") << int(Failure::FileAccessDenied) << QStringList{} << "File access denied";
+        QTest::newRow("i/o error") << int(Failure::FileIo) << QStringList{"28"} << "I/O error 28";
+    }
+    void failuresInWords()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, details);
+        QFETCH(QString, words);
+        QCOMPARE(app::errorText(kit::PlatformError(kit::Failure(kind), details)), words);
     }
 
     // On SDL's disk driver the click cue and the opening music produce real, non-silent samples.
