@@ -88,26 +88,38 @@ void addFrames(kit::Description& d, const Cycle& cycle)
 void Cycles::addTimers()
 {
     for (const Cycle& cycle : mainWindowCycles()) {
+        const std::size_t index = running_.size();
         for (std::size_t k = 0; k < cycle.steps.size(); ++k)
             w_.addTimer(QString::fromUtf8(cycle.steps[k].timer), cycle.intervalMs,
-                        [this, &cycle, k] { stepTimer(cycle, k); });
+                        [this, index, k] { stepTimer(index, k); });
         running_.push_back(&cycle);
+        resolved_.emplace_back(w_, cycle);
+    }
+}
+
+CycleUi::CycleUi(const kit::Form& w, const Cycle& cycle)
+{
+    for (const Frame& f : cycle.frames)
+        frames.push_back(w.widget(QString::fromUtf8(f.picture)));
+    for (const Step& s : cycle.steps) {
+        timers.push_back(w.timer(QString::fromUtf8(s.timer)));
+        shownAtStep.push_back(w.widget(QString::fromUtf8(s.picture)));
     }
 }
 
 // Both settings are made before anything is redrawn, so their order cannot be seen.
 // Setting a flag to the value it has changes nothing: the successor that is already on
 // keeps its running interval, and a hidden picture that stays hidden costs nothing.
-void runStep(kit::Form& w, const Cycle& cycle, std::size_t step)
+void runStep(const CycleUi& cycle, std::size_t step)
 {
-    const char* shown = cycle.steps[step].picture;
-    for (const Frame& f : cycle.frames)
-        w.widget(QString::fromUtf8(f.picture))->setVisible(qstrcmp(f.picture, shown) == 0);
-    const std::size_t next = (step + 1) % cycle.steps.size();
-    for (std::size_t k = 0; k < cycle.steps.size(); ++k)
-        w.timer(QString::fromUtf8(cycle.steps[k].timer))->setEnabled(k == next);
+    const QWidget* shown = cycle.shownAtStep[step];
+    for (QWidget* frame : cycle.frames)
+        frame->setVisible(frame == shown);
+    const std::size_t next = (step + 1) % cycle.timers.size();
+    for (std::size_t k = 0; k < cycle.timers.size(); ++k)
+        cycle.timers[k]->setEnabled(k == next);
 }
 
-void Cycles::stepTimer(const Cycle& cycle, std::size_t step) { runStep(w_, cycle, step); }
+void Cycles::stepTimer(std::size_t cycle, std::size_t step) { runStep(resolved_[cycle], step); }
 
 }  // namespace anim

@@ -44,9 +44,17 @@ const std::vector<Cycle>& mainWindowCycles();
 // Adds the pictures of a cycle to a description, inside its panel, all shown.
 void addFrames(kit::Description& d, const Cycle& cycle);
 
+// A cycle with its names resolved on its window, once its timers exist.
+struct CycleUi {
+    CycleUi(const kit::Form& w, const Cycle& cycle);
+    std::vector<QWidget*> frames;       // as in Cycle::frames
+    std::vector<kit::Timer*> timers;    // as in Cycle::steps
+    std::vector<QWidget*> shownAtStep;  // the picture each step shows
+};
+
 // The step rule, the same for every step of every cycle: show the step's picture and hide
 // the panel's others, then switch on the next step's timer and every other timer off.
-void runStep(kit::Form& w, const Cycle& cycle, std::size_t step);
+void runStep(const CycleUi& cycle, std::size_t step);
 
 class Cycles {
 public:
@@ -59,7 +67,7 @@ public:
     void addTimers();
 
     // The step handler of every step timer (tmr44Timer and all the others).
-    void stepTimer(const Cycle& cycle, std::size_t step);
+    void stepTimer(std::size_t cycle, std::size_t step);
 
     // The cycles that run on this window.
     const std::vector<const Cycle*>& running() const { return running_; }
@@ -67,6 +75,7 @@ public:
 private:
     kit::Form& w_;
     std::vector<const Cycle*> running_;
+    std::vector<CycleUi> resolved_;  // as in running_
 };
 
 }  // namespace anim

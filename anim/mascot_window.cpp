@@ -1,6 +1,6 @@
 #include "anim/mascot_window.h"
 
-#include "app/main_window.h"
+#include <QCoreApplication>
 
 namespace anim {
 
@@ -19,14 +19,16 @@ const Cycle& MascotWindow::walk()
     return cycle;
 }
 
-MascotWindow::MascotWindow(kit::Toolkit& kit, app::MainWindow& main)
-    : kit::Form(kit, QStringLiteral("form6"), QSize(974, 297), QStringLiteral("Пингвин Kwibo"), &main), main_(main)
+MascotWindow::MascotWindow(kit::Toolkit& kit, kit::Form& owner)
+    : kit::Form(kit, QStringLiteral("form6"), QSize(974, 297), QCoreApplication::translate("form6", "Пингвин Kwibo"),
+                &owner),
+      owner_(owner)
 {
     // The stage's width, 993, is where the walk ends; the grass lies above the walkers' feet.
     kit::Description d{{.name = "pnl1", .kind = Kind::Panel, .at = {-8, -8, 993, 313}}};
     addFrames(d, walk());
     d.push_back({.name = "Image1", .kind = Kind::Picture, .parent = "pnl1", .at = {1, 238, 992, 73}});
-    build(d);
+    buildLater(d);  // the walk's timers below run from now on all the same
     {
         // The walk runs from the window's creation on, seen or not.
         kit::Scheduler::StartTogether together(kit.scheduler);
@@ -35,6 +37,8 @@ MascotWindow::MascotWindow(kit::Toolkit& kit, app::MainWindow& main)
         addTimer("tmr3", walk().intervalMs, [this] { tmr3Timer(); });
         addTimer("tmr4", walk().intervalMs, [this] { tmr4Timer(); });
     }
+    walk_ = std::make_unique<CycleUi>(*this, walk());
+    stage_ = panel("pnl1");
     setPlacement(Placement::CentredOnDesktop);
     onShow = [this] { FormShow(); };
     onClose = [this] { FormClose(); };
@@ -49,30 +53,26 @@ void MascotWindow::tmr4Timer() { walkStep(3, kRestartLeft); }
 // changes as in every cycle.
 void MascotWindow::walkStep(std::size_t step, int restartLeft)
 {
-    if (widget("img1")->x() >= panel("pnl1")->width())
+    if (walk_->frames.front()->x() >= stage_->width())
         setWalkersLeft(restartLeft);
-    for (const Frame& f : walk().frames) {
-        QWidget* walker = widget(f.picture);
+    for (QWidget* walker : walk_->frames)
         walker->move(walker->x() + kStepPx, walker->y());
-    }
-    runStep(*this, walk(), step);
+    runStep(*walk_, step);
 }
 
 void MascotWindow::setWalkersLeft(int left)
 {
-    for (const Frame& f : walk().frames) {
-        QWidget* walker = widget(f.picture);
+    for (QWidget* walker : walk_->frames)
         walker->move(left, walker->y());
-    }
 }
 
 // The frame that is current goes on: neither the timers nor the pictures are touched.
 void MascotWindow::FormShow()
 {
-    main_.setInputEnabled(false);
+    owner_.setInputEnabled(false);
     setWalkersLeft(kShowLeft);
 }
 
-void MascotWindow::FormClose() { main_.setInputEnabled(true); }
+void MascotWindow::FormClose() { owner_.setInputEnabled(true); }
 
 }  // namespace anim

@@ -6,13 +6,14 @@
 #include "anim/cycles.h"
 #include "kit/form.h"
 
-namespace app { class MainWindow; }
+#include <memory>
 
 namespace anim {
 
 class MascotWindow : public kit::Form {
 public:
-    MascotWindow(kit::Toolkit& kit, app::MainWindow& main);
+    // The owner is the window whose input the mascot window takes while it is shown.
+    MascotWindow(kit::Toolkit& kit, kit::Form& owner);
 
     // The walk, the four steps of which each timer runs one.
     static const Cycle& walk();
@@ -34,7 +35,9 @@ private:
     void walkStep(std::size_t step, int restartLeft);
     void setWalkersLeft(int left);
 
-    app::MainWindow& main_;
+    kit::Form& owner_;
+    std::unique_ptr<CycleUi> walk_;  // resolved once the timers exist
+    QWidget* stage_ = nullptr;        // pnl1
 };
 
 }  // namespace anim

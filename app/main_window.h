@@ -5,28 +5,32 @@
 // window's description and wires its handlers.
 
 #include "anim/cycles.h"
-#include "app/sounds.h"
 #include "intro/banner.h"
 #include "intro/registration.h"
 #include "kit/form.h"
 #include "quiz/quiz.h"
-#include "quiz/state.h"
+#include "screen/context.h"
 
 #include <array>
 #include <functional>
 
 namespace app {
 
-inline const QString kTitle = QStringLiteral("Тест \"Графический редактор Scribbix\"");
+// The application title: the task-bar text, the main window's caption, the error box's caption.
+QString title();
 
-// The components of the window itself, bottom strip and screen panels, in creation order.
+// Puts the captions the test file gives for a window's components into its description.
+void applyTestTexts(kit::Description& d, const QString& window);
+
+// The components of the window itself, bottom strip and screen panels (one per bank
+// entry), in creation order.
 kit::Description shellComponents();
 
 class MainWindow : public kit::Form {
 public:
     explicit MainWindow(kit::Toolkit& kit);
 
-    Sounds sounds;
+    screen::Sounds sounds;
     quiz::State state;
 
     // The windows the menu opens: the four information windows and the mascot window.
@@ -39,21 +43,34 @@ public:
 
     void FormCreate();
     void btn2Click();
-    void N9Click();
-    void N3Click();
-    void N5Click();
-    void N4Click();
-    void N6Click();
-    void N7Click();
-    void N8Click();
+    // The menu's commands; the menu table ties each to its item (N3, N9, N5, N4, N6, N7, N8).
+    void switchSound();
+    void exitProgram();
+    void showAboutScribbix();
+    void showAboutTest();
+    void showAuthors();
+    void showConditions();
+    void showMascotWindow();
 
-    intro::Banner banner{*this};
-    intro::Registration registration{*this};
-    quiz::Quiz quiz{*this};
+    screen::Context context{*this, sounds, state};
+    intro::Banner banner{context};
+    intro::Registration registration{context};
+    quiz::Quiz quiz{context};
     anim::Cycles cycles{*this};
 
 private:
+    // The window's own components, found once it is built.
+    struct Ui {
+        void resolve(const kit::Form& w);
+        kit::Panel *pnl_first, *pnl_second, *pnl_third, *pnl_last, *pnl_no, *pnl_yes, *pnl_wait;
+        kit::Button *btn1, *btn2, *btn3, *btn4, *btn5;
+        kit::Label *lbl_no, *lbl_yes, *lbl104, *lbl105;
+        QAction *N3, *N8;
+    };
+
     void buildMenu();
+
+    Ui ui_{};
 
     std::array<kit::Form*, 4> infoWindows_{};
     kit::Form* mascotWindow_ = nullptr;

@@ -1,37 +1,29 @@
 // The menu's own commands: the sound switch and the windows it opens.
 #include "app/main_window.h"
 
+#include <QCoreApplication>
+
 namespace app {
 
 namespace {
-const QString kSoundOff = QStringLiteral("Выключить звук");
-const QString kSoundOn = QStringLiteral("Включить звук");
+const char* const kSoundOff = QT_TRANSLATE_NOOP("form1", "Выключить звук");
+const char* const kSoundOn = QT_TRANSLATE_NOOP("form1", "Включить звук");
 }  // namespace
 
-// The caption names what the item will do. Switching on opens all four players again
-// without playing any; a player that fails to open ends it with the sound still off.
-void MainWindow::N3Click()
+// The caption names what the item will do.
+void MainWindow::switchSound()
 {
-    QAction* n3 = action("N3");
-    if (n3->text() == kSoundOff) {
-        for (kit::SoundCue* cue : sounds.all())
-            cue->close();
-        for (kit::SoundCue* cue : sounds.all())
-            cue->enabled = false;
-        n3->setText(kSoundOn);
-    } else {
-        for (kit::SoundCue* cue : sounds.all())
-            cue->open();
-        for (kit::SoundCue* cue : sounds.all())
-            cue->enabled = true;
-        n3->setText(kSoundOff);
-    }
+    if (sounds.on())
+        sounds.switchOff();
+    else
+        sounds.switchOn();
+    ui_.N3->setText(QCoreApplication::translate("form1", sounds.on() ? kSoundOff : kSoundOn));
 }
 
-void MainWindow::N5Click() { infoWindows_[0]->show(); }
-void MainWindow::N4Click() { infoWindows_[1]->show(); }
-void MainWindow::N6Click() { infoWindows_[2]->show(); }
-void MainWindow::N7Click() { infoWindows_[3]->show(); }
-void MainWindow::N8Click() { mascotWindow_->show(); }
+void MainWindow::showAboutScribbix() { infoWindows_[0]->show(); }
+void MainWindow::showAboutTest() { infoWindows_[1]->show(); }
+void MainWindow::showAuthors() { infoWindows_[2]->show(); }
+void MainWindow::showConditions() { infoWindows_[3]->show(); }
+void MainWindow::showMascotWindow() { mascotWindow_->show(); }
 
 }  // namespace app

@@ -3,13 +3,16 @@
 #include "anim/mascot_window.h"
 #include "app/info_windows.h"
 #include "app/main_window.h"
+#include "app/messages.h"
 #include "kit/fonts.h"
 #include "kit/sdl_audio.h"
+#include "quiz/bank.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -25,11 +28,35 @@ Windows::Windows(kit::Toolkit& kit)
 
 Windows::~Windows() = default;
 
+// The windows not yet shown are built once the main window is on the screen, one window
+// per pass of the event loop, so that the banner's first step is not held up.
+void Windows::buildTheRest()
+{
+    unbuilt_ = {info[0].get(), info[1].get(), info[2].get(), info[3].get(), mascot.get()};
+    buildNext();
+}
+
+void Windows::buildNext()
+{
+    if (unbuilt_.empty())
+        return;
+    unbuilt_.front()->ensureBuilt();
+    unbuilt_.erase(unbuilt_.begin());
+    QTimer::singleShot(0, main.get(), [this] { buildNext(); });
+}
+
 bool prepareApplication()
 {
-    // Qt's own texts (the edit boxes' context menu, the boxes' buttons) in Russian too.
+    // The program's texts are written in Russian; another language is chosen when it is built.
+    const QString language = QStringLiteral(SCRIBBIX_LANGUAGE);
+    if (language != QLatin1String("ru")) {
+        auto* texts = new QTranslator(qApp);
+        if (texts->load(QStringLiteral(":/i18n/scribbix_") + language))
+            QApplication::installTranslator(texts);
+    }
+    // Qt's own texts (the edit boxes' context menu, the boxes' buttons) in the same language.
     auto* qtTexts = new QTranslator(qApp);
-    if (qtTexts->load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts->load(QLocale(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -52,24 +79,33 @@ int runProgram()
     QApplication::setApplicationName(kApplicationName);
     QApplication::setDesktopFileName(kApplicationName);
     const bool readable = prepareApplication();
+    try {
+        quiz::test();
+    } catch (const quiz::TestFileError& e) {
+        // A broken test file is the build's fault, not the pupil's: say so and stop.
+        std::fprintf(stderr, "%s\n", e.what());
+        kit::QtDialogs().errorBox(QStringLiteral("Scribbix"), QString::fromUtf8(e.what()));
+        return 1;
+    }
 
     kit::SteadyClock clock;
     kit::Scheduler scheduler(clock);
     kit::QtTimerDriver driver(scheduler);
     kit::QtDialogs dialogs;
     kit::SdlAudioBackend audio;
-    kit::Toolkit kit{scheduler, dialogs, audio, kTitle};
+    kit::Toolkit kit{scheduler, dialogs, audio, title(), errorText};
     if (!readable) {
         // Said in English too, which a font without Cyrillic letters can still show.
         const QString text = QStringLiteral(
             "No font with Cyrillic letters is installed: install Andika (package fonts-sil-andika).\n"
             "Не найден шрифт с русскими буквами: установите шрифт Andika (пакет fonts-sil-andika).");
         std::fprintf(stderr, "%s\n", qPrintable(text));
-        dialogs.errorBox(kTitle, text);
+        dialogs.errorBox(title(), text);
     }
 
     Windows windows(kit);
     windows.main->show();
+    windows.main->afterFirstFrame([&windows] { windows.buildTheRest(); });
     QApplication::exec();
     return 0;
 }

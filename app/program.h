@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace anim { class MascotWindow; }
 
@@ -17,9 +18,15 @@ class MainWindow;
 struct Windows {
     explicit Windows(kit::Toolkit& kit);
     ~Windows();
+    // Builds the components of the windows that are not shown yet.
+    void buildTheRest();
     std::unique_ptr<MainWindow> main;
     std::array<std::unique_ptr<kit::Form>, 4> info;
     std::unique_ptr<anim::MascotWindow> mascot;
+
+private:
+    void buildNext();
+    std::vector<kit::Form*> unbuilt_;
 };
 
 // Sets up the application-wide look: the caption font, the style. False when no font that

@@ -10,6 +10,7 @@
 #include "anim/cycles.h"
 #include "anim/mascot_window.h"
 #include "app/main_window.h"
+#include "app/messages.h"
 #include "app/program.h"
 #include "kit/sdl_audio.h"
 
@@ -131,7 +132,7 @@ int main(int argc, char** argv)
         qputenv("SDL_AUDIODRIVER", "dummy");
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(app::kTitle);
+    QApplication::setApplicationName(app::title());
     app::prepareApplication();
     QDir::setCurrent(QStringLiteral(SOUNDS_DIR));
 
@@ -140,7 +141,7 @@ int main(int argc, char** argv)
     kit::QtTimerDriver driver(scheduler);
     PrintedDialogs dialogs;
     kit::SdlAudioBackend audio;
-    kit::Toolkit kit{scheduler, dialogs, audio, app::kTitle};
+    kit::Toolkit kit{scheduler, dialogs, audio, app::title(), app::errorText};
 
     app::Windows windows(kit);
     app::MainWindow& w = *windows.main;

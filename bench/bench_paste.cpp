@@ -7,7 +7,7 @@
 //                           window, else offscreen)
 
 #include "quiz/bank.h"
-#include "rig.h"
+#include "testing/rig.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,14 +1,12 @@
-# The safe file writer's platform implementation (kit/platform/), one per platform, and the
-# checks that run it without Qt: natively, and for Windows under wine where mingw-w64 is.
-if(WIN32)
-  target_sources(quizcore PRIVATE ${CMAKE_SOURCE_DIR}/kit/platform/safe_file_windows.cpp)
-else()
-  target_sources(quizcore PRIVATE ${CMAKE_SOURCE_DIR}/kit/platform/safe_file_posix.cpp)
-endif()
+# The checks that run the safe file writer (kit/safe_file.*, kit/platform/) without Qt:
+# natively, and for Windows under wine where mingw-w64 is.
 
 set(FILE_WRITER_CHECKS tests/file_writer_checks.cpp)
 add_executable(file_writer_checks ${FILE_WRITER_CHECKS})
-target_link_libraries(file_writer_checks PRIVATE quizcore)
+target_link_libraries(file_writer_checks PRIVATE scribbix_kit)
+scribbix_warnings(file_writer_checks)
+scribbix_check_includes(file_writer_checks FILES ${FILE_WRITER_CHECKS} ON scribbix_kit)
+add_dependencies(file_writer_checks file_writer_checks_includes)
 add_test(NAME file_writer_checks COMMAND file_writer_checks)
 set_tests_properties(file_writer_checks PROPERTIES
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")

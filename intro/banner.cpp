@@ -1,6 +1,5 @@
 #include "intro/banner.h"
 
-#include "app/main_window.h"
 #include "kit/fonts.h"
 
 #include <array>
@@ -19,17 +18,19 @@ constexpr int kStepPx = 10;
 constexpr int kIntervalMs = 250;
 constexpr std::array<const char*, 3> kDrawings{"img36", "img37", "img38"};
 
-struct Step {
+struct StepNames {
     std::array<const char*, 3> pictures;  // the first is shown, the others hidden, in this order
     std::array<std::pair<const char*, bool>, 3> timers;  // switched in this order
 };
 
 // tmr1, tmr2 and tmr3 hand over to one another in a circle.
-const std::array<Step, 3> kSteps{{
+const std::array<StepNames, 3> kSteps{{
     {{"img36", "img37", "img38"}, {{{"tmr1", false}, {"tmr2", true}, {"tmr3", false}}}},
     {{"img37", "img36", "img38"}, {{{"tmr1", false}, {"tmr3", true}, {"tmr2", false}}}},
     {{"img38", "img37", "img36"}, {{{"tmr2", false}, {"tmr1", true}, {"tmr3", false}}}},
 }};
+
+constexpr std::array<const char*, 3> kTimers{"tmr1", "tmr2", "tmr3"};
 
 }  // namespace
 
@@ -40,27 +41,47 @@ void Banner::addComponents(kit::Description& d) const
         {.name = "img36", .kind = Kind::Picture, .parent = "pnl_first", .at = {kStartLeft, 101, 913, 200}},
         {.name = "img37", .kind = Kind::Picture, .parent = "pnl_first", .at = {kStartLeft, 102, 913, 200}},
         {.name = "lbl105", .kind = Kind::Label, .parent = "pnl_first", .at = {600, 360, 445, 29}, .visible = false,
-         .caption = "Для продолжения нажми на кнопку \"Далее\"", .fontPx = 21, .colour = kit::colour::blue},
+         .caption = QT_TRANSLATE_NOOP("form1", "Для продолжения нажми на кнопку \"Далее\""), .fontPx = 21, .colour = kit::colour::blue},
     };
     d.insert(d.end(), banner.begin(), banner.end());
 }
 
 void Banner::addTimers()
 {
-    w_.addTimer("tmr1", kIntervalMs, [this] { tmr1Timer(); });
-    w_.addTimer("tmr2", kIntervalMs, [this] { tmr2Timer(); });
-    w_.addTimer("tmr3", kIntervalMs, [this] { tmr3Timer(); });
+    c_.form.addTimer("tmr1", kIntervalMs, [this] { tmr1Timer(); });
+    c_.form.addTimer("tmr2", kIntervalMs, [this] { tmr2Timer(); });
+    c_.form.addTimer("tmr3", kIntervalMs, [this] { tmr3Timer(); });
 }
 
 void Banner::wire()
 {
-    w_.onClick("lbl103", [this] { lbl103Click(); });
-    w_.onClick("btn3", [this] { btn3Click(); });
+    const kit::Form& w = c_.form;
+    for (size_t i = 0; i < kDrawings.size(); ++i)
+        ui_.drawings[i] = w.picture(kDrawings[i]);
+    for (size_t i = 0; i < kTimers.size(); ++i)
+        ui_.timers[i] = w.timer(kTimers[i]);
+    ui_.lbl103 = w.label("lbl103");
+    ui_.lbl105 = w.label("lbl105");
+    ui_.btn3 = w.button("btn3");
+    ui_.btn4 = w.button("btn4");
+    ui_.pnl_first = w.panel("pnl_first");
+    ui_.pnl_second = w.panel("pnl_second");
+    ui_.N8 = w.action("N8");
+    for (size_t i = 0; i < kSteps.size(); ++i) {
+        const StepNames& names = kSteps[i];
+        Step& s = steps_[i];
+        s.shown = w.picture(names.pictures[0]);
+        s.hidden = {w.picture(names.pictures[1]), w.picture(names.pictures[2])};
+        for (size_t t = 0; t < names.timers.size(); ++t)
+            s.timers[t] = {w.timer(names.timers[t].first), names.timers[t].second};
+    }
+    c_.form.onClick("lbl103", [this] { lbl103Click(); });
+    c_.form.onClick("btn3", [this] { btn3Click(); });
 }
 
 void Banner::tmr1Timer()
 {
-    if (w_.widget("img36")->x() >= kArrival) {
+    if (ui_.drawings[0]->x() >= kArrival) {
         endOfSlide();
         return;
     }
@@ -73,16 +94,20 @@ void Banner::tmr3Timer() { step(2); }
 
 void Banner::step(int timerIndex)
 {
-    const Step& s = kSteps[size_t(timerIndex)];
-    w_.show(s.pictures[0]);
-    w_.hide(s.pictures[1]);
-    w_.hide(s.pictures[2]);
-    for (const char* name : kDrawings) {
-        QWidget* drawing = w_.widget(name);
+    const Step& s = steps_[size_t(timerIndex)];
+    s.shown->show();
+    for (kit::Picture* p : s.hidden)
+        p->hide();
+    for (kit::Picture* drawing : ui_.drawings)
         drawing->move(drawing->x() + kStepPx, drawing->y());
-    }
     for (const auto& [timer, on] : s.timers)
-        w_.timer(timer)->setEnabled(on);
+        timer->setEnabled(on);
+}
+
+void Banner::stopTimers()
+{
+    for (kit::Timer* timer : ui_.timers)
+        timer->setEnabled(false);
 }
 
 // The drawing of the last step stays on screen; the music plays on to its own end. Nothing
@@ -90,38 +115,35 @@ void Banner::step(int timerIndex)
 // music that plays on into registration.
 void Banner::endOfSlide()
 {
-    for (const char* timer : {"tmr1", "tmr2", "tmr3"})
-        w_.timer(timer)->setEnabled(false);
-    w_.show("btn3");
-    w_.show("lbl105");
-    w_.action("N8")->setEnabled(true);
-    w_.hide("lbl103");
+    stopTimers();
+    ui_.btn3->show();
+    ui_.lbl105->show();
+    ui_.N8->setEnabled(true);
+    ui_.lbl103->hide();
 }
 
 // The skip. The music stops last, so that a player that never opened cannot leave the
 // banner half skipped.
 void Banner::lbl103Click()
 {
-    for (const char* name : kDrawings)
-        w_.widget(name)->move(kArrival, w_.widget(name)->y());
-    for (const char* timer : {"tmr1", "tmr2", "tmr3"})
-        w_.timer(timer)->setEnabled(false);
-    w_.show("btn3");
-    w_.show("lbl105");
-    w_.action("N8")->setEnabled(true);
-    w_.hide("lbl103");
-    if (w_.sounds.mp1.enabled)
-        w_.sounds.mp1.stop();
+    for (kit::Picture* drawing : ui_.drawings)
+        drawing->move(kArrival, drawing->y());
+    stopTimers();
+    ui_.btn3->show();
+    ui_.lbl105->show();
+    ui_.N8->setEnabled(true);
+    ui_.lbl103->hide();
+    c_.sounds.stop(screen::Cue::Music);
 }
 
 // On to registration. The skip label is gone already, hidden by the skip or by the arrival.
 void Banner::btn3Click()
 {
-    w_.hide("pnl_first");
-    w_.show("pnl_second");
-    w_.hide("btn3");
-    w_.show("btn4");
-    kit::playIfEnabled(w_.sounds.mp_click);
+    ui_.pnl_first->hide();
+    ui_.pnl_second->show();
+    ui_.btn3->hide();
+    ui_.btn4->show();
+    c_.sounds.play(screen::Cue::Click);
 }
 
 }  // namespace intro

@@ -1,7 +1,8 @@
 #include "intro/registration.h"
 
-#include "app/main_window.h"
 #include "kit/fonts.h"
+
+#include <QCoreApplication>
 
 #include <array>
 
@@ -11,32 +12,6 @@ using kit::Kind;
 namespace colour = kit::colour;
 
 namespace {
-
-// The prompts of the introduction stand on its fifth, seventh and ninth lines; the edit
-// boxes sit on those lines, right of their prompts.
-const char* const kIntroduction =
-    "Как меня зовут, ты уже знаешь. А если забыл, то напоминаю.\r\n"
-    "                                           Меня зовут Kwibo.\r\n"
-    "                                          А как зовут тебя?\r\n"
-    "\r\n"
-    "Напиши свое имя:\r\n"
-    "\r\n"
-    "Напиши свою фамилию:\r\n"
-    "\r\n"
-    "В каком классе ты учишься?            <<     >>";
-
-// The name is put in front of it, so it begins with the comma.
-const char* const kInstructions =
-    ", в программе Scribbix я постоянно тебе подсказывал.\r\n"
-    "\r\n"
-    "А теперь хочу проверить, всё ли ты помнишь.\r\n"
-    "\r\n"
-    "Я буду задавать тебе вопрос и  предлагать 4 варианта ответа.\r\n"
-    "\r\n"
-    "Тебе нужно будет выбрать правильный ответ и щёлкнуть \r\n"
-    "по нему мышкой.\r\n"
-    "\r\n"
-    "Если всё понятно, то нажимай кнопку \"Начать тест\".\r\n";
 
 // The greeting keeps this far from the window's right edge.
 constexpr int kEdgeMargin = 8;
@@ -80,10 +55,10 @@ struct Field {
 };
 
 constexpr std::array<Field, 4> kFields{{
-    {"edt1", "Введи свое имя"},
-    {"edt2", "Введи свою фамилию"},
-    {"edt3", "Введи свой класс"},
-    {"edt4", "Введи свой класс"},
+    {"edt1", QT_TRANSLATE_NOOP("form1", "Введи свое имя")},
+    {"edt2", QT_TRANSLATE_NOOP("form1", "Введи свою фамилию")},
+    {"edt3", QT_TRANSLATE_NOOP("form1", "Введи свой класс")},
+    {"edt4", QT_TRANSLATE_NOOP("form1", "Введи свой класс")},
 }};
 
 constexpr char16_t kBackspace = 8;
@@ -100,15 +75,17 @@ bool classDigitKey(char16_t code) { return code >= u'1' && code <= u'9'; }
 
 }  // namespace
 
-Registration::Registration(app::MainWindow& w) : w_(w) {}
+Registration::Registration(const screen::Context& c) : c_(c) {}
 
 void Registration::addComponents(kit::Description& d) const
 {
     const kit::Description rows{
         {.name = "lbl96", .kind = Kind::Label, .parent = "pnl_second", .at = {347, 20, 273, 80},
-         .caption = "Привет, дружок!\r\nДавай знакомиться!", .fontPx = 29, .colour = colour::blue, .centred = true},
+         .caption = QT_TRANSLATE_NOOP("form1", "Привет, дружок!\r\nДавай знакомиться!"), .fontPx = 29, .colour = colour::blue, .centred = true},
+        // The introduction's text comes from the test file. Its prompts stand on its fifth,
+        // seventh and ninth lines; the edit boxes sit on those lines, right of their prompts.
         {.name = "lbl97", .kind = Kind::Label, .parent = "pnl_second", .at = {128, 120, 708, 297},
-         .caption = kIntroduction, .fontPx = 24, .colour = colour::windowText},
+         .fontPx = 24, .colour = colour::windowText},
         {.name = "edt1", .kind = Kind::Edit, .parent = "pnl_second", .at = {343, 256, 153, 34},
          .fontPx = 19, .colour = colour::red},
         {.name = "edt2", .kind = Kind::Edit, .parent = "pnl_second", .at = {423, 321, 176, 34},
@@ -118,24 +95,36 @@ void Registration::addComponents(kit::Description& d) const
         {.name = "edt4", .kind = Kind::Edit, .parent = "pnl_second", .at = {561, 386, 32, 34},
          .fontPx = 19, .colour = colour::red, .maxLength = 1, .upperCase = true},
         {.name = "pnl24", .kind = Kind::Panel, .parent = "pnl_second", .at = {696, 232, 313, 305}},
+        // The instructions, from the test file, begin with a comma: the name goes in front.
         {.name = "lbl99", .kind = Kind::Label, .parent = "pnl_third", .at = {275, 67, 704, 363},
-         .caption = kInstructions, .fontPx = 24, .colour = colour::windowText, .centred = true},
+         .fontPx = 24, .colour = colour::windowText, .centred = true},
     };
     d.insert(d.end(), rows.begin(), rows.end());
 }
 
 void Registration::wire()
 {
-    w_.edit("edt1")->keyFilter = &Registration::edt1KeyPress;
-    w_.edit("edt2")->keyFilter = &Registration::edt2KeyPress;
-    w_.edit("edt3")->keyFilter = &Registration::edt3KeyPress;
-    w_.edit("edt4")->keyFilter = &Registration::edt4KeyPress;
-    w_.onClick("btn4", [this] { btn4Click(); });
+    const kit::Form& w = c_.form;
+    for (size_t i = 0; i < kFields.size(); ++i)
+        ui_.fields[i] = w.edit(kFields[i].edit);
+    ui_.pnl_second = w.panel("pnl_second");
+    ui_.pnl_third = w.panel("pnl_third");
+    ui_.pnl_wait = w.panel("pnl_wait");
+    ui_.btn4 = w.button("btn4");
+    ui_.btn5 = w.button("btn5");
+    ui_.lbl99 = w.label("lbl99");
+
+    ui_.fields[0]->keyFilter = &Registration::edt1KeyPress;
+    ui_.fields[1]->keyFilter = &Registration::edt2KeyPress;
+    ui_.fields[2]->keyFilter = &Registration::edt3KeyPress;
+    ui_.fields[3]->keyFilter = &Registration::edt4KeyPress;
+    c_.form.onClick("btn4", [this] { btn4Click(); });
 
     // Tab goes round the fields, then the exit and "Далее".
-    const std::array<const char*, 6> tabOrder{"edt1", "edt2", "edt3", "edt4", "btn2", "btn4"};
+    const std::array<QWidget*, 6> tabOrder{ui_.fields[0], ui_.fields[1], ui_.fields[2], ui_.fields[3],
+                                           w.button("btn2"), ui_.btn4};
     for (size_t i = 0; i + 1 < tabOrder.size(); ++i)
-        QWidget::setTabOrder(w_.widget(tabOrder[i]), w_.widget(tabOrder[i + 1]));
+        QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
 }
 
 bool Registration::edt1KeyPress(char16_t code) { return nameKey(code); }
@@ -145,26 +134,26 @@ bool Registration::edt4KeyPress(char16_t code) { return nameKey(code); }
 
 void Registration::btn4Click()
 {
-    for (const Field& field : kFields) {
-        if (w_.edit(field.edit)->text().isEmpty()) {
-            w_.kit().dialogs.message(QStringLiteral("Error"), QString::fromUtf8(field.message));
-            w_.edit(field.edit)->setFocus(Qt::OtherFocusReason);
+    for (size_t i = 0; i < kFields.size(); ++i) {
+        if (ui_.fields[i]->text().isEmpty()) {
+            c_.form.kit().dialogs.message(QCoreApplication::translate("form1", "Error"),
+                                          QCoreApplication::translate("form1", kFields[i].message));
+            ui_.fields[i]->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
-    w_.hide("pnl_second");
-    w_.show("pnl_third");
-    w_.hide("btn4");
-    w_.show("btn5");
-    w_.state.pupil_name = w_.edit("edt1")->text();
-    w_.state.pupil_surname = w_.edit("edt2")->text();
-    w_.state.class_no = w_.edit("edt3")->text();
-    w_.state.class_letter = w_.edit("edt4")->text();
-    kit::Label* greeting = w_.label("lbl99");
-    placeGreeting(greeting, w_.state.pupil_name, greeting->caption(), w_.client()->width(),
-                  w_.widget("pnl_wait")->geometry());
-    w_.show("pnl_wait");
-    kit::playIfEnabled(w_.sounds.mp_click);
+    ui_.pnl_second->hide();
+    ui_.pnl_third->show();
+    ui_.btn4->hide();
+    ui_.btn5->show();
+    c_.state.pupil_name = ui_.fields[0]->text();
+    c_.state.pupil_surname = ui_.fields[1]->text();
+    c_.state.class_no = ui_.fields[2]->text();
+    c_.state.class_letter = ui_.fields[3]->text();
+    placeGreeting(ui_.lbl99, c_.state.pupil_name, ui_.lbl99->caption(), c_.form.client()->width(),
+                  ui_.pnl_wait->geometry());
+    ui_.pnl_wait->show();
+    c_.sounds.play(screen::Cue::Click);
 }
 
 }  // namespace intro

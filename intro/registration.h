@@ -3,16 +3,17 @@
 // class letter into four filtered fields; "Далее" checks them, stores them and greets the
 // pupil by name on the instructions screen.
 
-#include "kit/form.h"
+#include "screen/context.h"
 
-namespace app { class MainWindow; }
+#include <array>
 
 namespace intro {
 
 class Registration {
 public:
-    explicit Registration(app::MainWindow& w);
+    explicit Registration(const screen::Context& c);
     void addComponents(kit::Description& d) const;
+    // Finds the components and connects the fields and "Далее".
     void wire();
 
     // Key filters: true lets the typed character into the box, false refuses it.
@@ -24,7 +25,18 @@ public:
     void btn4Click();
 
 private:
-    app::MainWindow& w_;
+    struct Ui {
+        std::array<kit::Edit*, 4> fields;  // edt1 … edt4
+        kit::Panel* pnl_second;
+        kit::Panel* pnl_third;
+        kit::Panel* pnl_wait;
+        kit::Button* btn4;
+        kit::Button* btn5;
+        kit::Label* lbl99;
+    };
+
+    screen::Context c_;
+    Ui ui_{};
 };
 
 }  // namespace intro

@@ -157,10 +157,7 @@ void Guard::run(const std::function<void()>& handler) const
     try {
         handler();
     } catch (const PlatformError& e) {
-        dialogs_.errorBox(title_, withFullStop(e.text()));
-    } catch (const std::exception& e) {
-        // Nothing may escape into the event loop: any other failure ends the handler the same way.
-        dialogs_.errorBox(title_, withFullStop(QString::fromLocal8Bit(e.what())));
+        dialogs_.errorBox(title_, withFullStop(words_ ? words_(e) : e.text()));
     }
 }
 

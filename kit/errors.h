@@ -1,10 +1,13 @@
 #pragma once
 // Errors the platform raises inside a handler, and the boxes that show them.
-// No handler catches: one wrapper (Guard) runs every handler, ends it at the error
+// No handler catches: one wrapper (Guard) runs every handler, ends it at a platform error
 // and shows the error box, as the window library the screens were designed for did.
+// Any other exception is a programming error: it is not dressed up as a box for the pupil
+// but escapes, so that it ends the program (and fails every test) at once.
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <stdexcept>
@@ -13,13 +16,39 @@ class QWidget;
 
 namespace kit {
 
+// What failed. The toolkit reports the kind and its details (a file name, the system's own
+// reason); the program puts them into words for the error box.
+enum class Failure {
+    Plain,             // details[0] is already the text to show
+    SoundDevice,       // the computer's sound device would not open; details: the system's reason
+    SoundFileMissing,  // details: the file, the folder it was looked for in
+    SoundFileUnreadable,  // details: the file
+    SoundFileBroken,   // details: the file, the decoder's reason
+    TooManySounds,
+    PlayerNotOpen,     // a sound cue played or stopped while closed
+    FileAccessDenied,  // a file may not be written
+    FileIo,            // a file could not be written; details: the system's error number
+};
+
 class PlatformError : public std::runtime_error {
 public:
-    explicit PlatformError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
-    const QString& text() const { return text_; }
+    explicit PlatformError(const QString& text) : PlatformError(Failure::Plain, {text}) {}
+    PlatformError(Failure kind, QStringList details)
+        : std::runtime_error(details.join(QStringLiteral("; ")).toStdString()), kind_(kind),
+          details_(std::move(details))
+    {
+    }
+    Failure kind() const { return kind_; }
+    const QStringList& details() const { return details_; }
+    // The plain text, or the details for a kind the program words itself.
+    QString text() const { return details_.join(QStringLiteral("; ")); }
 private:
-    QString text_;
+    Failure kind_;
+    QStringList details_;
 };
+
+// Puts a platform error into the words the error box shows.
+using Wording = std::function<QString(const PlatformError&)>;
 
 // Message boxes behind an interface, so that tests record instead of blocking.
 class Dialogs {
@@ -48,8 +77,13 @@ QString withFullStop(const QString& text);
 
 class Guard {
 public:
-    Guard(Dialogs& dialogs, QString title) : dialogs_(dialogs), title_(std::move(title)) {}
+    // Without a wording the error box shows the error's plain text.
+    Guard(Dialogs& dialogs, QString title, Wording words = {})
+        : dialogs_(dialogs), title_(std::move(title)), words_(std::move(words))
+    {
+    }
     // Runs the handler; a platform error ends it there and shows the error box.
+    // Every other exception passes through.
     void run(const std::function<void()>& handler) const;
     // The same handler, wrapped for connecting to a signal or a timer.
     std::function<void()> wrap(std::function<void()> handler) const;
@@ -57,6 +91,7 @@ public:
 private:
     Dialogs& dialogs_;
     QString title_;
+    Wording words_;
 };
 
 }  // namespace kit

@@ -4,14 +4,17 @@
 #include "kit/pictures.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace kit {
 
@@ -46,7 +49,7 @@ Form::~Form()
 QWidget* Form::create(const Component& c)
 {
     QWidget* parent = c.parent ? widget(QString::fromUtf8(c.parent)) : client_;
-    const QString caption = QString::fromUtf8(c.caption);
+    const QString caption = QCoreApplication::translate(resourceName_.toUtf8().constData(), c.caption);
     QWidget* w = nullptr;
     switch (c.kind) {
     case Kind::Panel:
@@ -66,7 +69,9 @@ QWidget* Form::create(const Component& c)
     case Kind::Picture: {
         auto* p = new Picture(parent);
         const QString picture = QString::fromUtf8(c.picture ? c.picture : c.name);
-        p->setSource([window = resourceName_, picture](qreal ratio) { return loadPicture(window, picture, ratio); });
+        const QString folder = c.pictureFolder ? QString::fromUtf8(c.pictureFolder) : resourceName_;
+        p->setSource([folder, picture](qreal ratio) { return loadPicture(folder, picture, ratio); },
+                     [folder, picture](qreal ratio) { preparePicture(folder, picture, ratio); });
         w = p;
         break;
     }
@@ -122,8 +127,33 @@ void Form::build(const Description& description)
     }
 }
 
+// Looking a component up is reading the window as it stands, so building the components
+// that were left for later does not change the window seen from outside.
+void Form::ensureBuilt() const
+{
+    if (!pending_)
+        return;
+    auto* self = const_cast<Form*>(this);
+    const Description description = std::move(*self->pending_);
+    self->pending_.reset();
+    self->build(description);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QMainWindow::setVisible(visible);
+}
+
+void Form::afterFirstFrame(std::function<void()> then)
+{
+    afterFirstFrame_ = std::move(then);
+}
+
 QStringList Form::stackingOrder(const QString& parent) const
 {
+    ensureBuilt();
     QWidget* p = parent.isEmpty() ? client_ : widget(parent);
     QStringList names;
     for (QObject* o : p->children())  // children() is kept in stacking order, bottom first
@@ -134,6 +164,7 @@ QStringList Form::stackingOrder(const QString& parent) const
 
 QWidget* Form::widget(const QString& name) const
 {
+    ensureBuilt();
     QWidget* w = widgets_.value(name);
     if (!w)
         throw std::logic_error("no component named " + name.toStdString());
@@ -142,7 +173,7 @@ QWidget* Form::widget(const QString& name) const
 
 template <class T> T* Form::typed(const QString& name) const
 {
-    T* t = dynamic_cast<T*>(widget(name));
+    T* t = qobject_cast<T*>(widget(name));
     if (!t)
         throw std::logic_error("component " + name.toStdString() + " is of another kind");
     return t;
@@ -181,9 +212,9 @@ void Form::onClick(const QString& name, std::function<void()> handler)
 {
     auto wrapped = kit_.guard.wrap(std::move(handler));
     QWidget* w = widget(name);
-    if (auto* l = dynamic_cast<Label*>(w))
+    if (auto* l = qobject_cast<Label*>(w))
         l->onClick = wrapped;
-    else if (auto* b = dynamic_cast<Button*>(w))
+    else if (auto* b = qobject_cast<Button*>(w))
         b->onClick = wrapped;
     else
         throw std::logic_error("component " + name.toStdString() + " takes no clicks");
@@ -327,6 +358,10 @@ bool Form::swallowed(QEvent* e)
 // button). What is sent to a control directly is swallowed at the control.
 bool Form::eventFilter(QObject* watched, QEvent* e)
 {
+    if (afterFirstFrame_ && watched == client_ && e->type() == QEvent::Paint) {
+        // Posted, so that it runs once this frame has gone to the screen.
+        QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, nullptr));
+    }
     if (watched == static_cast<QObject*>(windowHandle()))
         return !inputEnabled_ && swallowed(e);
     if (!watched->isWidgetType())

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -31,7 +32,8 @@ struct Toolkit {
     Dialogs& dialogs;
     AudioBackend& audio;
     QString title;
-    Guard guard{dialogs, title};
+    Wording words = {};  // how the error box words a platform error
+    Guard guard{dialogs, title, words};
 };
 
 enum class Kind { Panel, Label, Picture, Button, Edit };
@@ -49,6 +51,7 @@ struct Component {
     bool centred = false;          // label: every line centred
     bool hand = false;             // label: hand-shaped mouse pointer
     const char* picture = nullptr; // picture, or a button's glyph: component name of the picture resource
+    const char* pictureFolder = nullptr;  // picture: its resource folder, if not the window's
     int maxLength = 0;             // edit box: 0 means no limit
     bool upperCase = false;        // edit box
     bool fitText = true;           // label: false keeps the row's size (text laid out in it)
@@ -62,6 +65,7 @@ using Description = std::vector<Component>;
 // close request to it, or its activation, brings the shown owned window forward instead;
 // so does the activation of a window held off by a message box of its own.
 class Form : public QMainWindow {
+    Q_OBJECT
 public:
     enum class Placement { CentredOnDesktop, CentredOverOwner };
 
@@ -69,11 +73,25 @@ public:
     ~Form() override;
 
     Toolkit& kit() const { return kit_; }
-    QWidget* client() const { return client_; }
+    QWidget* client() const
+    {
+        ensureBuilt();
+        return client_;
+    }
 
-    // Creates the components of the description in order, then fixes the stacking.
+    // Creates the components of the description in order, then fixes the stacking. Every
+    // caption is translated as it is built, in the context of the window's resource name.
     void build(const Description& description);
+    // The same, when the components are first needed: when the window is shown, when one is
+    // looked up (a handler, a timer's tick), or when the program finds the time for it.
+    void buildLater(Description description) { pending_ = std::move(description); }
+    void ensureBuilt() const;
 
+    // Runs once the window's first frame has been drawn, from the event loop.
+    void afterFirstFrame(std::function<void()> then);
+
+    // The components by name, for resolving a part's handles once the window is built;
+    // a name that is missing or of another kind throws std::logic_error.
     QWidget* widget(const QString& name) const;
     Label* label(const QString& name) const;
     Picture* picture(const QString& name) const;
@@ -82,7 +100,11 @@ public:
     Edit* edit(const QString& name) const;
     Timer* timer(const QString& name) const;
     QAction* action(const QString& name) const;
-    bool has(const QString& name) const { return widgets_.contains(name); }
+    bool has(const QString& name) const
+    {
+        ensureBuilt();
+        return widgets_.contains(name);
+    }
 
     using QMainWindow::hide;
     using QMainWindow::show;
@@ -116,6 +138,8 @@ public:
     // The stacking order of a parent's children, bottom first (for tests and tools).
     QStringList stackingOrder(const QString& parent) const;
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -133,6 +157,8 @@ private:
     void bringOwnedWindowsForward();
 
     Toolkit& kit_;
+    std::optional<Description> pending_;
+    std::function<void()> afterFirstFrame_;
     QString resourceName_;
     QWidget* client_;
     QHash<QString, QWidget*> widgets_;

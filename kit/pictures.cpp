@@ -4,9 +4,16 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtDebug>
+
+#include <algorithm>
+#include <functional>
+#include <future>
+#include <map>
+#include <utility>
 
 namespace kit {
 
@@ -35,14 +42,116 @@ QImage standIn(const QString& name)
     return p;
 }
 
-QImage render(const QString& window, const QString& component, qreal devicePixelRatio)
+// The rendering made at build time for this ratio, if there is one.
+QImage rendered(const QString& window, const QString& component, qreal devicePixelRatio)
+{
+    const auto ratio = std::find(kRenderedRatios.begin(), kRenderedRatios.end(), devicePixelRatio);
+    if (ratio == kRenderedRatios.end())
+        return {};
+    QImage image(QStringLiteral(":/rendered/%1/%2@%3x.png").arg(window, component).arg(*ratio));
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+QImage load(const QString& window, const QString& component, qreal devicePixelRatio)
 {
     const QString base = basePath(window, component);
     if (const QString raster = rasterPath(base); !raster.isEmpty())
         return QImage(raster);
-    QSvgRenderer svg(base + ".svg");
+    if (QImage image = rendered(window, component, devicePixelRatio); !image.isNull())
+        return image;
+    if (QImage image = renderSvg(base + ".svg", devicePixelRatio); !image.isNull())
+        return image;
+    return standIn(base);
+}
+
+// The cache's key; a ratio of 0 becomes the screen's.
+QString key(const QString& window, const QString& component, qreal& devicePixelRatio)
+{
+    if (devicePixelRatio <= 0)
+        devicePixelRatio = qApp ? qApp->devicePixelRatio() : 1.0;
+    return QStringLiteral("%1/%2@%3").arg(window, component).arg(devicePixelRatio);
+}
+
+// The one cache of pictures. Pixmaps must not outlive the application object: it empties
+// with it. Past its budget it lets go of the pictures drawn least lately that no widget
+// holds (those of screens left behind); they are made again if ever needed.
+class Cache {
+public:
+    static Cache& instance()
+    {
+        static Cache cache;
+        static const bool emptiedAtExit = [] {
+            qAddPostRoutine([] {
+                instance().pending_.clear();
+                instance().entries_.clear();
+            });
+            return true;
+        }();
+        Q_UNUSED(emptiedAtExit);
+        return cache;
+    }
+
+    QPixmap get(const QString& key, const std::function<QImage()>& make)
+    {
+        auto it = entries_.find(key);
+        if (it == entries_.end()) {
+            auto made = pending_.find(key);
+            QImage image = made != pending_.end() ? made->second.get() : make();
+            if (made != pending_.end())
+                pending_.erase(made);
+            entries_.insert(key, {QPixmap::fromImage(std::move(image)), 0});
+            keepToBudget(key);
+            it = entries_.find(key);  // letting go of others moves the entries around
+        }
+        it->used = ++clock_;
+        return it->pixmap;
+    }
+
+    // Starts making a picture on a thread of its own, unless it is made or being made.
+    void prepare(const QString& key, std::function<QImage()> make)
+    {
+        if (!entries_.contains(key) && !pending_.count(key))
+            pending_[key] = std::async(std::launch::async, std::move(make));
+    }
+
+private:
+    struct Entry {
+        QPixmap pixmap;
+        quint64 used;
+    };
+    static constexpr qint64 kBudgetBytes = 12 << 20;
+
+    static qint64 bytes(const QPixmap& p) { return qint64(p.width()) * p.height() * p.depth() / 8; }
+
+    void keepToBudget(const QString& keep)
+    {
+        qint64 total = 0;
+        for (const Entry& e : std::as_const(entries_))
+            total += bytes(e.pixmap);
+        while (total > kBudgetBytes) {
+            auto oldest = entries_.end();
+            for (auto it = entries_.begin(); it != entries_.end(); ++it)
+                if (it.key() != keep && it->pixmap.isDetached() && (oldest == entries_.end() || it->used < oldest->used))
+                    oldest = it;
+            if (oldest == entries_.end())
+                return;
+            total -= bytes(oldest->pixmap);
+            entries_.erase(oldest);
+        }
+    }
+
+    QHash<QString, Entry> entries_;
+    std::map<QString, std::future<QImage>> pending_;
+    quint64 clock_ = 0;
+};
+}  // namespace
+
+QImage renderSvg(const QString& file, qreal devicePixelRatio)
+{
+    QSvgRenderer svg(file);
     if (!svg.isValid())
-        return standIn(base);
+        return {};
     QImage p(svg.defaultSize() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     p.fill(Qt::transparent);
     QPainter painter(&p);
@@ -51,20 +160,30 @@ QImage render(const QString& window, const QString& component, qreal devicePixel
     p.setDevicePixelRatio(devicePixelRatio);
     return p;
 }
-}  // namespace
 
-// Pictures never change while the program runs, so each is rendered once per pixel ratio
-// (kept as images, which outlive the application object safely).
+QSize storedPictureSize(const QString& window, const QString& component)
+{
+    const QString base = basePath(window, component);
+    if (const QString raster = rasterPath(base); !raster.isEmpty())
+        return QImageReader(raster).size();
+    if (!QFile::exists(base + ".svg"))
+        return {};
+    const QSvgRenderer svg(base + ".svg");
+    return svg.isValid() ? svg.defaultSize() : QSize();
+}
+
+// Pictures never change while the program runs, so each is made once per pixel ratio and
+// shared by every widget that shows it.
 QPixmap loadPicture(const QString& window, const QString& component, qreal devicePixelRatio)
 {
-    if (devicePixelRatio <= 0)
-        devicePixelRatio = qApp ? qApp->devicePixelRatio() : 1.0;
-    static QHash<QString, QImage> rendered;
-    const QString key = QStringLiteral("%1/%2@%3").arg(window, component).arg(devicePixelRatio);
-    auto it = rendered.find(key);
-    if (it == rendered.end())
-        it = rendered.insert(key, render(window, component, devicePixelRatio));
-    return QPixmap::fromImage(*it);
+    const QString k = key(window, component, devicePixelRatio);
+    return Cache::instance().get(k, [&] { return load(window, component, devicePixelRatio); });
+}
+
+void preparePicture(const QString& window, const QString& component, qreal devicePixelRatio)
+{
+    const QString k = key(window, component, devicePixelRatio);
+    Cache::instance().prepare(k, [=] { return load(window, component, devicePixelRatio); });
 }
 
 }  // namespace kit

@@ -60,8 +60,14 @@ bool Scheduler::deliverDueTick()
     chosen->due_ += chosen->interval_;
     if (chosen->due_ <= t)  // delivered late by more than an interval: no burst of catch-up ticks
         chosen->due_ = t + chosen->interval_;
-    auto onTick = chosen->onTick_;  // the handler may destroy the timer's owner
-    onTick();
+    // Inside the tick "now" is the moment it fell due, so a timer the handler switches on
+    // counts its interval from there and hand-overs add up no lateness. A tick late by a
+    // whole interval or more (the program was held up) counts from the real time instead.
+    {
+        const Pin pin(*this, t - *due < chosen->interval_ ? *due : t);
+        auto onTick = chosen->onTick_;  // the handler may destroy the timer's owner
+        onTick();
+    }
     changed();
     return true;
 }
@@ -71,9 +77,9 @@ void ManualClock::advance(Scheduler& scheduler, qint64 ms)
     const qint64 end = now_ + ms;
     for (;;) {
         const auto due = scheduler.nextDue();
-        if (!due || *due > end)
+        if (!due || *due + lateness_ > end)
             break;
-        now_ = std::max(now_, *due);
+        now_ = std::max(now_, *due + lateness_);
         scheduler.deliverDueTick();
     }
     now_ = end;
@@ -106,7 +112,8 @@ void QtTimerDriver::arm()
         timer_.stop();
         return;
     }
-    timer_.start(int(std::max<qint64>(0, *due - scheduler_.now())));
+    // Armed on the real clock: inside a tick, now() stands at the moment the tick fell due.
+    timer_.start(int(std::max<qint64>(0, *due - scheduler_.clockNow())));
 }
 
 void QtTimerDriver::fire()

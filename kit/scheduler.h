@@ -64,7 +64,9 @@ public:
     // A timer is enabled from its creation on; the scheduler keeps no ownership.
     std::unique_ptr<Timer> createTimer(QString name, int intervalMs, std::function<void()> onTick);
 
+    // Inside a tick, the moment it fell due; otherwise the clock's time.
     qint64 now() const { return pinned_ ? *pinned_ : clock_.now(); }
+    qint64 clockNow() const { return clock_.now(); }
     std::optional<qint64> nextDue() const;
     // Delivers the earliest tick that is due now; false when none is.
     bool deliverDueTick();
@@ -72,16 +74,27 @@ public:
     void setTieBreak(TieBreak tieBreak) { tieBreak_ = std::move(tieBreak); }
     void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
+private:
+    // While a Pin lives, now() is the given instant.
+    class Pin {
+    public:
+        Pin(Scheduler& s, qint64 at) : s_(s), previous_(s.pinned_) { s_.pinned_ = at; }
+        ~Pin() { s_.pinned_ = previous_; }
+        Pin(const Pin&) = delete;
+        Pin& operator=(const Pin&) = delete;
+    private:
+        Scheduler& s_;
+        std::optional<qint64> previous_;
+    };
+
+public:
     // While a StartTogether lives, every timer created or enabled counts from one instant,
     // so the timers of a window all start "at the same time".
     class StartTogether {
     public:
-        explicit StartTogether(Scheduler& s) : s_(s) { s_.pinned_ = s_.clock_.now(); }
-        ~StartTogether() { s_.pinned_.reset(); }
-        StartTogether(const StartTogether&) = delete;
-        StartTogether& operator=(const StartTogether&) = delete;
+        explicit StartTogether(Scheduler& s) : pin_(s, s.now()) {}
     private:
-        Scheduler& s_;
+        Pin pin_;
     };
 
 private:
@@ -103,8 +116,11 @@ public:
     qint64 now() const override { return now_; }
     // Advances to now + ms, delivering every tick that falls due on the way, in time order.
     void advance(Scheduler& scheduler, qint64 ms);
+    // Delivers every tick this long after it falls due, as a busy event loop does.
+    void setLateness(qint64 ms) { lateness_ = ms; }
 private:
     qint64 now_ = 0;
+    qint64 lateness_ = 0;
 };
 
 // Ties broken in the order of the given timers, then in creation order.

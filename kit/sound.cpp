@@ -21,7 +21,7 @@ void SoundCue::close()
 void SoundCue::requireOpen() const
 {
     if (!handle_)
-        throw PlatformError(QStringLiteral("No MCI device open"));
+        throw PlatformError(Failure::PlayerNotOpen, {});
 }
 
 void SoundCue::play()

@@ -15,7 +15,7 @@ public:
     using Handle = int;
 
     virtual ~AudioBackend() = default;
-    // Loads a WAV or MP3 file; throws PlatformError with a text a teacher understands.
+    // Loads a WAV or MP3 file; throws PlatformError saying which file failed and why.
     virtual Handle load(const QString& path) = 0;
     virtual void unload(Handle h) = 0;
     // Starts from the beginning; false when the audio system refuses.
@@ -48,7 +48,7 @@ public:
     void stop();
     bool sounding() const;
 
-    // The sound-on flag; every caller asks it before playing or stopping.
+    // The sound-on flag, asked before playing or stopping.
     bool enabled = true;
 
 private:
@@ -59,12 +59,5 @@ private:
     QString fileName_;
     std::optional<AudioBackend::Handle> handle_;
 };
-
-// Plays the cue if its sound-on flag is set; otherwise nothing.
-inline void playIfEnabled(SoundCue& cue)
-{
-    if (cue.enabled)
-        cue.play();
-}
 
 }  // namespace kit

@@ -52,7 +52,7 @@ void drawLine(QPainter& p, const QFontMetrics& fm, int x, int y, const QString& 
 
 bool isDrawnOnParent(const QWidget* w)
 {
-    return dynamic_cast<const Label*>(w) || dynamic_cast<const Picture*>(w);
+    return qobject_cast<const Label*>(w) || qobject_cast<const Picture*>(w);
 }
 
 // ---- Label
@@ -162,19 +162,22 @@ void Label::changeEvent(QEvent* e)
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {}
 
-void Picture::setSource(std::function<QPixmap(qreal)> load)
+void Picture::setSource(std::function<QPixmap(qreal)> load, std::function<void(qreal)> prepare)
 {
     load_ = std::move(load);
-    picture_ = QPixmap();
+    prepare_ = std::move(prepare);
     update();
 }
 
-const QPixmap& Picture::picture() const
+// A shown panel's pictures are made side by side while the handler that showed it goes on.
+void Picture::showEvent(QShowEvent*)
 {
-    if (picture_.isNull() && load_)
-        picture_ = load_(devicePixelRatioF());
-    return picture_;
+    if (prepare_)
+        prepare_(devicePixelRatioF());
 }
+
+// Asked for at every paint: the picture cache keeps it, and lets go of pictures not drawn lately.
+QPixmap Picture::picture() const { return load_ ? load_(devicePixelRatioF()) : QPixmap(); }
 
 void Picture::paintEvent(QPaintEvent*)
 {

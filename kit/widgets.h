@@ -18,6 +18,7 @@ namespace kit {
 bool isDrawnOnParent(const QWidget* w);
 
 class Label : public QWidget {
+    Q_OBJECT
 public:
     explicit Label(QWidget* parent);
 
@@ -56,25 +57,31 @@ private:
 };
 
 class Picture : public QWidget {
+    Q_OBJECT
 public:
     explicit Picture(QWidget* parent);
-    // The picture is rendered when it is first needed, at the widget's pixel ratio, so that
+    // The picture is made when it is first needed, at the widget's pixel ratio, so that
     // building a window costs nothing for the pictures of screens not yet shown.
-    void setSource(std::function<QPixmap(qreal devicePixelRatio)> load);
-    const QPixmap& picture() const;
+    // `prepare` starts making it in the background when the picture is about to be seen.
+    void setSource(std::function<QPixmap(qreal devicePixelRatio)> load,
+                   std::function<void(qreal devicePixelRatio)> prepare = {});
+    QPixmap picture() const;
 protected:
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
 private:
     std::function<QPixmap(qreal)> load_;
-    mutable QPixmap picture_;
+    std::function<void(qreal)> prepare_;
 };
 
 class Panel : public QWidget {
+    Q_OBJECT
 public:
     explicit Panel(QWidget* parent);
 };
 
 class Button : public QPushButton {
+    Q_OBJECT
 public:
     explicit Button(QWidget* parent);
     void setGlyph(const QPixmap& glyph);
@@ -87,6 +94,7 @@ protected:
 // Judges each typed character by its 16-bit code before the box takes it; keys that type
 // no character (Delete, arrows, Home, End, Tab) are not judged.
 class Edit : public QLineEdit {
+    Q_OBJECT
 public:
     explicit Edit(QWidget* parent);
     std::function<bool(char16_t)> keyFilter;  // true: the box takes the character

@@ -1,30 +1,33 @@
 #pragma once
-// The bank of twenty questions as one table, and the one rule every answer click follows.
+// The test as data: its title, texts and bank of questions, read from one file (its
+// schema in assets/tests/README.md), and the one rule every answer click follows.
 // Entry k lives on panel "pnl<k>": a question label, four answer labels (answer j begins
-// with the digit j) and one to four illustrations, each drawn unscaled in its frame.
+// with "j. ") and illustrations, each drawn unscaled in its frame.
 
-#include "kit/form.h"
+#include "screen/context.h"
 
-#include <QPoint>
+#include <QByteArray>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include <array>
-
-namespace app { class MainWindow; }
+#include <map>
+#include <stdexcept>
+#include <vector>
 
 namespace quiz {
 
 struct Answer {
-    const char* label;
-    const char* handler;  // the click handler's name
-    const char* caption;
-    int top;
+    QByteArray label;
+    QByteArray handler;  // the click handler's name
+    QByteArray caption;  // UTF-8, "\r\n" between lines
+    int top = 0;
     QSize size;  // design size; the label fits itself to its caption
 };
 
 struct Illustration {
-    const char* picture;
+    QByteArray picture;
     QRect frame;
 };
 
@@ -32,25 +35,50 @@ struct Illustration {
 enum class PictureOrder { AfterAnswers, AfterQuestion, BeforeQuestion };
 
 struct Entry {
-    int number;
-    const char* panel;
-    const char* questionLabel;
-    const char* question;
+    int number = 0;
+    QByteArray panel;
+    QString topic;  // what it asks about, in a few words, for the teacher
+    QByteArray questionLabel;
+    QByteArray question;
     QRect questionAt;  // top-left, and design size
     std::array<Answer, 4> answers;
-    int right;  // 1..4
-    std::array<Illustration, 4> pictures;  // unused slots have no name
+    int right = 0;  // 1..4
+    std::vector<Illustration> pictures;
     PictureOrder order = PictureOrder::AfterAnswers;
-
-    int pictureCount() const;
 };
 
 constexpr int kAnswerLeft = 40;
+// Every question panel: where it lies on the window and its size.
+constexpr QPoint kPanelAt{250, 0};
+constexpr QSize kPanelSize{761, 545};
 
-const std::array<Entry, 20>& bank();
-const Entry& entry(int k);  // k = 1..20
+struct Test {
+    QString title;
+    QString pictures;  // the picture folder of the illustrations
+    int questionsPerTest = 0;
+    // Captions by window and component, UTF-8 as laid out: they replace the tables' own.
+    std::map<QString, std::map<QString, QByteArray>> texts;
+    std::vector<Entry> entries;
+};
 
-// The components of the twenty panels, in back-to-front order within each panel.
+// A test file that cannot be read or breaks a rule of its schema.
+class TestFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a test file and checks it; throws TestFileError naming the file and every fault.
+Test loadTest(const QString& path);
+Test parseTest(const QByteArray& json);  // throws TestFileError for a malformed file
+// The rules a sound test keeps, one line per fault, each naming its entry; empty when sound.
+QStringList checkTest(const Test& test);
+
+// The test this program runs, compiled in; read on first use.
+const Test& test();
+const std::vector<Entry>& bank();
+const Entry& entry(int k);  // k = 1..bank().size()
+
+// The components of the bank's panels, in back-to-front order within each panel.
 void addBankComponents(kit::Description& d);
 
 // An answer label and its handler name, found by either: entry k and answer j.
@@ -58,8 +86,31 @@ struct AnswerRef { int k = 0; int j = 0; };
 AnswerRef findHandler(const QString& handlerName);
 AnswerRef findLabel(const QString& labelName);
 
+// Entry k's components on the window.
+struct EntryUi {
+    kit::Panel* panel;
+    kit::Label* question;
+    std::array<kit::Label*, 4> answers;
+};
+
+// The bank's components and the window's that an answer click touches, found once the
+// window is built.
+struct BankUi {
+    void resolve(const kit::Form& w);
+    const EntryUi& entry(int k) const { return entries.at(size_t(k - 1)); }
+
+    std::vector<EntryUi> entries;  // entry k at k - 1
+    kit::Panel* pnl_yes = nullptr;
+    kit::Panel* pnl_no = nullptr;
+    kit::Label* lbl_yes = nullptr;
+    kit::Label* lbl_no = nullptr;
+    kit::Button* btn1 = nullptr;
+    kit::Panel* pnl_wait = nullptr;
+    kit::Label* lbl104 = nullptr;
+};
+
 // A click on answer j of entry k: the four answers grey, the verdict and its mascot show,
 // "Следующий вопрос" appears, a right answer counts; the verdict's sound comes last.
-void answerClick(app::MainWindow& w, int k, int j);
+void answerClick(const screen::Context& c, const BankUi& ui, int k, int j);
 
 }  // namespace quiz

@@ -1,14 +1,12 @@
 #include "quiz/quiz.h"
 
-#include "app/main_window.h"
 #include "kit/fonts.h"
-#include "quiz/bank.h"
 
 namespace quiz {
 
 using kit::Kind;
 
-Quiz::Quiz(app::MainWindow& w) : run(w), results(w), w_(w)
+Quiz::Quiz(const screen::Context& c) : run(c, ui_), results(c, run), c_(c)
 {
     run.showResults = [this] { results.show(); };
 }
@@ -18,7 +16,7 @@ void Quiz::addComponents(kit::Description& d) const
     addBankComponents(d);
     const kit::Description resultsScreen{
         {.name = "lbl98", .kind = Kind::Label, .parent = "pnl_last", .at = {444, 190, 135, 40},
-         .caption = "Результат", .fontPx = 29, .colour = kit::colour::windowText, .centred = true},
+         .caption = QT_TRANSLATE_NOOP("form1", "Результат"), .fontPx = 29, .colour = kit::colour::windowText, .centred = true},
         {.name = "lbl100", .kind = Kind::Label, .parent = "pnl_last", .at = {400, 250, 13, 40},
          .caption = "1", .fontPx = 29, .colour = kit::colour::blue, .centred = true},
         {.name = "lbl101", .kind = Kind::Label, .parent = "pnl_last", .at = {400, 293, 18, 40},
@@ -38,11 +36,14 @@ void Quiz::addComponents(kit::Description& d) const
 
 void Quiz::wire()
 {
-    w_.onClick("btn5", [this] { run.btn5Click(); });
-    w_.onClick("btn1", [this] { run.btn1Click(); });
+    ui_.resolve(c_.form);
+    run.resolve();
+    results.resolve();
+    c_.form.onClick("btn5", [this] { run.btn5Click(); });
+    c_.form.onClick("btn1", [this] { run.btn1Click(); });
     for (const Entry& e : bank())
         for (const Answer& a : e.answers)
-            w_.onClick(a.label, handler(a.handler));
+            c_.form.onClick(a.label, handler(a.handler));
 }
 
 std::function<void()> Quiz::handler(const QString& name)
@@ -50,7 +51,7 @@ std::function<void()> Quiz::handler(const QString& name)
     const AnswerRef ref = findHandler(name);
     if (ref.k == 0)
         return {};
-    return [this, ref] { answerClick(w_, ref.k, ref.j); };
+    return [this, ref] { answerClick(c_, ui_, ref.k, ref.j); };
 }
 
 }  // namespace quiz

@@ -1,20 +1,22 @@
 #pragma once
-// The test itself: the bank of twenty questions, the run of ten and the results.
+// The test itself: the bank from the test file, the run and the results.
 
-#include "kit/form.h"
+#include "screen/context.h"
+#include "quiz/bank.h"
 #include "quiz/results.h"
 #include "quiz/run.h"
 
 #include <functional>
 
-namespace app { class MainWindow; }
-
 namespace quiz {
 
 class Quiz {
+    BankUi ui_;  // found by wire(), shared by the run and the answers
+
 public:
-    explicit Quiz(app::MainWindow& w);
+    explicit Quiz(const screen::Context& c);
     void addComponents(kit::Description& d) const;
+    // Finds the components of the bank, the run and the results, and connects the clicks.
     void wire();
 
     // An answer handler by its name ("lbla1_1Click" … "lbl95Click", "lbl8Click0" …), as the
@@ -25,7 +27,7 @@ public:
     Results results;
 
 private:
-    app::MainWindow& w_;
+    screen::Context c_;
 };
 
 }  // namespace quiz

@@ -3,6 +3,7 @@
 #include "kit/errors.h"
 #include "kit/safe_file.h"
 #include "kit/windows1251.h"
+#include "quiz/bank.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -32,7 +33,8 @@ QByteArray resultFileBytes(const State& s)
     const QString text = QStringLiteral("Результат работы с тестом") + crlf +
                          oneLine(s.pupil_surname) + u' ' + oneLine(s.pupil_name) + QStringLiteral(", ") +
                          oneLine(s.class_no) + u'"' + oneLine(s.class_letter) + u'"' + crlf +
-                         QString::number(s.right_count) + QStringLiteral(" из 10") + crlf;
+                         QString::number(s.right_count) + QStringLiteral(" из ") +
+                         QString::number(test().questionsPerTest) + crlf;
     return toWindows1251(text);
 }
 
@@ -42,8 +44,8 @@ void writeFileSafely(const QString& path, const QByteArray& bytes)
         kit::platformFileWriter().replace(path.toUtf8().toStdString(), std::string_view(bytes.data(), size_t(bytes.size())));
     } catch (const kit::FileError& e) {
         if (e.kind == kit::FileError::Kind::AccessDenied)
-            throw kit::PlatformError(QStringLiteral("File access denied"));
-        throw kit::PlatformError(QStringLiteral("I/O error %1").arg(e.code));
+            throw kit::PlatformError(kit::Failure::FileAccessDenied, {});
+        throw kit::PlatformError(kit::Failure::FileIo, {QString::number(e.code)});
     }
 }
 

@@ -14,13 +14,14 @@ inline const QString kResultFileName = QStringLiteral("Result_of_test.txt");
 // Windows-1251; a character the code page lacks is "?".
 QByteArray toWindows1251(const QString& text);
 
-// The three lines: the heading, "surname name, class"letter"", "count из 10". A line break
+// The three lines: the heading, "surname name, class"letter"", "count из N", N the number
+// of questions the test asks. A line break
 // inside a value is written as one space, so the file keeps its three lines.
 QByteArray resultFileBytes(const State& state);
 
 // Replaces the file at `path` with `bytes` through kit::platformFileWriter(); a failure
-// throws kit::PlatformError, "File access denied" or "I/O error N" with the system's
-// error number.
+// throws kit::PlatformError of kind FileAccessDenied, or FileIo with the system's error
+// number (the box says "File access denied" or "I/O error N").
 void writeFileSafely(const QString& path, const QByteArray& bytes);
 
 }  // namespace quiz

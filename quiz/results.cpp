@@ -1,6 +1,10 @@
 #include "quiz/results.h"
 
-#include "app/main_window.h"
+#include "quiz/bank.h"
+#include "quiz/journal.h"
+#include "quiz/run.h"
+
+#include <QCoreApplication>
 
 #include <climits>
 
@@ -10,20 +14,27 @@ namespace {
 
 const std::array<Grade, 4> kGrades{{
     {INT_MIN, 4, "pnl21", "img_bad",
-     {{{"", true, ", может ты волнуешься"}, {"и забываешь правильные ответы?"}, {"Нужно будет пройти тест ещё раз!"}}}},
+     {QT_TRANSLATE_NOOP("form1", "%1, может ты волнуешься"), QT_TRANSLATE_NOOP("form1", "и забываешь правильные ответы?"),
+      QT_TRANSLATE_NOOP("form1", "Нужно будет пройти тест ещё раз!")},
+     "Нужно будет пройти тест ещё раз"},
     {9, INT_MAX, "pnl23", "img_best",
-     {{{"", true, ", да ты просто умница!"}, {"Тебе присваивается звание \"СуперЗнайка\""}, {}}}},
-    {7, 8, "pnl22", "img_good", {{{"У тебя хороший результат, ", true, "!"}, {}, {}}}},
+     {QT_TRANSLATE_NOOP("form1", "%1, да ты просто умница!"),
+      QT_TRANSLATE_NOOP("form1", "Тебе присваивается звание \"СуперЗнайка\""), ""},
+     "Просто умница"},
+    {7, 8, "pnl22", "img_good", {QT_TRANSLATE_NOOP("form1", "У тебя хороший результат, %1!"), "", ""},
+     "Хороший результат"},
     {5, 6, "pnl_wait", "img_norm",
-     {{{"Неплохо, ", true, "!"}, {"Если будешь тестироваться ещё раз,"}, {"то постарайся ответить лучше!"}}},
-     200},
+     {QT_TRANSLATE_NOOP("form1", "Неплохо, %1!"), QT_TRANSLATE_NOOP("form1", "Если будешь тестироваться ещё раз,"),
+      QT_TRANSLATE_NOOP("form1", "то постарайся ответить лучше!")},
+     "Неплохо", 200},
 }};
 
 }  // namespace
 
-QString VerdictLine::text(const QString& pupilName) const
+QString verdictLine(const char* line, const QString& pupilName)
 {
-    return QString::fromUtf8(before) + (name ? pupilName : QString()) + QString::fromUtf8(after);
+    const QString text = QCoreApplication::translate("form1", line);
+    return text.contains(QLatin1String("%1")) ? text.arg(pupilName) : text;
 }
 
 const Grade& gradeFor(int rightCount)
@@ -34,26 +45,42 @@ const Grade& gradeFor(int rightCount)
     return kGrades.front();
 }
 
+void Results::resolve()
+{
+    const kit::Form& w = c_.form;
+    pnl_last_ = w.panel("pnl_last");
+    pnl_wait_ = w.panel("pnl_wait");
+    btn1_ = w.button("btn1");
+    lbl98_ = w.label("lbl98");
+    lines_ = {w.label("lbl100"), w.label("lbl101"), w.label("lbl102")};
+    for (size_t i = 0; i < kGrades.size(); ++i)
+        grades_[i] = {w.widget(kGrades[i].mascot), w.widget(kGrades[i].bubble)};
+}
+
 void Results::show()
 {
-    w_.show("pnl_last");
-    w_.quiz.run.clean(0);
-    w_.hide("pnl_wait");
-    w_.hide("btn1");
+    pnl_last_->show();
+    run_.clean(0);
+    pnl_wait_->hide();
+    btn1_->hide();
 
-    const State& s = w_.state;
+    const State& s = c_.state;
     const Grade& g = gradeFor(s.right_count);
+    const GradeUi& ui = grades_[size_t(&g - kGrades.data())];
     if (g.mascotTop)
-        w_.widget(g.mascot)->move(w_.widget(g.mascot)->x(), *g.mascotTop);
-    w_.show(g.mascot);
-    w_.label("lbl98")->setCaption(QString::number(s.right_count) + QStringLiteral(" из 10 правильных ответов"));
-    w_.label("lbl100")->setCaption(g.lines[0].text(s.pupil_name));
-    w_.label("lbl101")->setCaption(g.lines[1].text(s.pupil_name));
-    w_.label("lbl102")->setCaption(g.lines[2].text(s.pupil_name));
-    w_.show(g.bubble);
+        ui.mascot->move(ui.mascot->x(), *g.mascotTop);
+    ui.mascot->show();
+    lbl98_->setCaption(QCoreApplication::translate("form1", "%1 из %2 правильных ответов")
+                           .arg(s.right_count)
+                           .arg(test().questionsPerTest));
+    for (size_t i = 0; i < lines_.size(); ++i)
+        lines_[i]->setCaption(verdictLine(g.lines[i], s.pupil_name));
+    ui.bubble->show();
 
     writeFileSafely(kResultFileName, resultFileBytes(s));
-    kit::playIfEnabled(w_.sounds.mp_click);
+    if (const QString trouble = keepInJournal(s, now()); !trouble.isEmpty())
+        c_.form.kit().dialogs.message(c_.form.kit().title, trouble);
+    c_.sounds.play(screen::Cue::Click);
 }
 
 }  // namespace quiz

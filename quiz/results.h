@@ -3,31 +3,29 @@
 // pupil by first name, the mascot's thought bubble and the mascot; then the result file.
 
 #include "quiz/result_file.h"
-#include "quiz/state.h"
+#include "screen/context.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
-
-namespace app { class MainWindow; }
 
 namespace quiz {
 
-// One verdict line: text before the first name, whether the name follows, text after it.
-struct VerdictLine {
-    const char* before = "";
-    bool name = false;
-    const char* after = "";
-    QString text(const QString& pupilName) const;
-};
+class Run;
+
+// A verdict line as shown: translated, the pupil's first name in place of its "%1".
+QString verdictLine(const char* line, const QString& pupilName);
 
 struct Grade {
     int lowest;
     int highest;
     const char* mascot;
     const char* bubble;
-    std::array<VerdictLine, 3> lines;  // lbl100, lbl101, lbl102
+    std::array<const char*, 3> lines;  // lbl100, lbl101, lbl102; "%1" stands for the first name
+    const char* word;                  // the grade in a few words of the verdict, for the journal page
     std::optional<int> mascotTop{};    // the mascot is first moved up to this Top
 };
 
@@ -36,12 +34,30 @@ const Grade& gradeFor(int rightCount);
 
 class Results {
 public:
-    explicit Results(app::MainWindow& w) : w_(w) {}
-    // The screen first, complete; then the file; the click last.
+    // The run is handed in for its reset of the question area.
+    Results(const screen::Context& c, Run& run) : c_(c), run_(run) {}
+    void resolve();
+    // The screen first, complete; then the file, the journal and its page; the click last.
     void show();
 
+    // When the test ended, as the journal records it.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+
 private:
-    app::MainWindow& w_;
+    // A grade's mascot panel and bubble picture.
+    struct GradeUi {
+        QWidget* mascot;
+        QWidget* bubble;
+    };
+
+    screen::Context c_;
+    Run& run_;
+    kit::Panel* pnl_last_ = nullptr;
+    kit::Panel* pnl_wait_ = nullptr;
+    kit::Button* btn1_ = nullptr;
+    kit::Label* lbl98_ = nullptr;
+    std::array<kit::Label*, 3> lines_{};  // lbl100, lbl101, lbl102
+    std::array<GradeUi, 4> grades_{};     // in the order of the grade table
 };
 
 }  // namespace quiz

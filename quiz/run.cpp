@@ -1,7 +1,8 @@
 #include "quiz/run.h"
 
-#include "app/main_window.h"
 #include "quiz/bank.h"
+
+#include <QCoreApplication>
 
 namespace quiz {
 
@@ -10,66 +11,75 @@ int drawQuestion(const State& state, RandomSource& random, bool skipAsked)
     int k = 0;
     do {
         random.seedFromClock();
-        k = random.below(kBankSize) + 1;
+        k = random.below(int(state.asked.size())) + 1;
     } while (skipAsked && state.asked[size_t(k - 1)] != 0);
     return k;
 }
 
-Run::Run(app::MainWindow& w) : w_(w), random_(std::make_unique<ClockSeededRandom>()) {}
+Run::Run(const screen::Context& c, const BankUi& bank)
+    : c_(c), bank_(bank), random_(std::make_unique<ClockSeededRandom>())
+{
+}
+
+void Run::resolve()
+{
+    pnl_third_ = c_.form.panel("pnl_third");
+    btn5_ = c_.form.button("btn5");
+}
 
 void Run::btn5Click()
 {
-    w_.hide("pnl_third");
-    w_.hide("btn5");
-    w_.show("lbl104");
+    pnl_third_->hide();
+    btn5_->hide();
+    bank_.lbl104->show();
     clean(0);
-    w_.state.question_no = 1;
-    w_.state.question_id = drawQuestion(w_.state, *random_, false);
-    w_.state.asked[size_t(w_.state.question_id - 1)] = 1;
-    showQuestion(w_.state.question_id);
-    kit::playIfEnabled(w_.sounds.mp_click);
+    c_.state.question_no = 1;
+    c_.state.question_id = drawQuestion(c_.state, *random_, false);
+    c_.state.asked[size_t(c_.state.question_id - 1)] = 1;
+    showQuestion(c_.state.question_id);
+    c_.sounds.play(screen::Cue::Click);
 }
 
 // The results leave question_no at 10, so the second test fails after them.
 void Run::btn1Click()
 {
-    if (w_.state.question_no == kQuestionsPerTest)
+    if (c_.state.question_no == test().questionsPerTest)
         showResults();
-    if (w_.state.question_no < kQuestionsPerTest)
+    if (c_.state.question_no < test().questionsPerTest)
         nextQuestion();
 }
 
 void Run::nextQuestion()
 {
     clean(0);
-    w_.show("lbl104");
-    w_.hide("btn1");
-    ++w_.state.question_no;
-    if (w_.state.question_no == kQuestionsPerTest)
-        w_.button("btn1")->setText(QStringLiteral("Результат"));
-    w_.state.question_id = drawQuestion(w_.state, *random_, true);
-    w_.state.asked[size_t(w_.state.question_id - 1)] = 1;
-    showQuestion(w_.state.question_id);
-    kit::playIfEnabled(w_.sounds.mp_click);
+    bank_.lbl104->show();
+    bank_.btn1->hide();
+    ++c_.state.question_no;
+    if (c_.state.question_no == test().questionsPerTest)
+        bank_.btn1->setText(QCoreApplication::translate("form1", "Результат"));
+    c_.state.question_id = drawQuestion(c_.state, *random_, true);
+    c_.state.asked[size_t(c_.state.question_id - 1)] = 1;
+    showQuestion(c_.state.question_id);
+    c_.sounds.play(screen::Cue::Click);
 }
 
 void Run::showQuestion(int k)
 {
-    w_.show(entry(k).panel);
-    w_.show("pnl_wait");
+    bank_.entry(k).panel->show();
+    bank_.pnl_wait->show();
 }
 
 void Run::clean(int)
 {
-    for (const Entry& e : bank()) {
-        w_.label(e.questionLabel)->setEnabled(true);
-        for (const Answer& a : e.answers)
-            w_.label(a.label)->setEnabled(true);
+    for (const EntryUi& e : bank_.entries) {
+        e.question->setEnabled(true);
+        for (kit::Label* answer : e.answers)
+            answer->setEnabled(true);
     }
-    for (const char* name : {"pnl_yes", "pnl_no", "lbl_no", "lbl_yes"})
-        w_.hide(name);
-    for (const Entry& e : bank())
-        w_.hide(e.panel);
+    for (QWidget* w : std::initializer_list<QWidget*>{bank_.pnl_yes, bank_.pnl_no, bank_.lbl_no, bank_.lbl_yes})
+        w->hide();
+    for (const EntryUi& e : bank_.entries)
+        e.panel->hide();
 }
 
 }  // namespace quiz

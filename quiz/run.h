@@ -4,22 +4,24 @@
 // button shows the results.
 
 #include "quiz/random.h"
-#include "quiz/state.h"
+#include "screen/context.h"
 
 #include <functional>
 #include <memory>
 
-namespace app { class MainWindow; }
-
 namespace quiz {
 
-// One draw of a bank entry 1..20: seed from the clock, draw; with `skipAsked`, repeat the
+struct BankUi;
+
+// One draw of a bank entry 1..n, n the number of asked flags: seed from the clock, draw; with `skipAsked`, repeat the
 // whole attempt, seeding included, while the entry drawn has been asked already.
 int drawQuestion(const State& state, RandomSource& random, bool skipAsked);
 
 class Run {
 public:
-    explicit Run(app::MainWindow& w);
+    Run(const screen::Context& c, const BankUi& bank);
+    // Finds the run's own components; the bank's are found by its owner.
+    void resolve();
 
     void btn5Click();
     void btn1Click();
@@ -34,7 +36,10 @@ private:
     void showQuestion(int k);
     void nextQuestion();
 
-    app::MainWindow& w_;
+    screen::Context c_;
+    const BankUi& bank_;
+    kit::Panel* pnl_third_ = nullptr;
+    kit::Button* btn5_ = nullptr;
     std::unique_ptr<RandomSource> random_;
 };
 

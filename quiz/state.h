@@ -4,13 +4,18 @@
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace quiz {
 
-constexpr int kBankSize = 20;
-constexpr int kQuestionsPerTest = 10;
+// One answered question, as the pupil met it: the bank entry, the answer clicked (1..4)
+// and whether it was the right one.
+struct Answered {
+    std::int32_t question_id = 0;
+    std::int32_t chosen = 0;
+    bool right = false;
+};
 
 struct State {
     QString pupil_name;
@@ -19,8 +24,9 @@ struct State {
     QString class_letter;
     std::int32_t question_no = 0;   // 1..10 while the test runs
     std::int32_t question_id = 0;   // 1..20: the bank entry on screen
-    std::array<std::int32_t, kBankSize> asked{};  // asked[k - 1] is entry k's flag
+    std::vector<std::int32_t> asked;  // asked[k - 1] is entry k's flag, one per bank entry
     std::int32_t right_count = 0;
+    std::vector<Answered> answered;  // one per question, in the order asked
 };
 
 }  // namespace quiz

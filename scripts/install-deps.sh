@@ -4,7 +4,7 @@
 # writer and run its checks; xclip and ImageMagick to drive the real program.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins libsdl2-mixer-dev
-          fonts-sil-andika qt6-translations-l10n xvfb xauth xdotool openbox x11-utils)
+          qt6-l10n-tools qt6-tools-dev fonts-sil-andika qt6-translations-l10n xvfb xauth xdotool openbox x11-utils)
 [ "${1:-}" = --for-tests ] && packages+=(mingw-w64 wine64 xclip imagemagick)
 missing=()
 for p in "${packages[@]}"; do

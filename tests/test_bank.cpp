@@ -1,17 +1,14 @@
-// The bank of twenty: every entry's captions, names, geometry, pictures and right answer,
-// and the one rule an answer click follows.
-#include "rig.h"
+// The bank: the test file on the window, its checker and loader, the spot cases of its
+// texts, and the one rule an answer click follows.
+#include "testing/rig.h"
 
 #include "quiz/bank.h"
+
+#include <QTemporaryDir>
 
 using testing_rig::Rig;
 
 namespace {
-
-struct Frame {
-    QString picture;
-    QRect at;
-};
 
 // The entry on screen as the run puts it there: panel, waiting mascot and hint shown.
 void putOnScreen(app::MainWindow& w, int k)
@@ -39,7 +36,7 @@ QStringList answerLabels(int k)
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Frame)
+Q_DECLARE_METATYPE(std::function<void(quiz::Test&)>)
 
 class TestBank : public QObject {
     Q_OBJECT
@@ -49,211 +46,164 @@ private slots:
     void initTestCase() { shared_ = std::make_unique<Rig>(); }
     void cleanupTestCase() { shared_.reset(); }
 
-    // Every entry on its panel: the question label and four answers with their exact
-    // captions, places and handler names, the pictures in their frames, the children back
-    // to front, and the right answer.
-    void entries_data()
+    // Every entry of the test file stands on its panel as the file says: the question and
+    // the four answers with their captions, places and fonts, each answer wired to its
+    // handler, the pictures in their frames, the children back to front in the entry's
+    // picture order, and the panel hidden in its place.
+    void entriesOnTheWindow_data()
     {
         QTest::addColumn<int>("k");
-        QTest::addColumn<QString>("questionLabel");
-        QTest::addColumn<QPoint>("questionAt");
-        QTest::addColumn<QString>("question");
-        QTest::addColumn<QStringList>("labels");
-        QTest::addColumn<QStringList>("handlers");
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QList<int>>("tops");
-        QTest::addColumn<int>("right");
-        QTest::addColumn<QList<Frame>>("pictures");
-        QTest::addColumn<QStringList>("children");
-        QTest::newRow("entry 1") << 1 << "lblq1" << QPoint(16, 20) << QString("Графическим редактором называется")
-            << QStringList{"lbla1_1", "lbla1_2", "lbla1_3", "lbla1_4"}
-            << QStringList{"lbla1_1Click", "lbla1_2Click", "lbla1_3Click", "lbla1_4Click"}
-            << QStringList{QString("1. устройство, подключаемое к компьютеру и позволяющее рисовать"), QString("2. программа для создания и редактирования рисунков"), QString("3. программа-игра"), QString("4. программа вывода рисунков на принтер")}
-            << QList<int>{96, 128, 160, 192} << 2
-            << QList<Frame>{{"img1", QRect(328, 224, 401, 289)}, {"img2", QRect(72, 264, 201, 177)}}
-            << QStringList{"lblq1", "img1", "img2", "lbla1_1", "lbla1_2", "lbla1_3", "lbla1_4"};
-        QTest::newRow("entry 2") << 2 << "lbl1" << QPoint(16, 20) << QString("Графикой называются")
-            << QStringList{"lbl2", "lbl3", "lbl4", "lbl5"}
-            << QStringList{"lbl2Click", "lbl3Click", "lbl4Click", "lbl5Click"}
-            << QStringList{QString("1. только детские рисунки"), QString("2. все виды изображений, составленные с помощью инструментов рисования"), QString("3. устройства, содержащие в себе краски"), QString("4. палитра с красками")}
-            << QList<int>{96, 128, 160, 192} << 2
-            << QList<Frame>{{"img3", QRect(176, 240, 233, 169)}, {"img4", QRect(536, 184, 105, 129)}}
-            << QStringList{"lbl1", "lbl2", "lbl3", "lbl4", "lbl5", "img3", "img4"};
-        QTest::newRow("entry 3") << 3 << "lbl6" << QPoint(16, 20) << QString("Обычно графический редактор Scribbix запускается через")
-            << QStringList{"lbl7", "lbl8", "lbl9", "lbl10"}
-            << QStringList{"lbl7Click", "lbl8Click", "lbl9Click", "lbl10Click"}
-            << QStringList{QString("1. Пуск - Все программы - Scribbix"), QString("2. Пуск -  поиск - Scribbix"), QString("3. Пуск - все программы - Игры - Scribbix"), QString("4. Мой компьютер - Диск С: - Program Files - Scribbix")}
-            << QList<int>{96, 128, 160, 192} << 1
-            << QList<Frame>{{"img5", QRect(192, 224, 401, 321)}}
-            << QStringList{"lbl6", "img5", "lbl7", "lbl8", "lbl9", "lbl10"};
-        QTest::newRow("entry 4") << 4 << "lbl11" << QPoint(16, 20) << QString("Какой из перечисленных инструментов отсутствует \r\nв графическом редакторе Scribbix")
-            << QStringList{"lbl12", "lbl13", "lbl14", "lbl15"}
-            << QStringList{"lbl12Click", "lbl13Click", "lbl14Click", "lbl15Click"}
-            << QStringList{QString("1. Штамп"), QString("2. Формы"), QString("3. Карандаш"), QString("4. Ластик")}
-            << QList<int>{96, 128, 160, 192} << 3
-            << QList<Frame>{{"img6", QRect(40, 296, 233, 129)}, {"img8", QRect(240, 136, 185, 129)}, {"img7", QRect(400, 352, 145, 121)}, {"img9", QRect(568, 96, 129, 297)}}
-            << QStringList{"lbl11", "lbl12", "lbl13", "lbl14", "lbl15", "img6", "img8", "img7", "img9"};
-        QTest::newRow("entry 5") << 5 << "lbl16" << QPoint(16, 20) << QString("Главного героя графического редактора, дающего \r\nподсказки и советы, зовут")
-            << QStringList{"lbl17", "lbl18", "lbl19", "lbl20"}
-            << QStringList{"lbl17Click", "lbl18Click", "lbl19Click", "lbl20Click"}
-            << QStringList{QString("1. пингвин Tim"), QString("2. пингвин Kwibo"), QString("3. пингвин Kwiba"), QString("4. птица Говорун")}
-            << QList<int>{96, 128, 160, 192} << 2
-            << QList<Frame>{{"img11", QRect(256, 168, 65, 81)}, {"img10", QRect(120, 296, 105, 105)}, {"img12", QRect(352, 328, 89, 81)}, {"img13", QRect(456, 152, 217, 129)}}
-            << QStringList{"lbl16", "lbl17", "lbl18", "lbl19", "lbl20", "img11", "img10", "img12", "img13"};
-        QTest::newRow("entry 6") << 6 << "lbl21" << QPoint(16, 20) << QString("Для того, чтобы установить цвет фона для будущей новой \r\nкартинки необходимо выбрать ")
-            << QStringList{"lbl22", "lbl23", "lbl24", "lbl25"}
-            << QStringList{"lbl22Click", "lbl23Click", "lbl24Click", "lbl25Click"}
-            << QStringList{QString("1. команду Открыть"), QString("2. инструмент Новая"), QString("3. инструмент Магия"), QString("4. команду Откат")}
-            << QList<int>{96, 128, 160, 192} << 2
-            << QList<Frame>{{"img14", QRect(95, 241, 600, 209)}}
-            << QStringList{"lbl21", "lbl22", "lbl23", "lbl24", "lbl25", "img14"};
-        QTest::newRow("entry 7") << 7 << "lbl26" << QPoint(16, 20) << QString("Как называется данная панель?")
-            << QStringList{"lbl27", "lbl28", "lbl29", "lbl30"}
-            << QStringList{"lbl27Click", "lbl28Click", "lbl29Click", "lbl30Click"}
-            << QStringList{QString("1. панель \"Краски\""), QString("2. панель \"Цвета\""), QString("3. панель \"Палитра\""), QString("4. панель \"Художник\"")}
-            << QList<int>{198, 230, 262, 294} << 2
-            << QList<Frame>{{"img15", QRect(74, 80, 600, 65)}}
-            << QStringList{"lbl26", "lbl27", "lbl28", "lbl29", "lbl30", "img15"};
-        QTest::newRow("entry 8") << 8 << "lbl31" << QPoint(16, 20) << QString("Используя какие инструменты, получен данный рисунок")
-            << QStringList{"lbl32", "lbl33", "lbl34", "lbl35"}
-            << QStringList{"lbl32Click", "lbl33Click", "lbl34Click", "lbl35Click"}
-            << QStringList{QString("1. Новая и Краска"), QString("2. Новая и Магия"), QString("3. Новая и Штампы"), QString("4. Новая и Формы")}
-            << QList<int>{96, 128, 160, 192} << 3
-            << QList<Frame>{{"img16", QRect(248, 72, 481, 457)}}
-            << QStringList{"lbl31", "lbl32", "lbl33", "lbl34", "lbl35", "img16"};
-        QTest::newRow("entry 9") << 9 << "lbl36" << QPoint(16, 20) << QString("Используя какие инструменты, получен данный рисунок")
-            << QStringList{"lbl37", "lbl38", "lbl39", "lbl40"}
-            << QStringList{"lbl37Click", "lbl38Click", "lbl39Click", "lbl40Click"}
-            << QStringList{QString("1. Новая - Формы - треугольник, прямоугольник "), QString("2. Новая - Магия - Заполнить"), QString("3. Новая - Краска - форма кисти\r\n"), QString("4. Новая - Штампы - замок")}
-            << QList<int>{96, 128, 160, 192} << 2
-            << QList<Frame>{{"img17", QRect(165, 192, 601, 353)}}
-            << QStringList{"img17", "lbl36", "lbl37", "lbl38", "lbl39", "lbl40"};
-        QTest::newRow("entry 10") << 10 << "lbl41" << QPoint(16, 20) << QString("Редактирование рисунка - это ")
-            << QStringList{"lbl42", "lbl43", "lbl44", "lbl45"}
-            << QStringList{"lbl42Click", "lbl43Click", "lbl44Click", "lbl45Click"}
-            << QStringList{QString("1. добавление текста в рисунок"), QString("2. исправление и дополнение рисунка"), QString("3. замена одного рисунка на другой"), QString("4. это понятие мне незнакомо")}
-            << QList<int>{96, 128, 160, 192} << 2
-            << QList<Frame>{{"img18", QRect(160, 222, 457, 323)}}
-            << QStringList{"lbl41", "lbl42", "lbl43", "lbl44", "lbl45", "img18"};
-        QTest::newRow("entry 11") << 11 << "lbl46" << QPoint(16, 20) << QString("Используя какие инструменты, получен данный рисунок")
-            << QStringList{"lbl47", "lbl48", "lbl49", "lbl50"}
-            << QStringList{"lbl47Click", "lbl48Click", "lbl49Click", "lbl50Click"}
-            << QStringList{QString("1. Новая  и  Краска "), QString("2. Новая и Линии"), QString("3. Новая и Штампы"), QString("4. Новая и Формы")}
-            << QList<int>{314, 346, 378, 410} << 2
-            << QList<Frame>{{"img23", QRect(200, 69, 337, 228)}}
-            << QStringList{"lbl46", "lbl47", "lbl48", "lbl49", "lbl50", "img23"};
-        QTest::newRow("entry 12") << 12 << "lbl51" << QPoint(16, 20) << QString("Используя какие инструменты, получен данный рисунок")
-            << QStringList{"lbl52", "lbl53", "lbl54", "lbl55"}
-            << QStringList{"lbl52Click", "lbl53Click", "lbl54Click", "lbl55Click"}
-            << QStringList{QString("1. Краска "), QString("2. Магия"), QString("3. Линии"), QString("4. Формы")}
-            << QList<int>{95, 127, 159, 191} << 4
-            << QList<Frame>{{"img24", QRect(274, 75, 425, 428)}}
-            << QStringList{"img24", "lbl51", "lbl52", "lbl53", "lbl54", "lbl55"};
-        QTest::newRow("entry 13") << 13 << "lbl56" << QPoint(16, 20) << QString("Используя какие инструменты, из первого рисунка получен \r\nвторой рисунок")
-            << QStringList{"lbl57", "lbl58", "lbl59", "lbl60"}
-            << QStringList{"lbl57Click", "lbl58Click", "lbl59Click", "lbl60Click"}
-            << QStringList{QString("1. Краска "), QString("2. Магия"), QString("3. Штамп"), QString("4. Формы")}
-            << QList<int>{117, 149, 181, 213} << 3
-            << QList<Frame>{{"img25", QRect(160, 136, 577, 209)}}
-            << QStringList{"lbl56", "lbl57", "lbl58", "lbl59", "lbl60", "img25"};
-        QTest::newRow("entry 14") << 14 << "lbl61" << QPoint(16, 20) << QString("Если Вы нарисовали неудачную линию и её трудно стереть \r\nластиком, то Вы можете воспользоваться командой")
-            << QStringList{"lbl62", "lbl63", "lbl64", "lbl65"}
-            << QStringList{"lbl62Click", "lbl63Click", "lbl64Click", "lbl65Click"}
-            << QStringList{QString("1. Магия"), QString("2. Откат"), QString("3. Возврат"), QString("4. Новая")}
-            << QList<int>{117, 149, 181, 213} << 2
-            << QList<Frame>{{"img26", QRect(304, 104, 105, 417)}}
-            << QStringList{"lbl61", "lbl62", "lbl63", "lbl64", "lbl65", "img26"};
-        QTest::newRow("entry 15") << 15 << "lbl66" << QPoint(16, 20) << QString("Если Вы стирали Ластиком, а потом вдруг передумали, \r\nто Вы можете воспользоваться командой")
-            << QStringList{"lbl67", "lbl68", "lbl69", "lbl70"}
-            << QStringList{"lbl67Click", "lbl68Click", "lbl69Click", "lbl70Click"}
-            << QStringList{QString("1. Выйти"), QString("2. Откат"), QString("3. Возврат"), QString("4. Новая")}
-            << QList<int>{117, 149, 181, 213} << 3
-            << QList<Frame>{{"img27", QRect(296, 112, 105, 409)}}
-            << QStringList{"lbl66", "lbl67", "lbl68", "lbl69", "lbl70", "img27"};
-        QTest::newRow("entry 16") << 16 << "lbl71" << QPoint(9, 20) << QString("Эффекты мозаики, размывания картинки, круги на воде, \r\nволны, добавление теней, подсветки и другие чудесные \r\nпреобразования с рисунком позволяет выполнить инструмент")
-            << QStringList{"lbl72", "lbl73", "lbl74", "lbl75"}
-            << QStringList{"lbl72Click", "lbl73Click", "lbl74Click", "lbl8Click0"}
-            << QStringList{QString("1. Магия"), QString("2. Новая"), QString("3. Краски"), QString("4. Штамп")}
-            << QList<int>{141, 173, 205, 237} << 1
-            << QList<Frame>{{"img28", QRect(192, 176, 393, 297)}}
-            << QStringList{"lbl71", "lbl72", "lbl73", "lbl74", "lbl75", "img28"};
-        QTest::newRow("entry 17") << 17 << "lbl76" << QPoint(9, 20) << QString("Используя какой инструмент, получили данный рисунок")
-            << QStringList{"lbl77", "lbl78", "lbl79", "lbl80"}
-            << QStringList{"lbl8Click2", "lbl78Click", "lbl8Click4", "lbl80Click"}
-            << QStringList{QString("1. Краска"), QString("2. Штамп"), QString("3. Линии"), QString("4. Магия")}
-            << QList<int>{89, 121, 153, 185} << 2
-            << QList<Frame>{{"img29", QRect(162, 104, 521, 393)}}
-            << QStringList{"lbl76", "lbl77", "lbl78", "lbl79", "lbl80", "img29"};
-        QTest::newRow("entry 18") << 18 << "lbl81" << QPoint(9, 20) << QString("Каким инструментом больше всего пользовались, чтобы \r\nполучить данный рисунок?")
-            << QStringList{"lbl82", "lbl83", "lbl84", "lbl85"}
-            << QStringList{"lbl82Click", "lbl83Click", "lbl84Click", "lbl85Click"}
-            << QStringList{QString("1. Линии"), QString("2. Краски"), QString("3. Штамп"), QString("4. Формы")}
-            << QList<int>{106, 138, 170, 202} << 3
-            << QList<Frame>{{"img30", QRect(218, 136, 455, 353)}}
-            << QStringList{"lbl81", "lbl82", "lbl83", "lbl84", "lbl85", "img30"};
-        QTest::newRow("entry 19") << 19 << "lbl86" << QPoint(9, 20) << QString("Используя какой инструмент, получили данный рисунок")
-            << QStringList{"lbl87", "lbl88", "lbl89", "lbl90"}
-            << QStringList{"lbl87Click", "lbl88Click", "lbl89Click", "lbl90Click"}
-            << QStringList{QString("1. Краска"), QString("2. Штамп"), QString("3. Линии"), QString("4. Магия")}
-            << QList<int>{106, 138, 170, 202} << 3
-            << QList<Frame>{{"img31", QRect(161, 158, 535, 257)}}
-            << QStringList{"lbl86", "lbl87", "lbl88", "lbl89", "lbl90", "img31"};
-        QTest::newRow("entry 20") << 20 << "lbl91" << QPoint(9, 20) << QString("Символом графического редактора Scribbix и операционной \r\nсистемы Linux является")
-            << QStringList{"lbl92", "lbl93", "lbl94", "lbl95"}
-            << QStringList{"lbl92Click", "lbl93Click", "lbl94Click", "lbl95Click"}
-            << QStringList{QString("1. Медвежонок Vinnie Pooh"), QString("2. Воробей Jack"), QString("3. Пингвин Kwibo"), QString("4. Слонёнок Dambo")}
-            << QList<int>{106, 138, 170, 202} << 3
-            << QList<Frame>{{"img32", QRect(512, 96, 177, 201)}, {"img33", QRect(440, 344, 177, 137)}, {"img34", QRect(328, 120, 177, 209)}, {"img35", QRect(192, 240, 177, 225)}}
-            << QStringList{"lbl91", "lbl92", "lbl93", "lbl94", "lbl95", "img32", "img33", "img34", "img35"};
+        for (int k = 1; k <= int(quiz::bank().size()); ++k)
+            QTest::addRow("entry %d", k) << k;
     }
-    void entries()
+    void entriesOnTheWindow()
     {
         QFETCH(int, k);
-        QFETCH(QString, questionLabel);
-        QFETCH(QPoint, questionAt);
-        QFETCH(QString, question);
-        QFETCH(QStringList, labels);
-        QFETCH(QStringList, handlers);
-        QFETCH(QStringList, answers);
-        QFETCH(QList<int>, tops);
-        QFETCH(int, right);
-        QFETCH(QList<Frame>, pictures);
-        QFETCH(QStringList, children);
         auto& w = shared_->main();
-        const QString panel = QString("pnl%1").arg(k);
-        QCOMPARE(quiz::entry(k).right, right);
-        QCOMPARE(quiz::entry(k).panel, panel);
+        const quiz::Entry& e = quiz::entry(k);
+        QCOMPARE(QString(e.panel), QString("pnl%1").arg(k));
+        QWidget* panel = w.widget(e.panel);
+        QVERIFY(!w.shown(e.panel));
+        QCOMPARE(panel->geometry(), QRect(250, 0, 761, 545));
 
-        kit::Label* q = w.label(questionLabel);
-        QCOMPARE(q->parentWidget(), w.widget(panel));
-        QCOMPARE(q->caption(), question);
-        QCOMPARE(q->pos(), questionAt);
-        QCOMPARE(q->height(), 33 * int(question.count("\r\n") + 1));
+        kit::Label* q = w.label(e.questionLabel);
+        QCOMPARE(q->parentWidget(), panel);
+        QCOMPARE(q->caption(), QString::fromUtf8(e.question));
+        QCOMPARE(q->pos(), e.questionAt.topLeft());
+        QCOMPARE(q->height(), 33 * int(q->caption().count("\r\n") + 1));
         QCOMPARE(q->font().pixelSize(), 24);
         QVERIFY(!q->onClick);
-        for (int j = 0; j < 4; ++j) {
-            kit::Label* a = w.label(labels[j]);
-            QCOMPARE(a->parentWidget(), w.widget(panel));
-            QCOMPARE(a->caption(), answers[j]);
-            QVERIFY(a->caption().startsWith(QString("%1. ").arg(j + 1)));
-            QCOMPARE(a->pos(), QPoint(40, tops[j]));
-            QCOMPARE(a->height(), answers[j].endsWith("\r\n") ? 52 : 26);
-            QCOMPARE(a->font().pixelSize(), 19);
-            QCOMPARE(a->cursor().shape(), Qt::PointingHandCursor);
-            QVERIFY(a->isEnabled());
-            QVERIFY(a->onClick);
-            const quiz::AnswerRef byHandler = quiz::findHandler(handlers[j]);
+        QStringList answers;
+        for (int j = 1; j <= 4; ++j) {
+            const quiz::Answer& a = e.answers[size_t(j - 1)];
+            kit::Label* l = w.label(a.label);
+            answers << a.label;
+            QCOMPARE(l->parentWidget(), panel);
+            QCOMPARE(l->caption(), QString::fromUtf8(a.caption));
+            QCOMPARE(l->pos(), QPoint(40, a.top));
+            QCOMPARE(l->height(), l->caption().endsWith("\r\n") ? 52 : 26);
+            QCOMPARE(l->font().pixelSize(), 19);
+            QCOMPARE(l->cursor().shape(), Qt::PointingHandCursor);
+            QVERIFY(l->isEnabled() && l->onClick);
+            const quiz::AnswerRef byHandler = quiz::findHandler(a.handler);
             QCOMPARE(byHandler.k, k);
-            QCOMPARE(byHandler.j, j + 1);
-            QVERIFY(w.quiz.handler(handlers[j]));
+            QCOMPARE(byHandler.j, j);
+            QVERIFY(w.quiz.handler(a.handler));
         }
-        for (const Frame& f : pictures) {
-            QCOMPARE(w.widget(f.picture)->parentWidget(), w.widget(panel));
-            QCOMPARE(w.widget(f.picture)->geometry(), f.at);
+        QStringList pictures;
+        for (const quiz::Illustration& p : e.pictures) {
+            pictures << p.picture;
+            QCOMPARE(w.widget(p.picture)->parentWidget(), panel);
+            QCOMPARE(w.widget(p.picture)->geometry(), p.frame);
         }
-        QCOMPARE(w.stackingOrder(panel), children);
-        QVERIFY(!w.shown(panel));
-        QCOMPARE(w.widget(panel)->geometry(), QRect(250, 0, 761, 545));
+        const QStringList question{e.questionLabel};
+        const QStringList order = e.order == quiz::PictureOrder::AfterAnswers  ? question + answers + pictures
+                                  : e.order == quiz::PictureOrder::AfterQuestion ? question + pictures + answers
+                                                                                : pictures + question + answers;
+        QCOMPARE(w.stackingOrder(e.panel), order);
+    }
+
+    // The compiled-in test keeps every rule; a test breaking one is refused with a fault
+    // that names the entry and what is wrong.
+    void checkerFindsFaults_data()
+    {
+        using Change = std::function<void(quiz::Test&)>;
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("sound") << Change([](quiz::Test&) {}) << QStringList{};
+        QTest::newRow("name twice") << Change([](quiz::Test& t) { t.entries[6].answers[2].label = "lbl3"; })
+                                    << QStringList{"entry 7: the name lbl3 is taken by entry 2"};
+        QTest::newRow("handler twice") << Change([](quiz::Test& t) { t.entries[19].answers[0].handler = "lbl8Click0"; })
+                                       << QStringList{"entry 20: the name lbl8Click0 is taken by entry 16"};
+        QTest::newRow("panel twice") << Change([](quiz::Test& t) { t.entries[4].panel = "pnl4"; })
+                                     << QStringList{"entry 5: the name pnl4 is taken by entry 4"};
+        QTest::newRow("answer without its number") << Change([](quiz::Test& t) { t.entries[2].answers[1].caption = "2.Пуск"; })
+                                                   << QStringList{"entry 3: answer 2 does not begin with \"2. \""};
+        QTest::newRow("answers out of order") << Change([](quiz::Test& t) { std::swap(t.entries[0].answers[0], t.entries[0].answers[3]); })
+                                              << QStringList{"entry 1: answer 1 does not begin with \"1. \"", "entry 1: answer 4 does not begin with \"4. \""};
+        QTest::newRow("right answer 0") << Change([](quiz::Test& t) { t.entries[11].right = 0; })
+                                        << QStringList{"entry 12: the right answer 0 is not 1 to 4"};
+        QTest::newRow("right answer 5") << Change([](quiz::Test& t) { t.entries[11].right = 5; })
+                                        << QStringList{"entry 12: the right answer 5 is not 1 to 4"};
+        QTest::newRow("picture missing") << Change([](quiz::Test& t) { t.entries[7].pictures[0].picture = "img99"; })
+                                         << QStringList{"entry 8: picture img99 is not in the folder form1"};
+        QTest::newRow("no picture") << Change([](quiz::Test& t) { t.entries[13].pictures.clear(); })
+                                    << QStringList{"entry 14: no picture"};
+        QTest::newRow("picture out of the panel") << Change([](quiz::Test& t) { t.entries[9].pictures[0].frame.moveLeft(320); })
+                                                  << QStringList{"entry 10: picture img18 reaches out of its panel"};
+        QTest::newRow("more questions than entries") << Change([](quiz::Test& t) { t.questionsPerTest = 21; })
+                                                     << QStringList{"the test asks 21 questions of a bank of 20"};
+    }
+    void checkerFindsFaults()
+    {
+        QFETCH(std::function<void(quiz::Test&)>, change);
+        QFETCH(QStringList, faults);
+        quiz::Test t = quiz::test();
+        change(t);
+        QCOMPARE(quiz::checkTest(t), faults);
+    }
+
+    // A file that is not a test is refused at loading, naming the file and the fault.
+    void loaderRefusesBadFiles_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("no file") << QByteArray() << "cannot be read";
+        QTest::newRow("not JSON") << QByteArray("{\"title\": ") << "not JSON at byte";
+        QTest::newRow("no title") << QByteArray(R"({"pictures": "form1"})") << "the test: \"title\" is missing";
+        QTest::newRow("count as text")
+            << QByteArray(R"({"title": "T", "pictures": "form1", "questionsPerTest": "10"})")
+            << "the test: \"questionsPerTest\" is not a whole number";
+        const QByteArray head = R"({"title": "T", "pictures": "form1", "questionsPerTest": 1, "texts": {}, "entries": [)";
+        const QByteArray question = R"("panel": "pnl1", "topic": "t", "question": {"label": "q", "at": [0, 0, 10, 10], "text": "?"})";
+        const QByteArray answer = R"({"label": "a%1", "handler": "a%1Click", "top": 96, "size": [10, 26], "text": "%1. x"})";
+        QByteArray four;
+        for (int j = 1; j <= 4; ++j)
+            four += (j > 1 ? "," : "") + QString::fromUtf8(answer).arg(j).toUtf8();
+        const QByteArray picture = R"("pictures": [{"picture": "img18", "at": [0, 0, 10, 10]}])";
+        QTest::newRow("three answers") << head + "{" + question + R"(, "answers": [)" + four.left(four.lastIndexOf(",{")) + "]}]}"
+                                       << "entry 1: there are 3 answers, not 4";
+        QTest::newRow("frame of three numbers")
+            << head + "{" + QByteArray(question).replace("[0, 0, 10, 10]", "[0, 0, 10]") + R"(, "answers": [)" + four + "]}]}"
+            << "entry 1 question: \"at\" is not 4 whole numbers";
+        QTest::newRow("unknown picture order")
+            << head + "{" + question + R"(, "answers": [)" + four + R"(], "right": 1, )" + picture +
+                   R"(, "pictureOrder": "first"}]})"
+            << "entry 1: \"pictureOrder\" is none of";
+        QTest::newRow("no topic")
+            << head + "{" + QByteArray(question).replace(R"("topic": "t", )", "") + R"(, "answers": [)" + four +
+                   R"(], "right": 1, )" + picture + "}]}"
+            << "entry 1: \"topic\" is missing";
+        QTest::newRow("breaks a rule") << head + "{" + question + R"(, "answers": [)" + four + R"(], "right": 7, )" + picture + "}]}"
+                                       << "entry 1: the right answer 7 is not 1 to 4";
+        QTest::newRow("sound") << head + "{" + question + R"(, "answers": [)" + four + R"(], "right": 1, )" + picture + "}]}"
+                               << QString();
+    }
+    void loaderRefusesBadFiles()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, fault);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("test.json");
+        if (!json.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(json);
+        }
+        QString refused;
+        try {
+            const quiz::Test t = quiz::loadTest(path);
+            QCOMPARE(t.entries.size(), size_t(1));
+            QCOMPARE(t.title, QString("T"));
+        } catch (const quiz::TestFileError& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        if (fault.isEmpty()) {
+            QCOMPARE(refused, QString());
+        } else {
+            QVERIFY2(refused.startsWith(path + ": "), qPrintable(refused));
+            QVERIFY2(refused.contains(fault), qPrintable(refused));
+        }
     }
 
     // The right answers of entries 1 to 20, and the captions' hidden details: the Cyrillic
@@ -391,7 +341,7 @@ private slots:
     {
         Rig rig;
         auto& w = rig.main();
-        w.N3Click();
+        w.switchSound();
         putOnScreen(w, 5);
         rig.audio.log.clear();
         rig.click("lbl18");

@@ -1,5 +1,5 @@
 // The opening banner: the slide, its end, the skip and the way on to registration.
-#include "rig.h"
+#include "testing/rig.h"
 
 using testing_rig::Rig;
 
@@ -81,6 +81,29 @@ private slots:
             QVERIFY(!w.timer(timer)->enabled());
     }
 
+    // Every tick handled a few milliseconds late, as on a busy computer: each hand-over
+    // still counts from the moment its tick fell due, so "Далее" comes when the timers
+    // say, not 87 lateness later.
+    void lateTicksDoNotDelayTheEnd_data()
+    {
+        QTest::addColumn<int>("latenessMs");
+        QTest::newRow("1 ms late") << 1;
+        QTest::newRow("5 ms late") << 5;
+        QTest::newRow("200 ms late") << 200;
+    }
+    void lateTicksDoNotDelayTheEnd()
+    {
+        QFETCH(int, latenessMs);
+        Rig rig([&](Rig& r) { r.clock.setLateness(latenessMs); });
+        auto& w = rig.main();
+        rig.advance(21750 + latenessMs - 1);  // the end of the slide is due at 21750
+        QVERIFY(!w.shown("btn3"));
+        QCOMPARE(left(w), 370);
+        rig.advance(1);
+        QVERIFY(w.shown("btn3"));
+        QCOMPARE(left(w), 370);
+    }
+
     // After the opening double step exactly one banner timer runs at any moment.
     void oneTimerRunsAfterTheFirstTick()
     {
@@ -132,7 +155,7 @@ private slots:
     void skipWithSoundOffSendsNoStop()
     {
         Rig rig;
-        rig.main().N3Click();
+        rig.main().switchSound();
         const auto logged = rig.audio.log.size();
         rig.click("lbl103");
         QCOMPARE(rig.audio.log.size(), logged);
@@ -147,7 +170,7 @@ private slots:
         auto& w = rig.main();
         rig.click("lbl103");
         rig.audio.log.clear();
-        rig.main().sounds.mp1.play();  // music still sounding when "Далее" is clicked
+        rig.main().sounds.player(screen::Cue::Music).play();  // music still sounding when "Далее" is clicked
         rig.click("btn3");
         QVERIFY(!w.shown("pnl_first"));
         QVERIFY(w.shown("pnl_second"));

@@ -1,11 +1,12 @@
 // The frame cycles: the first tick's double step, the steady run, and panels that are
 // hidden, shown and moved without disturbing their cycles.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include <QPaintEvent>
 
 #include <map>
 
+using testing_rig::PaintCounter;
 using testing_rig::Rig;
 
 namespace {
@@ -75,24 +76,6 @@ QString position(const kit::Form& w, const anim::Cycle& c)
 {
     return shownPictures(w, c).join('+') + '/' + enabledTimers(w, c).join('+');
 }
-
-// Counts the paint events each widget of the application receives while it lives.
-class PaintCounter : public QObject {
-public:
-    PaintCounter() { qApp->installEventFilter(this); }
-    ~PaintCounter() override { qApp->removeEventFilter(this); }
-    int count(const QObject* o) const { auto it = counts_.find(o); return it == counts_.end() ? 0 : it->second; }
-    int total() const { int n = 0; for (const auto& [o, c] : counts_) n += c; return n; }
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++counts_[o];
-        return false;
-    }
-private:
-    std::map<const QObject*, int> counts_;
-};
 
 kit::Timer* lastCreated(const std::vector<kit::Timer*>& due) { return due.back(); }
 

@@ -12,32 +12,33 @@
 class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
-    // The guard ends a handler at any failure and shows it in the error box, with the title
-    // as caption and the full-stop rule; nothing escapes into the event loop.
-    void guardShowsEveryFailure_data()
+    // The guard ends a handler at a platform error and shows it in the error box, with the
+    // title as caption and the full-stop rule.
+    void guardShowsPlatformError()
     {
-        QTest::addColumn<bool>("platform");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("platform error") << true << "No MCI device open.";
-        QTest::newRow("any other failure") << false << "encoder missing.";
-    }
-    void guardShowsEveryFailure()
-    {
-        QFETCH(bool, platform);
-        QFETCH(QString, shown);
         kit::testing::RecordingDialogs dialogs;
         kit::Guard guard(dialogs, "Заголовок");
         bool rest = false;
         guard.run([&] {
-            if (platform)
-                throw kit::PlatformError("No MCI device open");
-            throw std::runtime_error("encoder missing");
+            throw kit::PlatformError("No MCI device open");
             rest = true;
         });
         QVERIFY(!rest);
         QCOMPARE(dialogs.shown.size(), size_t(1));
         QCOMPARE(dialogs.shown[0].caption, QString("Заголовок"));
-        QCOMPARE(dialogs.shown[0].text, shown);
+        QCOMPARE(dialogs.shown[0].text, QString("No MCI device open."));
+    }
+
+    // A programming error (here a misspelt component name) is no box for the pupil: it
+    // escapes the guard, also from a wrapped handler.
+    void guardLetsProgrammingErrorsThrough()
+    {
+        kit::testing::RecordingDialogs dialogs;
+        kit::Guard guard(dialogs, "Заголовок");
+        const auto misspelt = [] { throw std::logic_error("no component named pnl_typo"); };
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, guard.run(misspelt));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, guard.wrap(misspelt)());
+        QVERIFY(dialogs.shown.empty());
     }
 
     void boxesAreModalAndTimersGoOn_data()

@@ -1,11 +1,11 @@
 // A whole test as a pupil takes it, with mouse clicks and key presses on the real window,
 // from the opening banner to the result file, whose bytes are compared.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include "quiz/bank.h"
+#include "quiz/journal.h"
 #include "quiz/result_file.h"
 
-#include <QTemporaryDir>
 
 using testing_rig::Rig;
 
@@ -22,12 +22,6 @@ void clickOn(app::MainWindow& w, const QString& name)
 
 // Key presses to the window, which hands them to the control with the focus.
 void press(app::MainWindow& w, Qt::Key key) { QTest::keyClick(w.windowHandle(), key); }
-
-void type(app::MainWindow& w, const QString& text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w.windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
 QString focused()
 {
@@ -55,9 +49,7 @@ private slots:
     void wholeTest()
     {
         QFETCH(bool, skip);
-        QTemporaryDir folder;
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
+        testing_rig::InTemporaryFolder folder;
 
         Rig rig;
         auto& w = rig.main();
@@ -80,16 +72,16 @@ private slots:
         QVERIFY(!focused().startsWith("edt"));
         press(w, Qt::Key_Tab);
         QCOMPARE(focused(), QString("edt1"));
-        type(w, "Иван1 ");
+        testing_rig::type(w.windowHandle(), "Иван1 ");
         press(w, Qt::Key_Tab);
-        type(w, "Петров");
+        testing_rig::type(w.windowHandle(), "Петров");
         press(w, Qt::Key_Tab);
-        type(w, "03");
+        testing_rig::type(w.windowHandle(), "03");
         clickOn(w, "btn4");
         QCOMPARE(rig.dialogs.texts(), QStringList{"Введи свой класс"});
         QCOMPARE(rig.dialogs.shown[0].caption, QString("Error"));
         QCOMPARE(focused(), QString("edt4"));
-        type(w, "а");
+        testing_rig::type(w.windowHandle(), "а");
         QCOMPARE(w.edit("edt4")->text(), QString("А"));
         clickOn(w, "btn4");
 
@@ -124,9 +116,8 @@ private slots:
         QFile file(folder.filePath("Result_of_test.txt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), kIvanSeven);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                 QStringList{"Result_of_test.txt"});
-        QDir::setCurrent(previous);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+                 (QStringList{"Result_of_test.txt", quiz::kJournalFileName, quiz::kJournalPageName}));
     }
 };
 

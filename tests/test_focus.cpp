@@ -1,6 +1,6 @@
 // A button that hides itself when clicked leaves the keyboard focus on the window's surface:
 // Space and Enter afterwards press nothing, least of all "Выход из программы".
-#include "rig.h"
+#include "testing/rig.h"
 
 #include "quiz/bank.h"
 

@@ -1,6 +1,6 @@
 // The information windows: what they show and where, and the main window they hold off
 // while one of them is open.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include "kit/fonts.h"
 #include "quiz/bank.h"
@@ -8,22 +8,11 @@
 #include <QMenuBar>
 #include <QScreen>
 
+using testing_rig::inkExtent;
 using testing_rig::Rig;
+using testing_rig::type;
 
 namespace {
-
-// Horizontal extent of the ink (pixels far from white) in rows y0..y1 of an image.
-std::pair<int, int> inkExtent(const QImage& img, int y0, int y1)
-{
-    int left = img.width(), right = -1;
-    for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 160) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    return {left, right};
-}
 
 // True when some pixel of the image is within `tolerance` of the colour.
 bool hasColour(const QImage& img, const QColor& c, int tolerance = 40)
@@ -35,13 +24,6 @@ bool hasColour(const QImage& img, const QColor& c, int tolerance = 40)
                 return true;
         }
     return false;
-}
-
-// Types the characters one key at a time, as the pupil types them.
-void type(QWidget* w, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 QImage rendered(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -140,7 +122,7 @@ private slots:
     {
         Rig rig;
         QCOMPARE(rig.info(1).label("lbl1")->lines().at(13), QString("  "));
-        QVERIFY(rig.info(3).label("lbl1")->lines().at(0).contains(app::kTitle));
+        QVERIFY(rig.info(3).label("lbl1")->lines().at(0).contains(app::title()));
         QCOMPARE(rig.info(3).label("lbl2")->caption(), QString("Запрещается:"));
     }
 
@@ -322,7 +304,7 @@ private slots:
         auto& w = rig.main();
         rig.click("lbl103");
         rig.click("btn3");
-        w.N3Click();
+        w.switchSound();
         const QString caption = w.action("N3")->text();
         for (const char* item : {"N5", "N4", "N6", "N7"}) {
             w.action(item)->trigger();

@@ -1,5 +1,5 @@
 // The main window: its frame, its opening state, start-up failures, stacking and the exits.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include <QMenuBar>
 
@@ -46,7 +46,7 @@ private slots:
         }
         QCOMPARE(rig.audio.log, (QStringList{"open no.wav", "open yes.wav", "open next.wav", "open first.mp3",
                                              "start first.mp3"}));
-        QCOMPARE(w.state.asked, (std::array<std::int32_t, 20>{}));
+        QCOMPARE(w.state.asked, std::vector<std::int32_t>(20, 0));
         QVERIFY(rig.dialogs.shown.empty());
     }
 
@@ -85,7 +85,7 @@ private slots:
         auto& w = rig.main();
         QCOMPARE(rig.dialogs.shown.size(), size_t(1));
         QCOMPARE(rig.dialogs.shown[0].kind, QString("error"));
-        QCOMPARE(rig.dialogs.shown[0].caption, app::kTitle);
+        QCOMPARE(rig.dialogs.shown[0].caption, app::title());
         QCOMPARE(rig.dialogs.shown[0].text, QString("Звуковой файл «%1» не найден.").arg(missing));
         for (const QString file : {"no.wav", "yes.wav", "next.wav", "first.mp3"})
             QCOMPARE(rig.audio.isOpen(file), opened.contains(file));
@@ -135,6 +135,58 @@ private slots:
         // Pictures lie in their creation order: the waving mascot's come raised, higher, out.
         QCOMPARE(rig.main().stackingOrder("pnl24"), (QStringList{"img58", "img59", "img57"}));
         QCOMPARE(rig.main().stackingOrder("pnl_first"), (QStringList{"img38", "img36", "img37", "lbl105"}));
+    }
+
+    // Every part finds its components once, when the window is built: a component missing
+    // from the description (a misspelt name) fails there, naming it, never at a click.
+    void misspeltNameFailsAtStartUp_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("nothing missing") << QString();
+        for (const char* name : {"lbl105", "btn3", "edt3", "lbl99", "lbl95", "pnl20", "lbl102", "img_best", "img49"})
+            QTest::newRow(name) << name;
+    }
+    void misspeltNameFailsAtStartUp()
+    {
+        QFETCH(QString, missing);
+        kit::ManualClock clock;
+        kit::Scheduler scheduler(clock);
+        kit::testing::FakeAudioBackend audio;
+        kit::testing::RecordingDialogs dialogs;
+        kit::Toolkit kit{scheduler, dialogs, audio, app::title()};
+        kit::Form form(kit, "form1", {1022, 623}, app::title());
+        screen::Sounds sounds(audio);
+        quiz::State state;
+        const screen::Context context{form, sounds, state};
+        intro::Banner banner(context);
+        intro::Registration registration(context);
+        quiz::Quiz quiz(context);
+        anim::Cycles cycles(form);
+
+        kit::Description d = app::shellComponents();
+        banner.addComponents(d);
+        registration.addComponents(d);
+        quiz.addComponents(d);
+        cycles.addComponents(d);
+        for (kit::Component& c : d)
+            if (missing == c.name)
+                c.name = "pnl_typo";
+        QString failure;
+        try {
+            form.build(d);
+            form.addBarCommand("N8", "Пингвин Kwibo", [] {});
+            banner.addTimers();
+            cycles.addTimers();
+            banner.wire();
+            registration.wire();
+            quiz.wire();
+        } catch (const std::logic_error& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        if (missing.isEmpty())
+            QCOMPARE(failure, QString());
+        else
+            QVERIFY2(failure.contains(missing), qPrintable(failure));
     }
 
     // The 16×16 picture stands left of the caption with the small gap of a desktop button:

@@ -1,6 +1,6 @@
 // The mascot window: the walk from start-up, its course from a showing, the restarts,
 // the placement and the main window it disables while it is open.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include <QMenuBar>
 #include <QScreen>

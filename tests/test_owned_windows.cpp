@@ -1,7 +1,7 @@
 // The four information windows and the mascot window belong to the main window: transient
 // for it, brought forward (restored, raised, activated) by whatever the pupil does to the
 // held-off main window, and minimised along with it. So are the message boxes.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include <QMessageBox>
 #include <QScreen>
@@ -146,7 +146,7 @@ private slots:
         });
         kit::QtDialogs dialogs;
         if (errorBox)
-            dialogs.errorBox(app::kTitle, "No MCI device open.");
+            dialogs.errorBox("Тест \"Графический редактор Scribbix\"", "No MCI device open.");
         else
             dialogs.message("Error", "Введи свое имя");
         QCOMPARE(parent, owner);

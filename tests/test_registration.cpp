@@ -1,6 +1,6 @@
 // Registration and instructions: the key filters, "Далее" with empty and filled fields,
 // the focus when the screen comes up and the Tab order, and the personal greeting.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include <QInputMethodEvent>
 
@@ -8,15 +8,9 @@
 #include <QPaintEngine>
 
 using testing_rig::Rig;
+using testing_rig::type;
 
 namespace {
-
-// Types text as the keyboard does, one character per key press.
-void type(QWidget* w, const QString& text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
 int clicksPlayed(const Rig& rig) { return int(rig.audio.log.count("start next.wav")); }
 
@@ -25,13 +19,8 @@ std::pair<int, int> inkOfLine(kit::Label* label, int line, int lineHeight)
 {
     const QImage img = label->grab().toImage();
     const qreal dpr = img.devicePixelRatio();
-    int left = img.width(), right = -1;
-    for (int y = int(line * lineHeight * dpr); y < int((line + 1) * lineHeight * dpr); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 128) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
+    const auto [left, right] =
+        testing_rig::inkExtent(img, int(line * lineHeight * dpr), int((line + 1) * lineHeight * dpr), 128);
     return {int(left / dpr), int(right / dpr)};
 }
 

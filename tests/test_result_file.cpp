@@ -2,6 +2,7 @@
 // temporary file and the rename, links, permissions, read-only places, a full disk, a crash.
 #include "quiz/result_file.h"
 
+#include "app/messages.h"
 #include "kit/errors.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ QString attempt(const QString& path, const QByteArray& bytes)
         quiz::writeFileSafely(path, bytes);
         return "ok";
     } catch (const kit::PlatformError& e) {
-        return e.text();
+        return app::errorText(e);
     }
 }
 

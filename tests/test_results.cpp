@@ -1,14 +1,14 @@
 // The results screen: the count, the four grades with their verdicts, bubbles and mascots,
 // the file written after the screen is complete, and the click last.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include "quiz/bank.h"
 #include "quiz/testing/scripted_random.h"
 
-#include <QTemporaryDir>
 
 using quiz::testing::ScriptedRandom;
 using testing_rig::Rig;
+using testing_rig::InTemporaryFolder;
 
 namespace {
 
@@ -23,8 +23,7 @@ void answerTen(Rig& rig, int right, const QString& name = "Иван")
     w.quiz.run.setRandom(std::make_unique<ScriptedRandom>(std::vector<int>{3, 1, 4, 15, 9, 2, 6, 5, 13, 8}));
     rig.startTest(name);
     for (int n = 0; n < 10; ++n) {
-        const quiz::Entry& e = quiz::entry(w.state.question_id);
-        rig.click(e.answers[size_t(n < right ? e.right - 1 : e.right % 4)].label);
+        rig.answer(n < right);
         if (n < 9)
             rig.click("btn1");
     }
@@ -36,16 +35,6 @@ QByteArray fileBytes()
     QFile f(quiz::kResultFileName);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-class InFolder {
-public:
-    InFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
-    ~InFolder() { QDir::setCurrent(previous_); }
-    QString path() const { return dir_.path(); }
-private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
 
 }  // namespace
 
@@ -80,7 +69,7 @@ private slots:
         QFETCH(QString, mascot);
         QFETCH(QString, bubble);
         QFETCH(QStringList, lines);
-        InFolder folder;
+        testing_rig::InTemporaryFolder folder;
         Rig rig;
         auto& w = rig.main();
         answerTen(rig, right);
@@ -152,7 +141,7 @@ private slots:
     {
         QFETCH(QString, obstacle);
         QFETCH(QString, message);
-        InFolder folder;
+        testing_rig::InTemporaryFolder folder;
         if (obstacle == "read-only") {
             QFile f(quiz::kResultFileName);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -185,7 +174,7 @@ private slots:
     // its results and its file; the results' box comes once the file is written.
     void failedPlayersStillGiveTheFile()
     {
-        InFolder folder;
+        testing_rig::InTemporaryFolder folder;
         Rig rig([](Rig& r) { r.audio.missing.insert("no.wav"); });
         auto& w = rig.main();
         answerTen(rig, 9);
@@ -202,11 +191,11 @@ private slots:
     // With the sound switched off the same screen and file, and no cue.
     void soundOff()
     {
-        InFolder folder;
+        testing_rig::InTemporaryFolder folder;
         Rig rig;
         auto& w = rig.main();
         answerTen(rig, 3);
-        w.N3Click();
+        w.switchSound();
         rig.audio.log.clear();
         rig.click("btn1");
         QVERIFY(rig.audio.log.isEmpty());
@@ -229,7 +218,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, written);
-        InFolder folder;
+        testing_rig::InTemporaryFolder folder;
         Rig rig;
         auto& w = rig.main();
         answerTen(rig, 8, name);
@@ -245,7 +234,7 @@ private slots:
     // A second test in the same folder replaces the file of the first.
     void secondTestReplacesTheFile()
     {
-        InFolder folder;
+        testing_rig::InTemporaryFolder folder;
         for (int right : {10, 2}) {
             Rig rig;
             answerTen(rig, right, right == 10 ? "Маша" : "Иван");

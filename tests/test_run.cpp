@@ -1,11 +1,10 @@
 // The run of ten: the start, the step to the next question, the draw without repeats, the
 // caption "Результат", clean, and the draw's fairness.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include "quiz/bank.h"
 #include "quiz/testing/scripted_random.h"
 
-#include <QTemporaryDir>
 
 using quiz::testing::ScriptedRandom;
 using testing_rig::Rig;
@@ -23,12 +22,6 @@ ScriptedRandom* toInstructions(Rig& rig, std::vector<int> numbers)
     rig.fillRegistration("Иван", "Петров", "3", "А");
     rig.click("btn4");
     return script;
-}
-
-void answer(Rig& rig, bool right)
-{
-    const quiz::Entry& e = quiz::entry(rig.main().state.question_id);
-    rig.click(e.answers[size_t(right ? e.right - 1 : e.right % 4)].label);
 }
 
 QStringList shownQuestionPanels(app::MainWindow& w)
@@ -78,9 +71,7 @@ private slots:
     {
         Rig rig;
         auto& w = rig.main();
-        QTemporaryDir folder;  // the results write their file here
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
+        testing_rig::InTemporaryFolder folder;  // the results write their file here
         // Repeats (4, 4, 7) are rejected until a new entry comes up.
         ScriptedRandom* script = toInstructions(rig, {4, 4, 7, 4, 7, 0, 19, 0, 1, 2, 3, 5, 6, 8});
         const QList<int> expected{5, 8, 1, 20, 2, 3, 4, 6, 7, 9};
@@ -94,7 +85,7 @@ private slots:
             QVERIFY(w.shown("pnl_wait") && w.shown("lbl104") && !w.shown("btn1"));
             QCOMPARE(w.button("btn1")->text(), QString(n == 10 ? "Результат" : "Следующий вопрос"));
             shown << w.state.question_id;
-            answer(rig, n % 2 == 0);
+            rig.answer(n % 2 == 0);
             QVERIFY(w.shown("btn1"));
             rig.click("btn1");
         }
@@ -115,7 +106,6 @@ private slots:
         QCOMPARE(w.button("btn1")->text(), QString("Результат"));
         QCOMPARE(w.state.right_count, 5);
         QVERIFY(QFile::exists(quiz::kResultFileName));
-        QDir::setCurrent(previous);
     }
 
     // The first draw does not look at the flags; the later ones do.
@@ -127,7 +117,7 @@ private slots:
         w.state.asked[2] = 1;  // as if entry 3 had been asked
         rig.click("btn5");
         QCOMPARE(w.state.question_id, 3);
-        answer(rig, true);
+        rig.answer(true);
         rig.click("btn1");
         QCOMPARE(w.state.question_id, 4);
         QCOMPARE(script->drawn(), 3);
@@ -151,7 +141,7 @@ private slots:
         auto& w = rig.main();
         toInstructions(rig, {0, 1});
         rig.click("btn5");
-        answer(rig, false);
+        rig.answer(false);
         rig.dialogs.shown.clear();
         rig.audio.finish("next.wav");
         rig.audio.log.clear();
@@ -177,10 +167,10 @@ private slots:
         Rig rig;
         auto& w = rig.main();
         toInstructions(rig, {0, 1});
-        w.N3Click();
+        w.switchSound();
         rig.audio.log.clear();
         rig.click("btn5");
-        answer(rig, true);
+        rig.answer(true);
         rig.click("btn1");
         QCOMPARE(w.state.question_no, 2);
         QCOMPARE(w.state.question_id, 2);
@@ -248,6 +238,7 @@ private slots:
         int attempts = 0;
         for (int run = 0; run < runs; ++run) {
             quiz::State s;
+            s.asked.assign(20, 0);
             for (int n = 0; n < 10; ++n) {
                 const int before = seeds;
                 const int k = quiz::drawQuestion(s, random, n > 0);
@@ -281,6 +272,7 @@ private slots:
         probe.seedFromClock();
         const int stuck = probe.below(20) + 1;
         quiz::State s;
+        s.asked.assign(20, 0);
         s.asked[size_t(stuck - 1)] = 1;
         const int k = quiz::drawQuestion(s, random, true);
         QVERIFY(k != stuck);

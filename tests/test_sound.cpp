@@ -1,5 +1,6 @@
 // Sound cues: play from where they stand, never restart a sounding cue, stop pauses,
 // reopening starts over, and the errors of a player that is not open.
+#include "app/messages.h"
 #include "kit/errors.h"
 #include "kit/sdl_audio.h"
 #include "kit/sound.h"
@@ -17,6 +18,15 @@
 #include <cstdint>
 
 using kit::testing::FakeAudioBackend;
+
+namespace {
+void startPlaying(kit::SoundCue& cue, const QString& file)
+{
+    cue.setFileName(file);
+    cue.open();
+    cue.play();
+}
+}  // namespace
 
 class TestSound : public QObject {
     Q_OBJECT
@@ -93,7 +103,8 @@ private slots:
             stop ? cue.stop() : cue.play();
             QFAIL("no error raised");
         } catch (const kit::PlatformError& e) {
-            QCOMPARE(e.text(), QString("No MCI device open"));
+            QCOMPARE(e.kind(), kit::Failure::PlayerNotOpen);
+            QCOMPARE(app::errorText(e), QString("No MCI device open"));
         }
     }
 
@@ -118,7 +129,7 @@ private slots:
         QCOMPARE(kit::withFullStop(text), shown);
     }
 
-    // SDL_mixer's texts are replaced by one that names the file and the reason.
+    // SDL_mixer's texts are replaced by the kind of failure with the file and the reason.
     void sdlOpenFailuresNameTheFile()
     {
         qputenv("SDL_AUDIODRIVER", "dummy");
@@ -129,37 +140,121 @@ private slots:
             audio.load("no.wav");
             QFAIL("a missing file opened");
         } catch (const kit::PlatformError& e) {
-            QVERIFY2(e.text().contains("«no.wav»") && e.text().contains("не найден"), qPrintable(e.text()));
+            QCOMPARE(e.kind(), kit::Failure::SoundFileMissing);
+            QCOMPARE(e.details(), (QStringList{"no.wav", QDir::toNativeSeparators(dir.path())}));
         }
         QFile junk("junk.wav");
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("this is not a sound");
         junk.close();
+        QString brokenWav;
         try {
             audio.load("junk.wav");
             QFAIL("a broken file opened");
         } catch (const kit::PlatformError& e) {
-            QVERIFY2(e.text().contains("«junk.wav»") && e.text().contains("повреждён"), qPrintable(e.text()));
+            QCOMPARE(e.kind(), kit::Failure::SoundFileBroken);
+            QCOMPARE(e.details().value(0), QString("junk.wav"));
+            brokenWav = e.details().value(1);  // the decoder's reason
+            QVERIFY(!brokenWav.isEmpty());
+        }
+        // The streamed tune, broken the same way, is described in the same words.
+        QVERIFY(QFile::copy("junk.wav", "junk.mp3"));
+        try {
+            audio.load("junk.mp3");
+            QFAIL("a broken tune opened");
+        } catch (const kit::PlatformError& e) {
+            QCOMPARE(e.kind(), kit::Failure::SoundFileBroken);
+            QCOMPARE(e.details(), (QStringList{"junk.mp3", brokenWav}));
         }
     }
 
-    // No audio device at all is an open failure with a clear text.
-    void sdlWithoutDevice()
+    // With no audio device that opens (here SDL's disk driver with a file it cannot write)
+    // the cues open on a silent output and play through their length as if heard, while a
+    // missing or broken file still fails with its own text.
+    void sdlWithoutDevicePlaysSilently_data()
     {
-        qputenv("SDL_AUDIODRIVER", "no-such-driver");
-        QTemporaryDir dir;
-        QVERIFY(QDir::setCurrent(dir.path()));
-        QFile f("a.wav");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        kit::SdlAudioBackend audio;
-        try {
-            audio.load("a.wav");
-            QFAIL("opened without a device");
-        } catch (const kit::PlatformError& e) {
-            QVERIFY2(e.text().startsWith("Не удалось открыть звуковое устройство"), qPrintable(e.text()));
+        QTest::addColumn<QString>("file");
+        QTest::newRow("click") << "next.wav";
+        QTest::newRow("music") << "first.mp3";
+    }
+    void sdlWithoutDevicePlaysSilently()
+    {
+        QFETCH(QString, file);
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", "/no/such/folder/out.raw");
+        {
+            kit::SdlAudioBackend audio;
+            kit::SoundCue cue(audio, "cue");
+            startPlaying(cue, QStringLiteral(SOUNDS_DIR "/") + file);
+            QVERIFY(cue.sounding());
+            cue.stop();
+            QVERIFY(!cue.sounding());
+            cue.play();
+            QVERIFY(cue.sounding());
+            kit::SoundCue missing(audio, "missing");
+            missing.setFileName("no-such.wav");
+            QVERIFY_THROWS_EXCEPTION(kit::PlatformError, missing.open());
         }
         qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    // A cue ends after its length and is heard again from its start: the click on the
+    // silent output (real time), the streamed music on a disk driver that runs flat out.
+    void sdlCueEndsAndPlaysAgain_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("diskFile");
+        QTest::newRow("click, silent output") << "next.wav" << "/no/such/folder/out.raw";
+        QTest::newRow("music, fast disk") << "first.mp3" << "/dev/null";
+    }
+    void sdlCueEndsAndPlaysAgain()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, diskFile);
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", diskFile.toLocal8Bit());
+        qputenv("SDL_DISKAUDIODELAY", "0");
+        {
+            kit::SdlAudioBackend audio;
+            kit::SoundCue cue(audio, "cue");
+            startPlaying(cue, QStringLiteral(SOUNDS_DIR "/") + file);
+            QVERIFY(cue.sounding());
+            QTRY_VERIFY_WITH_TIMEOUT(!cue.sounding(), 10000);
+            cue.play();
+            QVERIFY(cue.sounding());
+        }
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    // The program's words for each kind of failure, as the error box shows them.
+    void failuresInWords_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("details");
+        QTest::addColumn<QString>("words");
+        using kit::Failure;
+        QTest::newRow("plain") << int(Failure::Plain) << QStringList{"File access denied"} << "File access denied";
+        QTest::newRow("device") << int(Failure::SoundDevice) << QStringList{"ALSA: no card"}
+                                << "Не удалось открыть звуковое устройство компьютера (ALSA: no card). "
+                                   "Проверьте, что колонки или наушники подключены";
+        QTest::newRow("missing") << int(Failure::SoundFileMissing) << QStringList{"no.wav", "/home/class"}
+                                 << "Звуковой файл «no.wav» не найден в папке «/home/class»";
+        QTest::newRow("unreadable") << int(Failure::SoundFileUnreadable) << QStringList{"yes.wav"}
+                                    << "Звуковой файл «yes.wav» нельзя прочитать: нет доступа";
+        QTest::newRow("broken") << int(Failure::SoundFileBroken) << QStringList{"first.mp3", "bad header"}
+                                << "Звуковой файл «first.mp3» повреждён или записан в неизвестном формате (bad header)";
+        QTest::newRow("too many") << int(Failure::TooManySounds) << QStringList{}
+                                  << "Слишком много открытых звуковых файлов";
+        QTest::newRow("not open") << int(Failure::PlayerNotOpen) << QStringList{} << "No MCI device open";
+        QTest::newRow("access denied") << int(Failure::FileAccessDenied) << QStringList{} << "File access denied";
+        QTest::newRow("i/o error") << int(Failure::FileIo) << QStringList{"28"} << "I/O error 28";
+    }
+    void failuresInWords()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, details);
+        QFETCH(QString, words);
+        QCOMPARE(app::errorText(kit::PlatformError(kit::Failure(kind), details)), words);
     }
 
     // On SDL's disk driver the click cue and the opening music produce real, non-silent samples.
@@ -183,9 +278,7 @@ private slots:
         {
             kit::SdlAudioBackend audio;
             kit::SoundCue cue(audio, "cue");
-            cue.setFileName(source);
-            cue.open();
-            cue.play();
+            startPlaying(cue, source);
             QVERIFY(cue.sounding());
             QTest::qWait(300);
         }

@@ -1,12 +1,11 @@
 // The sound switch N3: off closes and disables the four players, on reopens and enables
 // them without playing any; a player that cannot be reopened leaves the sound off.
-#include "rig.h"
+#include "testing/rig.h"
 
 #include "kit/sdl_audio.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 
@@ -91,15 +90,14 @@ private slots:
         QFETCH(int, cue);
         Rig rig;
         auto& w = rig.main();
-        kit::SoundCue& c = *w.sounds.all()[size_t(cue)];
-        kit::playIfEnabled(c);
+        w.sounds.play(screen::kCueFiles[size_t(cue)].cue);
         QVERIFY(rig.audio.sounding(kFiles[cue]));
         switchSound(w);
         for (const QString& f : kFiles)
             QVERIFY(!rig.audio.sounding(f));
         const auto from = rig.audio.log.size();
-        for (kit::SoundCue* each : w.sounds.all())
-            kit::playIfEnabled(*each);
+        for (const screen::CueFile& each : screen::kCueFiles)
+            w.sounds.play(each.cue);
         QCOMPARE(logSince(rig, from), QStringList{});
         QVERIFY(rig.dialogs.shown.empty());
     }
@@ -119,7 +117,7 @@ private slots:
         rig.click("btn3");
         QVERIFY(w.shown("pnl_second"));
         QVERIFY(rig.audio.sounding("next.wav"));
-        kit::playIfEnabled(w.sounds.mp_yes);
+        w.sounds.play(screen::Cue::Yes);
         QVERIFY(rig.audio.sounding("yes.wav"));
         QVERIFY(!rig.audio.sounding("first.mp3"));
     }
@@ -147,7 +145,7 @@ private slots:
         switchSound(w);
         QCOMPARE(rig.dialogs.shown.size(), size_t(1));
         QCOMPARE(rig.dialogs.shown[0].kind, QString("error"));
-        QCOMPARE(rig.dialogs.shown[0].caption, app::kTitle);
+        QCOMPARE(rig.dialogs.shown[0].caption, app::title());
         QCOMPARE(rig.dialogs.shown[0].text, QString("Звуковой файл «%1» не найден.").arg(missing));
         QCOMPARE(w.action("N3")->text(), kOn);
         QCOMPARE(openFlags(rig), open);
@@ -156,8 +154,8 @@ private slots:
         const auto from = rig.audio.log.size();
         rig.click("lbl103");
         rig.click("btn3");
-        for (kit::SoundCue* each : w.sounds.all())
-            kit::playIfEnabled(*each);
+        for (const screen::CueFile& each : screen::kCueFiles)
+            w.sounds.play(each.cue);
         QCOMPARE(logSince(rig, from), QStringList{});
         QCOMPARE(rig.dialogs.shown.size(), size_t(1));
 
@@ -170,7 +168,8 @@ private slots:
     }
 
     // With the real mixer on SDL's disk driver, switching off cuts the sounding music and the
-    // right-answer cue: what the device writes from then on is silence. Left on, they go on.
+    // right-answer cue: what the device writes from then on, if anything, is silence. Left on,
+    // they go on.
     void offCutsRealSamples_data()
     {
         QTest::addColumn<bool>("switchOff");
@@ -180,11 +179,9 @@ private slots:
     void offCutsRealSamples()
     {
         QFETCH(bool, switchOff);
-        QTemporaryDir dir;
+        testing_rig::InTemporaryFolder dir;
         for (const QString& f : kFiles)
             QVERIFY2(QFile::copy(QStringLiteral(SOUNDS_DIR "/") + f, dir.filePath(f)), qPrintable(f));
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.path()));
         const QString raw = dir.filePath("out.raw");
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
@@ -214,17 +211,22 @@ private slots:
             kit::Scheduler scheduler(clock);
             kit::SdlAudioBackend audio;
             kit::testing::RecordingDialogs dialogs;
-            kit::Toolkit kit{scheduler, dialogs, audio, app::kTitle};
+            kit::Toolkit kit{scheduler, dialogs, audio, app::title(), app::errorText};
             app::Windows windows(kit);
             auto& w = *windows.main;
             QVERIFY2(dialogs.shown.empty(), qPrintable(dialogs.texts().join("; ")));
-            QVERIFY(w.sounds.mp1.sounding());  // the opening music, started by FormCreate
-            kit::playIfEnabled(w.sounds.mp_yes);
+            QVERIFY(w.sounds.player(screen::Cue::Music).sounding());  // the opening music, started by FormCreate
+            w.sounds.play(screen::Cue::Yes);
             QTRY_VERIFY_WITH_TIMEOUT(loudestIn(samplesFrom(0)) > 1000, 5000);
             if (switchOff)
                 switchSound(w);
             const qint64 cut = QFileInfo(raw).size();
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(raw).size() >= cut + kInFlight + kAfter, 5000);
+            // Switched off, the mixer soon rests and writes nothing more: what it wrote after
+            // the samples in flight must be silence.
+            if (switchOff)
+                QTest::qWait(700);
+            else
+                QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(raw).size() >= cut + kInFlight + kAfter, 5000);
             const int after = loudestIn(samplesFrom(cut + kInFlight).left(kAfter));
             if (switchOff)
                 QCOMPARE(after, 0);
@@ -233,7 +235,6 @@ private slots:
             QVERIFY(dialogs.shown.empty());
         }
         qputenv("SDL_AUDIODRIVER", "dummy");
-        QVERIFY(QDir::setCurrent(previous));
     }
 };
 

@@ -83,6 +83,45 @@ private slots:
         QCOMPARE(ticks, expected);
     }
 
+    // Two timers handing over to each other, every tick delivered late: a timer switched on
+    // inside a tick counts from the moment that tick fell due, so the lateness never adds
+    // up; a tick late by a whole interval or more counts from when it came, with no burst
+    // of catch-up ticks after it.
+    void handOversKeepTheirRhythmWhenTicksComeLate_data()
+    {
+        QTest::addColumn<int>("lateness");
+        QTest::addColumn<QList<qint64>>("delivered");
+        QTest::addColumn<QList<qint64>>("nowInside");
+        QTest::newRow("on time") << 0 << QList<qint64>{250, 500, 750, 1000, 1250} << QList<qint64>{250, 500, 750, 1000, 1250};
+        QTest::newRow("3 ms late") << 3 << QList<qint64>{253, 503, 753, 1003, 1253} << QList<qint64>{250, 500, 750, 1000, 1250};
+        QTest::newRow("249 ms late") << 249 << QList<qint64>{499, 749, 999, 1249} << QList<qint64>{250, 500, 750, 1000};
+        QTest::newRow("300 ms late") << 300 << QList<qint64>{550, 1100} << QList<qint64>{550, 1100};
+    }
+    void handOversKeepTheirRhythmWhenTicksComeLate()
+    {
+        QFETCH(int, lateness);
+        QFETCH(QList<qint64>, delivered);
+        QFETCH(QList<qint64>, nowInside);
+        kit::ManualClock clock;
+        clock.setLateness(lateness);
+        kit::Scheduler s(clock);
+        QList<qint64> at, inside;
+        std::unique_ptr<kit::Timer> a, b;
+        const auto handOver = [&](std::unique_ptr<kit::Timer>& from, std::unique_ptr<kit::Timer>& to) {
+            at << clock.now();
+            inside << s.now();
+            from->setEnabled(false);
+            to->setEnabled(true);
+        };
+        a = s.createTimer("a", 250, [&] { handOver(a, b); });
+        b = s.createTimer("b", 250, [&] { handOver(b, a); });
+        b->setEnabled(false);
+        clock.advance(s, 1300);
+        QCOMPARE(at, delivered);
+        QCOMPARE(inside, nowInside);
+        QCOMPARE(s.now(), qint64(1300));  // outside a tick, now is the clock's
+    }
+
     // Timers started together are due in the same instant even when real time passes between.
     void startTogetherPinsTheStart()
     {

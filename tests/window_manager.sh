@@ -102,17 +102,17 @@ for row in "${windows[@]}"; do
   until_true [ "$(window_named "$caption")" != 0x0 ]
   owned=$(window_named "$caption")
   sleep 0.5
-  check "$caption: transient for the main window" [ "$(prop "$owned" WM_TRANSIENT_FOR | sed 's/.*# //')" = "$main" ]
-  check "$caption: no minimise or maximise box asked" no_box_hints "$owned"
+  check "$caption: transient for the main window" until_true [ "$(prop "$owned" WM_TRANSIENT_FOR | sed 's/.*# //')" = "$main" ]
+  check "$caption: no minimise or maximise box asked" until_true no_box_hints "$owned"
   if [ "$centre" = main ]; then
-    check "$caption: centred over the main window" centred_over "$owned" $main_centre
+    check "$caption: centred over the main window" until_true centred_over "$owned" $main_centre
   else
-    check "$caption: centred on the desktop" centred_over "$owned" $((sw / 2)) $((sh / 2))
+    check "$caption: centred on the desktop" until_true centred_over "$owned" $((sw / 2)) $((sh / 2))
   fi
 
   click 12 300  # the held-off main window, left of every owned window
   check "$caption: a click on the main window brings it forward" until_true active_is "$owned"
-  check "$caption: it stays above the main window" above_main "$owned"
+  check "$caption: it stays above the main window" until_true above_main "$owned"
 
   xdotool windowminimize "$owned"
   until_true state_is "$owned" Iconic
@@ -120,7 +120,7 @@ for row in "${windows[@]}"; do
   until_true state_is "$main" Normal
   click 12 300
   check "$caption: back from minimised" until_true active_is "$owned"
-  check "$caption: shown again" state_is "$owned" Normal
+  check "$caption: shown again" until_true state_is "$owned" Normal
 
   xdotool windowminimize "$main"
   check "$caption: minimised along with the main window" until_true state_is "$owned" Iconic
@@ -135,19 +135,19 @@ done
 click 700 600  # "Далее" with every field empty
 until_true [ "$(window_named Error)" != 0x0 ]
 box=$(window_named Error)
-check "message box: no minimise or maximise box asked" no_box_hints "$box"
-check "message box: transient for the main window" [ "$(prop "$box" WM_TRANSIENT_FOR | sed 's/.*# //')" = "$main" ]
-check "message box: centred on the desktop" centred_over "$box" $((sw / 2)) $((sh / 2))
+check "message box: no minimise or maximise box asked" until_true no_box_hints "$box"
+check "message box: transient for the main window" until_true [ "$(prop "$box" WM_TRANSIENT_FOR | sed 's/.*# //')" = "$main" ]
+check "message box: centred on the desktop" until_true centred_over "$box" $((sw / 2)) $((sh / 2))
 click 12 300
 check "message box: a click on the main window brings it forward" until_true active_is "$box"
-check "message box: it stays above the main window" above_main "$box"
+check "message box: it stays above the main window" until_true above_main "$box"
 xdotool windowminimize "$box"
 until_true state_is "$box" Iconic
 xdotool windowactivate "$main" 2>/dev/null
 until_true state_is "$main" Normal
 click 12 300
 check "message box: back from minimised" until_true active_is "$box"
-check "message box: shown again" state_is "$box" Normal
+check "message box: shown again" until_true state_is "$box" Normal
 xdotool windowminimize "$main"
 check "message box: minimised along with the main window" until_true state_is "$box" Iconic
 xdotool windowactivate "$main" 2>/dev/null

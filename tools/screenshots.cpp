@@ -2,7 +2,7 @@
 // for review. Runs on Qt's offscreen platform with virtual time and silent sound, inside
 // OUTDIR, so that everything it writes (the results screens' result file too) lies there.
 //   screenshots OUTDIR [SCALE]
-#include "tests/rig.h"
+#include "testing/rig.h"
 
 #include "anim/cycles.h"
 #include "anim/mascot_window.h"

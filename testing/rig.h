@@ -4,12 +4,17 @@
 
 #include "anim/mascot_window.h"
 #include "app/main_window.h"
+#include "app/messages.h"
 #include "app/program.h"
 #include "kit/testing/fake_audio.h"
+#include "quiz/bank.h"
+#include "testing/helpers.h"
 
 #include <QLineEdit>
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -59,6 +64,13 @@ struct Rig {
         click("btn5");
     }
 
+    // A click on the right answer of the entry on screen, or on the one after it.
+    void answer(bool right)
+    {
+        const quiz::Entry& e = quiz::entry(main().state.question_id);
+        click(e.answers[size_t(right ? e.right - 1 : e.right % 4)].label);
+    }
+
     // A left click in the middle of a component, as the pupil makes it.
     void click(const QString& name) { clickWidget(main().widget(name)); }
     static void clickWidget(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
@@ -67,7 +79,7 @@ struct Rig {
     kit::Scheduler scheduler{clock};
     kit::testing::FakeAudioBackend audio;
     kit::testing::RecordingDialogs dialogs;
-    kit::Toolkit kit{scheduler, dialogs, audio, app::kTitle};
+    kit::Toolkit kit{scheduler, dialogs, audio, app::title(), app::errorText};
     std::unique_ptr<app::Windows> windows;
     int eventLoopEnds = 0;
     std::vector<int> processEnds;

@@ -1,0 +1,116 @@
+// The journal's file operations on POSIX systems. A kill at any moment leaves the journal
+// with every line it had: a line is added in one write at the end of the file, and at worst
+// that line is torn off, which the next append mends.
+#include "quiz/journal_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quiz {
+
+FileProblem problemForSystemError(int err)
+{
+    switch (err) {
+    case 0: return {};
+    case EACCES:
+    case EPERM: return {FileProblem::NoAccess, err};
+    case EROFS: return {FileProblem::ReadOnlyDisk, err};
+    case ENOSPC:
+    case EDQUOT: return {FileProblem::NoSpace, err};
+    case EISDIR: return {FileProblem::IsFolder, err};
+    case ENOENT:
+    case ENOTDIR: return {FileProblem::NoFolder, err};
+    default: return {FileProblem::Other, err};
+    }
+}
+
+namespace {
+
+// 0, or the error number.
+int writeWhole(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno != EINTR)
+            return errno;
+        if (n > 0)
+            bytes.remove_prefix(size_t(n));
+    }
+    return 0;
+}
+
+}  // namespace
+
+// A POSIX record lock over the whole file: it works on network folders too, and the
+// system drops it when the process ends, however it ends.
+LockedAppendFile::LockedAppendFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        problem_ = problemForSystemError(errno);
+        return;
+    }
+    handle_ = fd;
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    while (::fcntl(fd, F_SETLKW, &whole) != 0) {
+        if (errno != EINTR) {
+            problem_ = problemForSystemError(errno);
+            return;
+        }
+    }
+}
+
+LockedAppendFile::~LockedAppendFile()
+{
+    if (handle_ >= 0)
+        ::close(int(handle_));
+}
+
+std::string LockedAppendFile::contents()
+{
+    const int fd = int(handle_);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        problem_ = problemForSystemError(errno);
+        return {};
+    }
+    std::string bytes(size_t(st.st_size), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            problem_ = problemForSystemError(errno);
+            return {};
+        }
+        if (n == 0)
+            break;
+        done += size_t(n);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+FileProblem LockedAppendFile::append(std::string_view bytes)
+{
+    const int fd = int(handle_);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return problemForSystemError(errno);
+    int err = writeWhole(fd, bytes);
+    if (!err && ::fsync(fd) != 0)
+        err = errno;
+    if (err) {
+        // We hold the lock, so no other copy has written after us: cutting back is safe.
+        (void)::ftruncate(fd, st.st_size);
+        (void)::fsync(fd);
+    }
+    return problemForSystemError(err);
+}
+
+}  // namespace quiz

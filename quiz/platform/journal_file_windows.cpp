@@ -1,0 +1,137 @@
+// The journal's file operations on Windows: the same promises as on POSIX systems, with a
+// byte-range lock over the whole file in place of the record lock, and with the line
+// written at the end while the lock is held, which is what appending means here.
+#include "quiz/journal_file.h"
+
+#include <windows.h>
+
+namespace quiz {
+
+namespace {
+
+std::wstring wide(const std::string& utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+    std::wstring w(size_t(n), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), w.data(), n);
+    return w;
+}
+
+// Windows refuses a folder that stands where a file is wanted with "access denied".
+FileProblem problemAt(const std::wstring& path, DWORD err)
+{
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return {FileProblem::IsFolder, int(err)};
+    return problemForSystemError(int(err));
+}
+
+// ERROR_SUCCESS, or the error.
+DWORD writeWhole(HANDLE h, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const DWORD chunk = bytes.size() > (1u << 30) ? DWORD(1u << 30) : DWORD(bytes.size());
+        DWORD written = 0;
+        if (!::WriteFile(h, bytes.data(), chunk, &written, nullptr))
+            return ::GetLastError();
+        bytes.remove_prefix(written);
+    }
+    return ERROR_SUCCESS;
+}
+
+HANDLE handleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+}  // namespace
+
+FileProblem problemForSystemError(int code)
+{
+    const DWORD err = DWORD(code);
+    switch (err) {
+    case ERROR_SUCCESS: return {};
+    case ERROR_ACCESS_DENIED: return {FileProblem::NoAccess, int(err)};
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return {FileProblem::InUse, int(err)};
+    case ERROR_WRITE_PROTECT: return {FileProblem::ReadOnlyDisk, int(err)};
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return {FileProblem::NoSpace, int(err)};
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return {FileProblem::NoFolder, int(err)};
+    default: return {FileProblem::Other, int(err)};
+    }
+}
+
+LockedAppendFile::LockedAppendFile(const std::string& path)
+{
+    const std::wstring w = wide(path);
+    const HANDLE h = ::CreateFileW(w.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        problem_ = problemAt(w, ::GetLastError());
+        return;
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(h);
+    OVERLAPPED whole{};
+    if (!::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole))
+        problem_ = problemForSystemError(int(::GetLastError()));
+}
+
+LockedAppendFile::~LockedAppendFile()
+{
+    if (handle_ == -1)
+        return;
+    OVERLAPPED whole{};
+    ::UnlockFileEx(handleOf(handle_), 0, MAXDWORD, MAXDWORD, &whole);
+    ::CloseHandle(handleOf(handle_));
+}
+
+std::string LockedAppendFile::contents()
+{
+    const HANDLE h = handleOf(handle_);
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(h, &size)) {
+        problem_ = problemForSystemError(int(::GetLastError()));
+        return {};
+    }
+    std::string bytes(size_t(size.QuadPart), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+        OVERLAPPED at{};
+        at.Offset = DWORD(done & 0xFFFFFFFFu);
+        at.OffsetHigh = DWORD(std::uint64_t(done) >> 32);
+        const size_t left = bytes.size() - done;
+        const DWORD chunk = left > (1u << 30) ? DWORD(1u << 30) : DWORD(left);
+        DWORD read = 0;
+        if (!::ReadFile(h, bytes.data() + done, chunk, &read, &at)) {
+            problem_ = problemForSystemError(int(::GetLastError()));
+            return {};
+        }
+        if (read == 0)
+            break;
+        done += read;
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+FileProblem LockedAppendFile::append(std::string_view bytes)
+{
+    const HANDLE h = handleOf(handle_);
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(h, &size) || !::SetFilePointerEx(h, LARGE_INTEGER{}, nullptr, FILE_END))
+        return problemForSystemError(int(::GetLastError()));
+    DWORD err = writeWhole(h, bytes);
+    if (err == ERROR_SUCCESS && !::FlushFileBuffers(h))
+        err = ::GetLastError();
+    if (err != ERROR_SUCCESS) {
+        // We hold the lock, so no other copy has written after us: cutting back is safe.
+        if (::SetFilePointerEx(h, size, nullptr, FILE_BEGIN))
+            ::SetEndOfFile(h);
+        ::FlushFileBuffers(h);
+    }
+    return problemForSystemError(int(err));
+}
+
+}  // namespace quiz

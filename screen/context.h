@@ -1,0 +1,18 @@
+#pragma once
+// What every screen of the main window is given: the window's form with its components,
+// the four sound cues and the quiz state. The screens know nothing of the window that
+// composes them; the shell hands each the same context.
+
+#include "kit/form.h"
+#include "quiz/state.h"
+#include "screen/sounds.h"
+
+namespace screen {
+
+struct Context {
+    kit::Form& form;
+    Sounds& sounds;
+    quiz::State& state;
+};
+
+}  // namespace screen

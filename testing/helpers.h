@@ -1,0 +1,56 @@
+#pragma once
+// Helpers the tests share: typing as the pupil types, a working folder of one's own, the
+// ink of a rendered caption, and a count of paint events.
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <map>
+#include <utility>
+
+class QWidget;
+class QWindow;
+
+namespace testing_rig {
+
+// Types the characters one key press each, as the keyboard does, to a widget or to a window
+// (which hands them to the control with the focus).
+void type(QWidget* w, const QString& text);
+void type(QWindow* w, const QString& text);
+
+// Makes a fresh temporary folder the working folder while it lives. Going back to the
+// folder it came from happens in the destructor, so it happens also when a check fails
+// and QtTest leaves the test function early.
+class InTemporaryFolder {
+public:
+    InTemporaryFolder();
+    ~InTemporaryFolder();
+    InTemporaryFolder(const InTemporaryFolder&) = delete;
+    InTemporaryFolder& operator=(const InTemporaryFolder&) = delete;
+    QString path() const { return dir_.path(); }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// The leftmost and rightmost column holding ink (a pixel darker than `threshold` grey) in
+// the rows y0 to y1 - 1, in the image's own pixels; {width, -1} when there is none.
+std::pair<int, int> inkExtent(const QImage& img, int y0, int y1, int threshold = 160);
+
+// Counts the paint events each widget of the application receives while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter();
+    ~PaintCounter() override;
+    int count(const QObject* o) const;
+    int total() const;
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+private:
+    std::map<const QObject*, int> counts_;
+};
+
+}  // namespace testing_rig

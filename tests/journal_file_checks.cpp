@@ -1,0 +1,160 @@
+// The journal's file layer on its own, without Qt, so that the same checks run natively and,
+// built with mingw-w64, under wine: appends add up, a folder in the way is named as such, and
+// two copies appending at once never interleave their lines.
+// It works in a fresh folder of its own below the current one; with "child TAG COUNT" it is
+// one of the two copies.
+#include "quiz/journal_file.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+int failures = 0;
+
+#define CHECK(condition)                                                        \
+    do {                                                                        \
+        if (!(condition)) {                                                     \
+            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition); \
+            ++failures;                                                         \
+        }                                                                       \
+    } while (0)
+
+std::string readFile(const char* path)
+{
+    std::string bytes;
+    if (FILE* f = std::fopen(path, "rb")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+            bytes.append(buf, n);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+std::string lineOf(const std::string& tag, int i)
+{
+    return tag + " " + std::to_string(i) + " " + std::string(3000, 'x') + "\r\n";
+}
+
+int appendLines(const std::string& tag, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        quiz::LockedAppendFile f("both.csv");
+        if (f.problem() || f.append(lineOf(tag, i)))
+            return 1;
+    }
+    return 0;
+}
+
+void appendsAddUp()
+{
+    {
+        quiz::LockedAppendFile f("journal.csv");
+        CHECK(!f.problem());
+        CHECK(f.contents().empty());
+        CHECK(!f.append("one;\"1\"\r\n"));
+    }
+    quiz::LockedAppendFile f("journal.csv");
+    CHECK(f.contents() == "one;\"1\"\r\n");
+    CHECK(!f.append("two\r\n"));
+    CHECK(f.contents() == "one;\"1\"\r\ntwo\r\n");
+    CHECK(readFile("journal.csv") == "one;\"1\"\r\ntwo\r\n");
+}
+
+void folderInTheWay()
+{
+    std::filesystem::create_directory("folder.csv");
+    quiz::LockedAppendFile f("folder.csv");
+    CHECK(f.problem().kind == quiz::FileProblem::IsFolder);
+}
+
+#ifdef _WIN32
+struct Child {
+    PROCESS_INFORMATION info{};
+};
+Child startChild(const char* self, const char* tag, int count)
+{
+    std::string command = std::string("\"") + self + "\" child " + tag + " " + std::to_string(count);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    Child c;
+    if (!::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &c.info))
+        ++failures;
+    return c;
+}
+int finish(Child& c)
+{
+    ::WaitForSingleObject(c.info.hProcess, INFINITE);
+    DWORD code = 1;
+    ::GetExitCodeProcess(c.info.hProcess, &code);
+    ::CloseHandle(c.info.hProcess);
+    ::CloseHandle(c.info.hThread);
+    return int(code);
+}
+#else
+struct Child {
+    pid_t pid = -1;
+};
+Child startChild(const char*, const char* tag, int count)
+{
+    Child c;
+    c.pid = ::fork();
+    if (c.pid == 0)
+        ::_exit(appendLines(tag, count));
+    return c;
+}
+int finish(Child& c)
+{
+    int status = 0;
+    ::waitpid(c.pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+#endif
+
+void twoCopiesAtOnce(const char* self)
+{
+    Child a = startChild(self, "A", 200);
+    Child b = startChild(self, "B", 200);
+    CHECK(finish(a) == 0);
+    CHECK(finish(b) == 0);
+    const std::string journal = readFile("both.csv");
+    int next[2] = {0, 0};
+    size_t at = 0;
+    while (at < journal.size()) {
+        const int who = journal[at] == 'A' ? 0 : 1;
+        const std::string expected = lineOf(who == 0 ? "A" : "B", next[who]++);
+        CHECK(journal.compare(at, expected.size(), expected) == 0);
+        if (journal.compare(at, expected.size(), expected) != 0)
+            return;
+        at += expected.size();
+    }
+    CHECK(next[0] == 200 && next[1] == 200);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "child") == 0)
+        return appendLines(argv[2], std::atoi(argv[3]));
+    const std::filesystem::path folder = "journal-file-checks";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    std::filesystem::current_path(folder);
+    appendsAddUp();
+    folderInTheWay();
+    twoCopiesAtOnce(argv[0]);
+    std::printf("%s\n", failures == 0 ? "all journal file checks passed" : "journal file checks FAILED");
+    return failures == 0 ? 0 : 1;
+}

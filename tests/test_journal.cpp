@@ -1,0 +1,349 @@
+// The journal file: its line for one test, quoting that keeps every row a row, a torn last
+// line mended, and appends that stay whole when two copies write at once or one is killed.
+#include "quiz/bank.h"
+#include "quiz/journal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <cstring>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QDateTime kFinished(QDate(2026, 3, 2), QTime(9, 5, 7));
+
+quiz::State pupil(const QString& name, const QString& surname, int seed = 0)
+{
+    quiz::State s;
+    s.pupil_name = name;
+    s.pupil_surname = surname;
+    s.class_no = "3";
+    s.class_letter = "А";
+    for (int n = 0; n < quiz::test().questionsPerTest; ++n) {
+        const int k = (seed + 7 * n) % int(quiz::bank().size()) + 1;
+        const int j = (seed + n) % 4 + 1;
+        s.answered.push_back({k, j, j == 2});
+        s.right_count += j == 2 ? 1 : 0;
+    }
+    return s;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The line a test by this pupil adds, as fields read back.
+QStringList fieldsOf(const quiz::State& s)
+{
+    return quiz::csvRecords(quiz::journalLine(s, kFinished)).at(0);
+}
+
+// A second copy of this program appending `count` tests to the journal in `folder`; the
+// surname of every odd test is `longSurname` letters long, so that its write takes a while.
+QStringList childArguments(const QString& folder, const QString& tag, int count, int longSurname)
+{
+    return {"--append", folder, tag, QString::number(count), QString::number(longSurname)};
+}
+
+QString surnameFor(int i, int longSurname)
+{
+    return QString::number(i) + (i % 2 ? QString(longSurname, u'ж') : QString());
+}
+
+bool letChildrenGo(const QString& folder)
+{
+    QFile go(folder + "/go");
+    return go.open(QIODevice::WriteOnly);
+}
+
+// Copies started together begin at once: each waits until the folder holds the file "go".
+int appendAsChild(char** argv)
+{
+    QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    for (int waited = 0; !QFile::exists("go") && waited < 20000; ++waited)
+        QThread::msleep(1);
+    const QString tag = QString::fromLocal8Bit(argv[3]);
+    const int count = std::atoi(argv[4]);
+    const int longSurname = std::atoi(argv[5]);
+    for (int i = 0; i < count; ++i)
+        if (!quiz::keepInJournal(pupil(tag, surnameFor(i, longSurname), i), kFinished).isEmpty())
+            return 1;
+    return 0;
+}
+
+// A second copy that records one test in `folder` and prints what the teacher would be told;
+// optionally without root's rights, so that permissions hold, and with a limit on how large
+// a file it may write, which makes the disk full for it.
+QStringList keepArguments(const QString& folder, bool unprivileged, qint64 fileSizeLimit)
+{
+    return {"--keep", folder, unprivileged ? "1" : "0", QString::number(fileSizeLimit)};
+}
+
+int keepAsChild(char** argv)
+{
+    QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    if (std::strcmp(argv[3], "1") == 0 && ::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+        return 3;
+    if (const rlim_t limit = rlim_t(std::atoll(argv[4])); limit > 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+    }
+    const QByteArray told = quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished).toUtf8();
+    return std::fwrite(told.constData(), 1, size_t(told.size()), stdout) == size_t(told.size()) ? 0 : 1;
+}
+
+}  // namespace
+
+class TestJournal : public QObject {
+    Q_OBJECT
+private slots:
+    // Whatever was pasted as a name stays in its own field of its own row: a field with ";",
+    // a double quote or a line break is quoted, its quotes doubled; the rest is left bare.
+    void quoting_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("plain") << "Иван" << QByteArray("Иван");
+        QTest::newRow("semicolon") << "Ан;на" << QByteArray("\"Ан;на\"");
+        QTest::newRow("quotes") << "Иван \"Ваня\"" << QByteArray("\"Иван \"\"Ваня\"\"\"");
+        QTest::newRow("only a quote") << "\"" << QByteArray("\"\"\"\"");
+        QTest::newRow("CR LF") << "Ан\r\nна" << QByteArray("\"Ан\r\nна\"");
+        QTest::newRow("LF") << "Ан\nна" << QByteArray("\"Ан\nна\"");
+        QTest::newRow("CR") << "Ан\rна" << QByteArray("\"Ан\rна\"");
+        QTest::newRow("emoji") << QString::fromUtf8("Kate 😀") << QByteArray("Kate \xF0\x9F\x98\x80");
+        QTest::newRow("all at once") << "a;\"b\"\r\n" << QByteArray("\"a;\"\"b\"\"\r\n\"");
+        QTest::newRow("empty") << "" << QByteArray("");
+        QTest::newRow("a megabyte") << QString(1 << 20, u'ы') << QString(1 << 20, u'ы').toUtf8();
+    }
+    void quoting()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, field);
+        const quiz::State s = pupil(name, "Петров");
+        const QByteArray line = quiz::journalLine(s, kFinished);
+        QVERIFY(line.startsWith("2026-03-02T09:05:07;" + field + ";Петров;3;А;"));
+        QVERIFY(line.endsWith("\r\n"));
+        const QByteArray journal = quiz::journalLead({}) + line + line;
+        const auto records = quiz::csvRecords(journal);
+        QCOMPARE(records.size(), size_t(3));
+        QCOMPARE(records[1].size(), 36);
+        QCOMPARE(records[1][1], name);
+        QCOMPARE(records[2], records[1]);
+        const auto rows = quiz::journalRows(journal);
+        QCOMPARE(rows.size(), size_t(2));
+        QCOMPARE(rows[0].name, name);
+        QCOMPARE(rows[0].answers.size(), size_t(10));
+        QCOMPARE(rows[0].answers[3].question_id, s.answered[3].question_id);
+        QCOMPARE(rows[0].answers[3].chosen, s.answered[3].chosen);
+        QCOMPARE(rows[0].finished, kFinished);
+    }
+
+    // A journal whose last line was torn off mid-write (no final line end) gets what closes
+    // it before the next line, wherever the tear fell; the next line is then a row of its
+    // own and every earlier row is as it was.
+    void tornLastLineMended_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<QByteArray>("lead");
+        const QByteArray line = quiz::journalLine(pupil("Ан;на", "Пет\r\nров"), kFinished);
+        const auto at = [&](const char* piece) { return line.left(line.indexOf(piece) + qsizetype(std::strlen(piece))); };
+        QTest::newRow("whole") << line << QByteArray();
+        QTest::newRow("in a bare field") << line.left(10) << QByteArray("\r\n");
+        QTest::newRow("after a separator") << at("07;") << QByteArray("\r\n");
+        QTest::newRow("in a quoted field") << at("\"Ан;") << QByteArray("\"\r\n");
+        QTest::newRow("after a line break in quotes") << at("\"Пет\r\n") << QByteArray("\"\r\n");
+        QTest::newRow("after the closing quote") << at("\"Ан;на\"") << QByteArray("\r\n");
+        QTest::newRow("between CR and LF") << line.chopped(1) << QByteArray("\n");
+        QTest::newRow("after half a doubled quote")
+            << quiz::journalLine(pupil("\"Ваня\"", "Петров"), kFinished).left(23) << QByteArray("\"\r\n");
+        QTest::newRow("in the middle of a letter") << at("Ан").chopped(1) << QByteArray("\"\r\n");
+    }
+    void tornLastLineMended()
+    {
+        QFETCH(QByteArray, tail);
+        QFETCH(QByteArray, lead);
+        const QByteArray whole = quiz::journalLead({}) + quiz::journalLine(pupil("Оля", "Ким"), kFinished);
+        const QByteArray journal = whole + tail;
+        QCOMPARE(quiz::journalLead(journal), lead);
+        const quiz::State next = pupil("Маша", "Иванова", 5);
+        const auto records = quiz::csvRecords(journal + lead + quiz::journalLine(next, kFinished));
+        QCOMPARE(records.size(), size_t(4));
+        QCOMPARE(records[1], fieldsOf(pupil("Оля", "Ким")));
+        QCOMPARE(records[3], fieldsOf(next));
+    }
+
+    // On disk: a torn journal is mended by the next test, which leaves every byte before it.
+    void tornJournalOnDisk()
+    {
+        QTemporaryDir folder;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        const QByteArray torn = quiz::journalLead({}) + quiz::journalLine(pupil("Оля", "Ким"), kFinished) +
+                                quiz::journalLine(pupil("Ан\"на", "Ли"), kFinished).left(30);
+        QFile f(quiz::kJournalFileName);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(torn);
+        f.close();
+        QCOMPARE(quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished), QString());
+        const QByteArray after = readAll(quiz::kJournalFileName);
+        QVERIFY(after.startsWith(torn));
+        QCOMPARE(after.mid(torn.size()), "\"\r\n" + quiz::journalLine(pupil("Маша", "Иванова"), kFinished));
+        QCOMPARE(quiz::journalRows(after).size(), size_t(2));
+        QDir::setCurrent(previous);
+    }
+
+    // When the line cannot be added, the teacher is told why, naming the journal and its
+    // folder, and the journal keeps every byte it had: nothing half-written stays in it.
+    void failedAppendLosesNothing_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only journal") << "journal" << "нет права записывать в эту папку или в этот файл";
+        QTest::newRow("no room for the line") << "room" << QString("ошибка записи (код %1)").arg(EFBIG);
+    }
+    void failedAppendLosesNothing()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        QVERIFY(::chmod(QFile::encodeName(folder.path()), 0755) == 0);
+        const QString journal = folder.filePath(quiz::kJournalFileName);
+        const QByteArray earlier = quiz::journalLead({}) + quiz::journalLine(pupil("Оля", "Ким"), kFinished);
+        QFile f(journal);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+        f.close();
+        QVERIFY(::chmod(QFile::encodeName(journal), obstacle == "journal" ? 0444 : 0666) == 0);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    keepArguments(folder.path(), obstacle != "room", obstacle == "room" ? earlier.size() + 100 : 0));
+        QVERIFY(child.waitForFinished());
+        if (child.exitCode() == 3)
+            QSKIP("cannot give up root's rights here");
+        QCOMPARE(child.exitCode(), 0);
+        const QString told = QString::fromUtf8(child.readAllStandardOutput());
+        QCOMPARE(told, QString("Результат теста сохранён в файле «Result_of_test.txt», но в журнал "
+                               "«Журнал результатов.csv» его записать не удалось: %1.\nПапка: %2\n"
+                               "Прежние записи журнала не тронуты.")
+                           .arg(reason, folder.path()));
+        QCOMPARE(readAll(journal), earlier);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // Two copies of the program share a folder and each records 200 tests at the same time,
+    // starting from no journal: one header (without the lock both find the journal empty and
+    // each writes one), 400 whole rows, each copy's rows in its own order, and a page of all.
+    void twoCopiesAtOnce()
+    {
+        QTemporaryDir folder;
+        QProcess a, b;
+        a.start(QCoreApplication::applicationFilePath(), childArguments(folder.path(), "А", 200, 3000));
+        b.start(QCoreApplication::applicationFilePath(), childArguments(folder.path(), "Б", 200, 3000));
+        QVERIFY(a.waitForStarted() && b.waitForStarted());
+        QTest::qSleep(300);
+        QVERIFY(letChildrenGo(folder.path()));
+        for (QProcess* p : {&a, &b}) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        const QByteArray journal = readAll(folder.filePath(quiz::kJournalFileName));
+        QVERIFY(journal.startsWith("\xEF\xBB\xBF" + quiz::journalHeader()));
+        QCOMPARE(journal.count(quiz::journalHeader()), 1);
+        QVERIFY(journal.endsWith("\r\n"));
+        const auto records = quiz::csvRecords(journal);
+        QCOMPARE(records.size(), size_t(401));
+        QMap<QString, int> next{{"А", 0}, {"Б", 0}};
+        for (size_t r = 1; r < records.size(); ++r) {
+            const QString tag = records[r].value(1);
+            QVERIFY2(next.contains(tag), qPrintable(QString("row %1 is damaged").arg(r)));
+            const int i = next[tag]++;
+            QCOMPARE(records[r], fieldsOf(pupil(tag, surnameFor(i, 3000), i)));
+        }
+        QCOMPARE(next["А"], 200);
+        QCOMPARE(next["Б"], 200);
+        const QByteArray page = readAll(folder.filePath(quiz::kJournalPageName));
+        QCOMPARE(page.count("<tr><td class=\"when\">"), 400);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // "go" too
+    }
+
+    // A copy killed at random moments while it records tests never damages what was there
+    // before: each time the journal still begins with every byte it had, and at most the
+    // line being written is torn, to be mended by the next copy.
+    void killedWhileAppending()
+    {
+        QTemporaryDir folder;
+        QVERIFY(letChildrenGo(folder.path()));
+        const QString path = folder.filePath(quiz::kJournalFileName);
+        QByteArray before;
+        int torn = 0;
+        constexpr int kRounds = 12;
+        for (int round = 0; round < kRounds; ++round) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), childArguments(folder.path(), "К", 100000, 40000));
+            QVERIFY(child.waitForStarted());
+            QTest::qSleep(20 + QRandomGenerator::global()->bounded(80));
+            child.kill();
+            QVERIFY(child.waitForFinished());
+            const QByteArray now = readAll(path);
+            QVERIFY2(now.startsWith(before), qPrintable(QString("round %1 changed earlier bytes").arg(round)));
+            torn += quiz::journalLead(now).isEmpty() || now.isEmpty() ? 0 : 1;
+            before = now;
+        }
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QCOMPARE(quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished), QString());
+        QDir::setCurrent(previous);
+        const QByteArray journal = readAll(path);
+        const auto records = quiz::csvRecords(journal);
+        QVERIFY(records.size() > 2);
+        QCOMPARE(records.back(), fieldsOf(pupil("Маша", "Иванова")));
+        // Every row is a whole test by the child, or the torn start of one.
+        int whole = 0, partial = 0;
+        for (size_t r = 1; r + 1 < records.size(); ++r) {
+            const QStringList& f = records[r];
+            const int i = f.value(2).section(u'ж', 0, 0).toInt();
+            const QStringList expected = fieldsOf(pupil("К", surnameFor(i, 40000), i));
+            if (f == expected) {
+                ++whole;
+                continue;
+            }
+            ++partial;
+            QVERIFY2(f.size() <= expected.size(), qPrintable(QString("row %1 is damaged").arg(r)));
+            for (qsizetype n = 0; n + 1 < f.size(); ++n)
+                QCOMPARE(f[n], expected[n]);
+            QVERIFY(expected[f.size() - 1].startsWith(f.back()));
+        }
+        QVERIFY(partial <= torn);
+        qInfo("%d whole rows, %d torn rows mended, over %d kills", whole, partial, kRounds);
+    }
+};
+
+// The test program is also the second copy: with "--append" it records tests and ends.
+int main(int argc, char** argv)
+{
+    if (argc == 6 && std::strcmp(argv[1], "--append") == 0)
+        return appendAsChild(argv);
+    if (argc == 5 && std::strcmp(argv[1], "--keep") == 0)
+        return keepAsChild(argv);
+    QCoreApplication app(argc, argv);
+    TestJournal test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_journal.moc"

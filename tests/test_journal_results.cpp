@@ -1,0 +1,221 @@
+// The journal as the program keeps it: a test taken on the real screens adds its line after
+// the result file is written, three pupils in turn give three rows and a page, and a journal
+// or page that cannot be written is told in one box while the result file stays complete.
+#include "testing/rig.h"
+
+#include "quiz/bank.h"
+#include "quiz/journal.h"
+#include "quiz/result_file.h"
+#include "quiz/testing/scripted_random.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using quiz::testing::ScriptedRandom;
+using testing_rig::Rig;
+using testing_rig::InTemporaryFolder;
+
+namespace {
+
+const QDateTime kFinished(QDate(2026, 3, 2), QTime(9, 5, 7));
+
+// A whole test, the first `right` answers right, ended by the click on "Результат".
+void takeTest(Rig& rig, int right, const QString& name, const QString& surname, const QDateTime& finished = kFinished)
+{
+    auto& w = rig.main();
+    w.quiz.results.now = [finished] { return finished; };
+    w.quiz.run.setRandom(std::make_unique<ScriptedRandom>(std::vector<int>{3, 1, 4, 15, 9, 2, 6, 5, 13, 8}));
+    rig.startTest(name, surname);
+    for (int n = 0; n < 10; ++n) {
+        const quiz::Entry& e = quiz::entry(w.state.question_id);
+        rig.click(e.answers[size_t(n < right ? e.right - 1 : e.right % 4)].label);
+        rig.audio.finish("next.wav");
+        rig.click("btn1");
+    }
+}
+
+// The contents of a regular file; nothing for a folder or a device.
+QByteArray readAll(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QByteArray kIvanSeven = QByteArray::fromHex(
+    "d0e5e7f3ebfcf2e0f220f0e0e1eef2fb20f120f2e5f1f2eeec0d0a"
+    "cfe5f2f0eee220c8e2e0ed2c203322c0220d0a"
+    "3720e8e72031300d0a");
+
+// A second run of this program, without root's rights so that permissions hold, in which
+// Иван Петров takes the test in `folder`; it prints what the boxes said. Exit code 3: the
+// rights could not be given up.
+int pupilWithoutRights(char** argv)
+{
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+        return 3;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    QApplication app(argc, argv);
+    QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    Rig rig;
+    takeTest(rig, 7, "Иван", "Петров");
+    const QByteArray told = rig.dialogs.texts().join("\n--\n").toUtf8();
+    return std::fwrite(told.constData(), 1, size_t(told.size()), stdout) == size_t(told.size()) ? 0 : 1;
+}
+
+}  // namespace
+
+class TestJournalResults : public QObject {
+    Q_OBJECT
+private slots:
+    // Иван Петров of 3 А answers the scripted questions 4, 2, 5, 16, 10, 3, 7, 6, 14, 9, the
+    // first seven right: a new journal holds exactly these bytes.
+    void bytesOfAScriptedTest()
+    {
+        InTemporaryFolder folder;
+        Rig rig;
+        takeTest(rig, 7, "Иван", "Петров");
+        const QByteArray expected =
+            "\xEF\xBB\xBF"
+            "Дата и время;Имя;Фамилия;Класс;Буква;Верных ответов;"
+            "Вопрос 1;Ответ 1;Итог 1;Вопрос 2;Ответ 2;Итог 2;Вопрос 3;Ответ 3;Итог 3;"
+            "Вопрос 4;Ответ 4;Итог 4;Вопрос 5;Ответ 5;Итог 5;Вопрос 6;Ответ 6;Итог 6;"
+            "Вопрос 7;Ответ 7;Итог 7;Вопрос 8;Ответ 8;Итог 8;Вопрос 9;Ответ 9;Итог 9;"
+            "Вопрос 10;Ответ 10;Итог 10\r\n"
+            "2026-03-02T09:05:07;Иван;Петров;3;А;7;"
+            "4;3;верно;2;2;верно;5;2;верно;16;1;верно;10;2;верно;3;1;верно;7;2;верно;"
+            "6;3;неверно;14;3;неверно;9;3;неверно\r\n";
+        QCOMPARE(readAll(quiz::kJournalFileName), expected);
+        QVERIFY(rig.dialogs.shown.empty());
+    }
+
+    // Three pupils take the test in turn on one computer: three rows, oldest first, each
+    // with its ten answers; the page shows the three, newest first, and all twenty
+    // questions; the result file holds the third pupil's result, byte for byte.
+    void threePupilsInTurn()
+    {
+        InTemporaryFolder folder;
+        const struct { int right; const char* name; const char* surname; } pupils[] = {
+            {10, "Маша", "Иванова"}, {3, "Оля", "Ким"}, {7, "Иван", "Петров"}};
+        int minute = 0;
+        for (const auto& p : pupils) {
+            Rig rig;
+            takeTest(rig, p.right, p.name, p.surname, kFinished.addSecs(60 * 20 * minute++));
+            QVERIFY(rig.dialogs.shown.empty());
+        }
+        QCOMPARE(readAll(quiz::kResultFileName), kIvanSeven);
+        const auto rows = quiz::journalRows(readAll(quiz::kJournalFileName));
+        QCOMPARE(rows.size(), size_t(3));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].surname, QString(pupils[i].surname));
+            QCOMPARE(rows[i].right, pupils[i].right);
+            QCOMPARE(rows[i].answers.size(), size_t(10));
+        }
+        const QString page = QString::fromUtf8(readAll(quiz::kJournalPageName));
+        const qsizetype ivan = page.indexOf("Петров Иван"), olya = page.indexOf("Ким Оля"), masha = page.indexOf("Иванова Маша");
+        QVERIFY(ivan > 0 && ivan < olya && olya < masha);
+        QCOMPARE(page.count("<li>"), 20);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    }
+
+    // In a read-only folder whose result file may still be written, the test ends with the
+    // result file complete, and one box says that the journal could not be made there.
+    void readOnlyFolder()
+    {
+        QTemporaryDir folder;
+        QFile result(folder.filePath(quiz::kResultFileName));
+        QVERIFY(result.open(QIODevice::WriteOnly));
+        result.close();
+        QVERIFY(::chmod(QFile::encodeName(result.fileName()), 0666) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder.path()), 0555) == 0);
+        QProcess pupil;
+        pupil.start(QCoreApplication::applicationFilePath(), {"--pupil-in", folder.path()});
+        QVERIFY(pupil.waitForFinished());
+        QVERIFY(::chmod(QFile::encodeName(folder.path()), 0755) == 0);
+        if (pupil.exitCode() == 3)
+            QSKIP("cannot give up root's rights here");
+        QCOMPARE(pupil.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(pupil.readAllStandardOutput()),
+                 QString("Результат теста сохранён в файле «Result_of_test.txt», но в журнал «Журнал результатов.csv» "
+                         "его записать не удалось: нет права записывать в эту папку или в этот файл.\nПапка: %1\n"
+                         "Прежние записи журнала не тронуты.")
+                     .arg(folder.path()));
+        QCOMPARE(readAll(result.fileName()), kIvanSeven);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{quiz::kResultFileName});
+    }
+
+    // A journal or page that cannot be written: the screen and the result file are already
+    // complete, one box names the file and the reason, and the journal keeps what it had.
+    void journalOrPageFails_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("journal is a folder")
+            << "journal folder"
+            << "Результат теста сохранён в файле «Result_of_test.txt», но в журнал «Журнал результатов.csv» его записать "
+               "не удалось: на месте файла стоит папка с тем же именем.\nПапка: %1\nПрежние записи журнала не тронуты.";
+        QTest::newRow("disk full under the journal")
+            << "journal full"
+            << "Результат теста сохранён в файле «Result_of_test.txt», но в журнал «Журнал результатов.csv» его записать "
+               "не удалось: на диске не осталось места.\nПапка: %1\nПрежние записи журнала не тронуты.";
+        QTest::newRow("page is a folder")
+            << "page folder"
+            << "Результат теста записан в журнал «Журнал результатов.csv», но страницу «Журнал результатов.html» "
+               "обновить не удалось: на месте файла стоит папка с тем же именем.\nПапка: %1";
+    }
+    void journalOrPageFails()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, told);
+        InTemporaryFolder folder;
+        if (obstacle == "journal folder")
+            QVERIFY(QDir().mkdir(quiz::kJournalFileName));
+        if (obstacle == "journal full")
+            QVERIFY(QFile::link("/dev/full", quiz::kJournalFileName));
+        if (obstacle == "page folder") {
+            Rig earlier;
+            takeTest(earlier, 10, "Маша", "Иванова");
+            QVERIFY(QFile::remove(quiz::kJournalPageName));
+            QVERIFY(QDir().mkdir(quiz::kJournalPageName));
+        }
+        const QByteArray journalBefore = readAll(quiz::kJournalFileName);
+
+        Rig rig;
+        auto& w = rig.main();
+        bool completeWhenTold = false;
+        qsizetype soundsWhenTold = 0;
+        rig.dialogs.afterShown = [&] {
+            soundsWhenTold = rig.audio.log.size();
+            completeWhenTold = w.shown("pnl22") && w.label("lbl100")->caption() == "У тебя хороший результат, Иван!" &&
+                               readAll(quiz::kResultFileName) == kIvanSeven;
+        };
+        takeTest(rig, 7, "Иван", "Петров");
+        QCOMPARE(rig.dialogs.shown.size(), size_t(1));
+        QCOMPARE(rig.dialogs.shown[0].caption, app::title());
+        QCOMPARE(rig.dialogs.shown[0].text, told.arg(folder.path()));
+        QVERIFY(completeWhenTold);
+        QCOMPARE(rig.audio.log.mid(soundsWhenTold), QStringList{"start next.wav"});  // the click comes last
+        const QByteArray journalAfter = readAll(quiz::kJournalFileName);
+        QVERIFY(journalAfter.startsWith(journalBefore));
+        if (obstacle == "page folder")
+            QCOMPARE(quiz::journalRows(journalAfter).size(), size_t(2));
+    }
+};
+
+// The test program is also the pupil's second run: with "--pupil-in FOLDER" it takes one test.
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--pupil-in") == 0)
+        return pupilWithoutRights(argv);
+    QApplication app(argc, argv);
+    TestJournalResults test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_journal_results.moc"

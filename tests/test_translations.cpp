@@ -1,0 +1,182 @@
+// Every text the program shows can be translated: under a translator that marks each text
+// it is asked for, every caption of every window, menu, button and box comes out marked,
+// except the test file's own texts and what the pupil typed.
+#include "testing/rig.h"
+
+#include "quiz/bank.h"
+
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+using testing_rig::Rig;
+
+namespace {
+
+// Marks every text and notes what it was asked for, by context.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (!source || !*source)
+            return {};
+        asked.insert({QString::fromUtf8(context), QString::fromUtf8(source)});
+        return QStringLiteral("⟦%1⟧").arg(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+    mutable QSet<std::pair<QString, QString>> asked;
+};
+
+// The text of a <source> element; lupdate writes control characters as <byte value="xd"/>.
+QString sourceText(QXmlStreamReader& xml)
+{
+    QString text;
+    while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("source")) {
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+            text += QChar(xml.attributes().value("value").toString().remove('x').toUShort(nullptr, 16));
+        if (xml.atEnd())
+            break;
+    }
+    return text;
+}
+
+// The texts the translation file offers translators, by context.
+QSet<std::pair<QString, QString>> translationFileTexts()
+{
+    QFile file(QStringLiteral(TS_FILE));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", TS_FILE);
+    QSet<std::pair<QString, QString>> texts;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("context"))
+            context.clear();
+        else if (xml.name() == QLatin1String("name") && context.isEmpty())
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            texts.insert({context, sourceText(xml)});
+    }
+    return texts;
+}
+
+bool marked(const QString& text) { return text.startsWith(QStringLiteral("⟦")) && text.contains(QStringLiteral("⟧")); }
+
+// The texts that come from the test file: translated by a test file of their own language.
+QSet<QString> testFileTexts()
+{
+    QSet<QString> texts{quiz::test().title};
+    for (const auto& [window, captions] : quiz::test().texts)
+        for (const auto& [name, caption] : captions)
+            texts << QString::fromUtf8(caption);
+    for (const quiz::Entry& e : quiz::bank()) {
+        texts << QString::fromUtf8(e.question);
+        for (const quiz::Answer& a : e.answers)
+            texts << QString::fromUtf8(a.caption);
+    }
+    return texts;
+}
+
+// What a window shows that is neither marked nor the test file's: its title, labels,
+// buttons and menu items, the pupil's name in front of the instructions left out. The
+// results' number labels hold placeholders until the results.
+QStringList untranslated(kit::Form& w, const QString& pupilName = {})
+{
+    static const QSet<QString> fromFile = testFileTexts();
+    QStringList found;
+    const auto check = [&](const QString& where, QString text) {
+        if (!pupilName.isEmpty() && text.startsWith(pupilName))
+            text = text.mid(pupilName.size());
+        if (!text.isEmpty() && !marked(text) && !fromFile.contains(text))
+            found << where + ": " + text;
+    };
+    check("title", w.windowTitle());
+    for (kit::Label* l : w.findChildren<kit::Label*>())
+        if (!l->parentWidget() || l->parentWidget()->objectName() != "pnl_last" || l->objectName() == "lbl98")
+            check(l->objectName(), l->caption());
+    for (kit::Button* b : w.findChildren<kit::Button*>())
+        check(b->objectName(), b->text());
+    for (QAction* a : w.menuBar()->actions()) {
+        check("menu", a->text());
+        if (a->menu())
+            for (QAction* item : a->menu()->actions())
+                check("menu", item->text());
+    }
+    return found;
+}
+
+}  // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+    MarkingTranslator marker_;
+
+private slots:
+    void initTestCase() { QVERIFY(QCoreApplication::installTranslator(&marker_)); }
+    void cleanupTestCase() { QCoreApplication::removeTranslator(&marker_); }
+
+    // Every window as it is built: all its captions go through the translator.
+    void windowsAsBuilt()
+    {
+        Rig rig;
+        QCOMPARE(untranslated(rig.main()), QStringList{});
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(untranslated(rig.info(i)), QStringList{});
+        QCOMPARE(untranslated(rig.mascot()), QStringList{});
+    }
+
+    // The texts set while the program runs: the sound switch, the registration's message,
+    // "Результат", the count and the verdict, the error box.
+    void textsSetLater()
+    {
+        testing_rig::InTemporaryFolder folder;
+        Rig rig([](Rig& r) { r.audio.missing.insert("next.wav"); });
+        auto& w = rig.main();
+        rig.toRegistration();  // "Далее" plays the click, whose player never opened
+        QVERIFY(!rig.dialogs.shown.empty());
+        QVERIFY(marked(rig.dialogs.shown.back().text));
+        w.switchSound();
+        QVERIFY(marked(w.action("N3")->text()));
+        rig.click("btn4");
+        QVERIFY(marked(rig.dialogs.shown.back().caption));
+        QVERIFY(marked(rig.dialogs.shown.back().text));
+        rig.fillRegistration("Маша", "Петрова", "3", "А");
+        rig.click("btn4");
+        rig.click("btn5");
+        for (int n = 1; n <= 10; ++n) {
+            rig.answer(n % 2 == 0);
+            QVERIFY(marked(w.button("btn1")->text()));
+            rig.click("btn1");
+        }
+        QVERIFY(w.shown("pnl_last"));
+        QCOMPARE(untranslated(w, "Маша"), QStringList{});
+        for (const char* line : {"lbl100", "lbl101", "lbl102"})
+            QVERIFY(w.label(line)->caption().isEmpty() || marked(w.label(line)->caption()));
+    }
+
+    // Every text the program asked for stands in the translation file for translators: a
+    // caption missing there was not marked for translation, or the file was not brought up
+    // to date (cmake --build <dir> --target update_translations). Left out: the test file's
+    // texts, texts without a letter (the results' placeholders) and Qt's own.
+    void everyTextOfferedToTranslators()
+    {
+        QVERIFY(!marker_.asked.isEmpty());
+        const QSet<QString> fromFile = testFileTexts();
+        const QSet<std::pair<QString, QString>> offered = translationFileTexts();
+        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+        QStringList missing;
+        for (const auto& [context, source] : marker_.asked)
+            if (!context.startsWith('Q') && source.contains(letter) && !fromFile.contains(source) &&
+                !offered.contains({context, source}))
+                missing << context + ": " + source;
+        QCOMPARE(missing.join("; "), QString());
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "test_translations.moc"
