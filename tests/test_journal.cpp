@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -297,7 +298,10 @@ private slots:
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), childArguments(folder.path(), "К", 100000, 40000));
             QVERIFY(child.waitForStarted());
-            QTest::qSleep(20 + QRandomGenerator::global()->bounded(80));
+            // Once the copy has added to the journal, so that a slow machine cannot make the
+            // kills land before it ever writes.
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > before.size(), 20000);
+            QTest::qSleep(QRandomGenerator::global()->bounded(80));
             child.kill();
             QVERIFY(child.waitForFinished());
             const QByteArray now = readAll(path);
