@@ -5,6 +5,7 @@
 // Any other exception is a programming error: it is not dressed up as a box for the pupil
 // but escapes, so that it ends the program (and fails every test) at once.
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -64,6 +65,11 @@ public:
     void errorBox(const QString& title, const QString& text) override;
     void message(const QString& caption, const QString& text) override;
 };
+
+// A window not yet shown has no frame and is placed by its client area. Its frame will be
+// like that of the shown window given, a title bar on top: so that the whole window is
+// centred, its client area stands this far off the centre (nothing once it has a frame).
+QPoint unframedShift(const QWidget& window, const QWidget* framedLike);
 
 // A full stop is added after a letter, a digit or a question mark, but not after
 // a full stop, a comma or an exclamation mark: whatever has a code above '.'.

@@ -252,21 +252,7 @@ void Form::placeFirstTime()
     if (placement_ == Placement::CentredOverOwner && parentWidget())
         area = parentWidget()->frameGeometry();
     const QSize size = frameGeometry().size().expandedTo(sizeHint());
-    move(area.center() - QPoint(size.width() / 2, size.height() / 2) + unframedShift());
-}
-
-// Before its first showing the window has no frame yet and is placed by its client area. Its
-// frame will be like its owner's, a title bar on top: so that the whole window is centred,
-// the client area stands half the difference between the frame's edges off the centre.
-QPoint Form::unframedShift() const
-{
-    const QWidget* owner = parentWidget();
-    if (!owner || frameGeometry() != geometry())
-        return {};
-    const QRect frame = owner->frameGeometry();
-    const QRect client = owner->geometry();
-    return QPoint((client.left() - frame.left()) - (frame.right() - client.right()),
-                  (client.top() - frame.top()) - (frame.bottom() - client.bottom())) / 2;
+    move(area.center() - QPoint(size.width() / 2, size.height() / 2) + unframedShift(*this, parentWidget()));
 }
 
 void Form::showEvent(QShowEvent* e)
@@ -288,11 +274,12 @@ void Form::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-std::vector<Form*> Form::shownOwnedWindows() const
+// Owned Forms and the message boxes over this window alike.
+std::vector<QWidget*> Form::shownOwnedWindows() const
 {
-    std::vector<Form*> shown;
-    for (Form* owned : findChildren<Form*>(QString(), Qt::FindDirectChildrenOnly))
-        if (owned->isVisible())
+    std::vector<QWidget*> shown;
+    for (QWidget* owned : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (owned->isWindow() && owned->isVisible() && owned->windowType() != Qt::Popup)
             shown.push_back(owned);
     return shown;
 }
@@ -301,21 +288,31 @@ std::vector<Form*> Form::shownOwnedWindows() const
 // that holds it off, even when that one was minimised or lay behind.
 void Form::bringOwnedWindowsForward()
 {
-    for (Form* owned : shownOwnedWindows()) {
+    for (QWidget* owned : shownOwnedWindows()) {
         if (owned->isMinimized())
             owned->showNormal();
         owned->raise();
         owned->activateWindow();
+        if (auto* form = dynamic_cast<Form*>(owned))
+            form->bringOwnedWindowsForward();  // a message box over the owned window
     }
+}
+
+// Held off by the program, or by a modal message box of its own, for which Qt gives this
+// window no input at all.
+bool Form::heldOff() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return !inputEnabled_ || (modal && modal->parentWidget() == this);
 }
 
 void Form::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange && isMinimized()) {
-        for (Form* owned : shownOwnedWindows())
+        for (QWidget* owned : shownOwnedWindows())
             owned->showMinimized();
-    } else if (e->type() == QEvent::ActivationChange && isActiveWindow() && !inputEnabled_) {
+    } else if (e->type() == QEvent::ActivationChange && isActiveWindow() && heldOff()) {
         bringOwnedWindowsForward();
     }
 }

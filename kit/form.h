@@ -62,7 +62,8 @@ using Description = std::vector<Component>;
 // An owned window (one given an owner) belongs to its owner as a desktop's dialog does: the
 // window manager keeps it above the owner, it shares the owner's task-bar entry and goes
 // down with it when the owner is minimised. While the owner is held off, any click, key or
-// close request to it, or its activation, brings the shown owned window forward instead.
+// close request to it, or its activation, brings the shown owned window forward instead;
+// so does the activation of a window held off by a message box of its own.
 class Form : public QMainWindow {
     Q_OBJECT
 public:
@@ -149,10 +150,10 @@ private:
     QWidget* create(const Component& c);
     template <class T> T* typed(const QString& name) const;
     void placeFirstTime();
-    QPoint unframedShift() const;
     bool swallowed(QEvent* e);
     void keepFocusOnSurface(QWidget* hidden);
-    std::vector<Form*> shownOwnedWindows() const;
+    std::vector<QWidget*> shownOwnedWindows() const;
+    bool heldOff() const;
     void bringOwnedWindowsForward();
 
     Toolkit& kit_;

@@ -3,10 +3,12 @@
 #include "kit/fonts.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <limits>
@@ -226,8 +228,30 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
 
 // ---- Button
 
+namespace {
+// Which widget took the last plain press. Qt makes a second press soon after and close to
+// the first a double click for whatever widget lies there by then.
+class PressWatch : public QObject {
+public:
+    explicit PressWatch(QObject* parent) : QObject(parent) { parent->installEventFilter(this); }
+    const QObject* lastPressed() const { return last_; }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+            last_ = watched;
+        return false;
+    }
+private:
+    QPointer<QObject> last_;
+};
+
+QPointer<PressWatch> pressWatch;
+}  // namespace
+
 Button::Button(QWidget* parent) : QPushButton(parent)
 {
+    if (!pressWatch)
+        pressWatch = new PressWatch(QCoreApplication::instance());
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     setDefault(false);
@@ -235,6 +259,16 @@ Button::Button(QWidget* parent) : QPushButton(parent)
         if (onClick)
             onClick();
     });
+}
+
+// Qt takes a double click as a press. The first click of a double click on a button that
+// hides itself would otherwise press the button that appears in its place.
+void Button::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (pressWatch && pressWatch->lastPressed() == this)
+        QPushButton::mouseDoubleClickEvent(e);
+    else
+        e->accept();
 }
 
 // A desktop button leaves a small gap between its glyph and its caption. The style leaves

@@ -86,6 +86,9 @@ public:
     explicit Button(QWidget* parent);
     void setGlyph(const QPixmap& glyph);
     std::function<void()> onClick;
+protected:
+    // A double click presses the button only when its first click did too.
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
 // Judges each typed character by its 16-bit code before the box takes it; keys that type

@@ -111,6 +111,44 @@ private slots:
         QDir::setCurrent(previous);
     }
 
+    // A double click on a button that hides itself: its second click lands on the button
+    // that takes its place and presses nothing there. On a button that stays, both clicks press.
+    void doubleClickOnAHidingButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<QString>("nextScreen");
+        QTest::addColumn<QString>("nextButton");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("btn3 Далее, then btn4") << "btn3" << false << "pnl_second" << "btn4" << QStringList();
+        QTest::newRow("btn4 Далее, then btn5") << "btn4" << true << "pnl_third" << "btn5" << QStringList();
+        QTest::newRow("btn4 Далее, a field empty: it stays") << "btn4" << false << "pnl_second" << "btn4"
+                                                             << QStringList{"Введи свое имя", "Введи свое имя"};
+    }
+    void doubleClickOnAHidingButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, filled);
+        QFETCH(QString, nextScreen);
+        QFETCH(QString, nextButton);
+        QFETCH(QStringList, boxes);
+        Rig rig;
+        auto& w = rig.main();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        rig.click("lbl103");
+        if (button == "btn4") {
+            rig.click("btn3");
+            if (filled)
+                rig.fillRegistration("Иван", "Петров", "3", "А");
+        }
+        QWidget* b = w.widget(button);
+        QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, b->mapTo(&w, b->rect().center()));
+        QVERIFY(w.shown(nextScreen));
+        QVERIFY(w.shown(nextButton));
+        QVERIFY(!w.shown("lbl104"));
+        QCOMPARE(rig.dialogs.texts(), boxes);
+    }
+
     // The window comes up with the focus on its surface, not on the only shown button (the
     // exit): a child pressing Space or Enter while the train drives in ends nothing.
     void spaceAndEnterOnTheFirstScreen()

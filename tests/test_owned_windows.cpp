@@ -1,8 +1,11 @@
 // The four information windows and the mascot window belong to the main window: transient
 // for it, brought forward (restored, raised, activated) by whatever the pupil does to the
-// held-off main window, and minimised along with it.
+// held-off main window, and minimised along with it. So are the message boxes.
 #include "testing/rig.h"
 
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 using testing_rig::Rig;
@@ -93,6 +96,65 @@ private slots:
         QVERIFY(w.inputEnabled());
         QTest::keyClick(w.windowHandle(), Qt::Key_Space);
         QCOMPARE(rig.eventLoopEnds, 0);
+    }
+
+    // A message box belongs to the window in use, the main window or the window open over
+    // it: transient for it, so that it stays above it, and brought back from minimised when
+    // the main window is activated. The program's own messages stand in the middle of the
+    // screen, the error box over its owner.
+    void messageBoxBelongsToTheWindowInUse_data()
+    {
+        QTest::addColumn<QString>("item");  // the menu item whose window is open, or none
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("errorBox");
+        QTest::newRow("main window, message") << "" << 0 << false;
+        QTest::newRow("main window, error box") << "" << 0 << true;
+        QTest::newRow("TForm4 open, message") << "N6" << 2 << false;
+        QTest::newRow("TForm6 open, error box") << "N8" << -1 << true;
+    }
+    void messageBoxBelongsToTheWindowInUse()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, index);
+        QFETCH(bool, errorBox);
+        Rig rig;
+        auto& w = rig.main();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        rig.click("lbl103");
+        QWidget* owner = &w;
+        if (!item.isEmpty()) {
+            w.action(item)->trigger();
+            owner = &rig.menuWindow(index);
+            QVERIFY(QTest::qWaitForWindowActive(owner));
+        }
+        QWidget* parent = nullptr;
+        QWindow* transientParent = nullptr;
+        QPoint centre;
+        bool back = false;
+        QTimer::singleShot(300, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            parent = box->parentWidget();
+            transientParent = box->windowHandle()->transientParent();
+            centre = box->frameGeometry().center();
+            box->showMinimized();
+            QApplication::setActiveWindow(nullptr);
+            QApplication::setActiveWindow(&w);
+            back = QTest::qWaitForWindowActive(box) && !box->isMinimized();
+            box->close();
+        });
+        kit::QtDialogs dialogs;
+        if (errorBox)
+            dialogs.errorBox("Тест \"Графический редактор Scribbix\"", "No MCI device open.");
+        else
+            dialogs.message("Error", "Введи свое имя");
+        QCOMPARE(parent, owner);
+        QCOMPARE(transientParent, owner->windowHandle());
+        QVERIFY(back);
+        const QPoint wanted = errorBox ? owner->frameGeometry().center() : w.screen()->availableGeometry().center();
+        QVERIFY2(qAbs(centre.x() - wanted.x()) <= 2 && qAbs(centre.y() - wanted.y()) <= 2,
+                 qPrintable(QString("centre %1,%2, wanted %3,%4").arg(centre.x()).arg(centre.y()).arg(wanted.x()).arg(wanted.y())));
     }
 
     // Minimising the main window takes the open window with it; neither comes back alone.

@@ -4,7 +4,8 @@
 # - the window class is a plain Latin name, whatever Qt options the command line carries;
 # - the four information windows and the mascot window are transient for the main window,
 #   stand where they belong, and come forward (restored, raised, active) when the held-off
-#   main window is clicked, also after being minimised or minimised along with it;
+#   main window is clicked, also after being minimised or minimised along with it; so does
+#   the program's own message box, which stands in the middle of the desktop;
 # - every window, message boxes included, asks for no minimise and no maximise box;
 # - Space and Enter after a button that hid itself leave the program running.
 # usage: window_manager.sh PROGRAM SOUNDS_DIR   (on an X display without a window manager)
@@ -141,6 +142,22 @@ click 700 600  # "Далее" with every field empty
 until_true [ "$(window_named Error)" != 0x0 ]
 box=$(window_named Error)
 check "message box: no minimise or maximise box asked" until_true no_box_hints "$box"
+check "message box: transient for the main window" until_true [ "$(prop "$box" WM_TRANSIENT_FOR | sed 's/.*# //')" = "$main" ]
+check "message box: centred on the desktop" until_true centred_over "$box" $((sw / 2)) $((sh / 2))
+click 12 300
+check "message box: a click on the main window brings it forward" until_true active_is "$box"
+check "message box: it stays above the main window" until_true above_main "$box"
+xdotool windowminimize "$box"
+until_true state_is "$box" Iconic
+xdotool windowactivate "$main" 2>/dev/null
+until_true state_is "$main" Normal
+click 12 300
+check "message box: back from minimised" until_true active_is "$box"
+check "message box: shown again" until_true state_is "$box" Normal
+xdotool windowminimize "$main"
+check "message box: minimised along with the main window" until_true state_is "$box" Iconic
+xdotool windowactivate "$main" 2>/dev/null
+check "message box: back with the main window" until_true active_is "$box"
 xdotool key Return
 check "message box closed, still running" until_true [ "$(window_named Error)" = 0x0 ]
 
