@@ -36,13 +36,17 @@ std::string fileNamePart(std::string_view computer)
 
 std::string name(std::string_view target, std::string_view computer, long process, int attempt)
 {
-    return "." + std::string(target) + "." + fileNamePart(computer) + "." + std::to_string(process) + "-" +
-           std::to_string(attempt) + ".tmp";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "." + std::string at -O3.
+    std::string n(1, '.');
+    n.append(target).append(".").append(fileNamePart(computer)).append(".");
+    n.append(std::to_string(process)).append("-").append(std::to_string(attempt)).append(".tmp");
+    return n;
 }
 
 std::optional<Maker> madeBy(std::string_view target, std::string_view name)
 {
-    const std::string prefix = "." + std::string(target) + ".";
+    std::string prefix(1, '.');
+    prefix.append(target).append(".");
     const std::string_view suffix = ".tmp";
     if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix ||
         name.substr(name.size() - suffix.size()) != suffix)
