@@ -26,6 +26,14 @@ void startPlaying(kit::SoundCue& cue, const QString& file)
     cue.open();
     cue.play();
 }
+
+// One row for a click cue and one for the streamed music.
+void clickAndMusic()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("click") << "next.wav";
+    QTest::newRow("music") << "first.mp3";
+}
 }  // namespace
 
 class TestSound : public QObject {
@@ -171,12 +179,7 @@ private slots:
     // Without the mixer's library the program goes on as without a sound card: every cue
     // opens and plays on a silent output (where it ends at once), no box interrupts the
     // pupil, and a missing file still fails with its own text.
-    void withoutMixerLibraryPlaysSilently_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("click") << "next.wav";
-        QTest::newRow("music") << "first.mp3";
-    }
+    void withoutMixerLibraryPlaysSilently_data() { clickAndMusic(); }
     void withoutMixerLibraryPlaysSilently()
     {
         QFETCH(QString, file);
@@ -202,12 +205,7 @@ private slots:
     // With no audio device that opens (here SDL's disk driver with a file it cannot write)
     // the cues open on a silent output and play through their length as if heard, while a
     // missing or broken file still fails with its own text.
-    void sdlWithoutDevicePlaysSilently_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("click") << "next.wav";
-        QTest::newRow("music") << "first.mp3";
-    }
+    void sdlWithoutDevicePlaysSilently_data() { clickAndMusic(); }
     void sdlWithoutDevicePlaysSilently()
     {
         QFETCH(QString, file);
