@@ -9,6 +9,7 @@
 
 #include <QTimer>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <thread>
@@ -19,6 +20,10 @@ struct _Mix_Music;
 namespace kit {
 
 struct SdlLibrary;
+
+// Starts mapping the mixer's library on a thread of its own at the very start of the
+// program, while Qt starts; it is done when the result is destroyed.
+std::future<void> mapMixerInBackground();
 
 class SdlAudioBackend : public AudioBackend {
 public:
