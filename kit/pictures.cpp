@@ -42,13 +42,18 @@ QImage standIn(const QString& name)
     return p;
 }
 
+QString renderedPath(const QString& window, const QString& component, int ratio)
+{
+    return QStringLiteral(":/rendered/%1/%2@%3x.png").arg(window, component).arg(ratio);
+}
+
 // The rendering made at build time for this ratio, if there is one.
 QImage rendered(const QString& window, const QString& component, qreal devicePixelRatio)
 {
     const auto ratio = std::find(kRenderedRatios.begin(), kRenderedRatios.end(), devicePixelRatio);
     if (ratio == kRenderedRatios.end())
         return {};
-    QImage image(QStringLiteral(":/rendered/%1/%2@%3x.png").arg(window, component).arg(*ratio));
+    QImage image(renderedPath(window, component, *ratio));
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
@@ -168,6 +173,10 @@ QSize storedPictureSize(const QString& window, const QString& component)
         return QImageReader(raster).size();
     if (!QFile::exists(base + ".svg"))
         return {};
+    // The 1× rendering made at build time has the SVG's own size; reading its header is much
+    // quicker than parsing the SVG, and the whole test's pictures are measured at start-up.
+    if (const QSize size = QImageReader(renderedPath(window, component, 1)).size(); size.isValid())
+        return size;
     const QSvgRenderer svg(base + ".svg");
     return svg.isValid() ? svg.defaultSize() : QSize();
 }

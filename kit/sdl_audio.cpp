@@ -1,13 +1,11 @@
 #include "kit/sdl_audio.h"
 
 #include "kit/errors.h"
+#include "kit/sdl_library.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QObject>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 namespace kit {
 
@@ -20,55 +18,72 @@ constexpr AudioBackend::Handle kMusic = kChannels;
 
 bool isMusic(const QString& path) { return QFileInfo(path).suffix().compare("mp3", Qt::CaseInsensitive) == 0; }
 
-bool openOutput()
+bool openOutput(const SdlLibrary& sdl)
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferFrames) == 0)
+    if (sdl.Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferFrames) == 0)
         return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
 // SDL_mixer keeps the id of the device it opened to itself: it is the one not stopped.
-SDL_AudioDeviceID mixerDevice()
+SDL_AudioDeviceID mixerDevice(const SdlLibrary& sdl)
 {
     for (SDL_AudioDeviceID id = 1; id < 64; ++id)
-        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+        if (sdl.SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
             return id;
     return 0;
 }
 
 // The mixer's words for a file it cannot read, as its whole-file loader gives them for every
 // kind of file, so that a broken tune is described as a broken click is.
-QString whyUnreadable(const QByteArray& name)
+Mix_Chunk* loadWav(const SdlLibrary& sdl, const QByteArray& name)
 {
-    QString why = QString::fromUtf8(Mix_GetError());
-    if (Mix_Chunk* chunk = Mix_LoadWAV(name.constData()))
-        Mix_FreeChunk(chunk);
+    return sdl.Mix_LoadWAV_RW(sdl.SDL_RWFromFile(name.constData(), "rb"), 1);
+}
+
+QString whyUnreadable(const SdlLibrary& sdl, const QByteArray& name)
+{
+    QString why = QString::fromUtf8(sdl.SDL_GetError());
+    if (Mix_Chunk* chunk = loadWav(sdl, name))
+        sdl.Mix_FreeChunk(chunk);
     else
-        why = QString::fromUtf8(Mix_GetError());
+        why = QString::fromUtf8(sdl.SDL_GetError());
     return why;
 }
 
-bool quiet()
+bool quiet(const SdlLibrary& sdl)
 {
-    return Mix_Playing(-1) == Mix_Paused(-1) && !(Mix_PlayingMusic() && !Mix_PausedMusic());
+    return sdl.Mix_Playing(-1) == sdl.Mix_Paused(-1) && !(sdl.Mix_PlayingMusic() && !sdl.Mix_PausedMusic());
 }
 }  // namespace
 
-// The device opens on a thread of its own while the windows are built; the first file
-// loaded waits for it.
-// On a thread of SDL's own, which frees SDL's per-thread storage when it ends.
-SdlAudioBackend::SdlAudioBackend()
-    : opening_(SDL_CreateThread(
-          [](void* self) {
-              auto* backend = static_cast<SdlAudioBackend*>(self);
-              backend->deviceOpen_ = tryOpen();
-              backend->device_ = backend->deviceOpen_ ? mixerDevice() : 0;
-              return 0;
-          },
-          "open audio", this))
+std::future<void> mapMixerInBackground()
+{
+    return std::async(std::launch::async, [] { mapSdlLibrary(kMixerLibrary); });
+}
+
+SdlAudioBackend::SdlAudioBackend() : SdlAudioBackend(kMixerLibrary) {}
+
+// The library loads and the device opens on a thread of their own while the windows are
+// built; the first file loaded waits for them. The opening itself runs on a thread of SDL's
+// own, which frees SDL's per-thread storage (its error texts) when it ends.
+SdlAudioBackend::SdlAudioBackend(const char* library)
+    : sdl_(std::make_unique<SdlLibrary>()), opening_([this, library] {
+          loaded_ = loadSdlLibrary(library, *sdl_);
+          if (!loaded_)
+              return;
+          SDL_Thread* thread = sdl_->SDL_CreateThread(
+              [](void* self) {
+                  static_cast<SdlAudioBackend*>(self)->openOnce();
+                  return 0;
+              },
+              "open audio", this);
+          if (thread)
+              sdl_->SDL_WaitThread(thread, nullptr);
+      })
 {
     restCheck_.setInterval(100);
     QObject::connect(&restCheck_, &QTimer::timeout, [this] { restWhenQuiet(); });
@@ -81,25 +96,32 @@ SdlAudioBackend::~SdlAudioBackend()
     for (const auto& [handle, sound] : sounds_)
         release(handle, sound);
     if (deviceOpen_) {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->Mix_CloseAudio();
+        sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+}
+
+void SdlAudioBackend::openOnce()
+{
+    deviceOpen_ = tryOpen();
+    device_ = deviceOpen_ ? mixerDevice(*sdl_) : 0;
 }
 
 bool SdlAudioBackend::tryOpen()
 {
+    const SdlLibrary& sdl = *sdl_;
     // SDL would otherwise catch SIGINT and SIGTERM for an event queue nobody reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (!openOutput()) {
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!openOutput(sdl)) {
         // No sound card (or none that opens): the cues play on a silent output, as on a
         // computer whose speakers are unplugged, and no box interrupts the pupil.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        const bool silent = openOutput();
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next opening tries the computer's own again
+        sdl.SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        const bool silent = openOutput(sdl);
+        sdl.SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next opening tries the computer's own again
         if (!silent)
             return false;
     }
-    Mix_AllocateChannels(kChannels);
+    sdl.Mix_AllocateChannels(kChannels);
     return true;
 }
 
@@ -108,9 +130,9 @@ bool SdlAudioBackend::tryOpen()
 // that plays lets it go, and its block is mixed at once.
 void SdlAudioBackend::restWhenQuiet()
 {
-    if (held_ || !device_ || !quiet())
+    if (held_ || !device_ || !quiet(*sdl_))
         return;
-    SDL_LockAudioDevice(device_);
+    sdl_->SDL_LockAudioDevice(device_);
     held_ = true;
     restCheck_.stop();
 }
@@ -118,7 +140,7 @@ void SdlAudioBackend::restWhenQuiet()
 void SdlAudioBackend::wake()
 {
     if (held_) {
-        SDL_UnlockAudioDevice(device_);
+        sdl_->SDL_UnlockAudioDevice(device_);
         held_ = false;
     }
     restCheck_.start();
@@ -126,19 +148,19 @@ void SdlAudioBackend::wake()
 
 void SdlAudioBackend::waitForOpening()
 {
-    if (opening_) {
-        SDL_WaitThread(opening_, nullptr);
-        opening_ = nullptr;
-    }
+    if (opening_.joinable())
+        opening_.join();
 }
 
 void SdlAudioBackend::openDevice()
 {
     waitForOpening();
+    if (!loaded_)
+        return;  // no mixer library: the cues play on a silent output, as without a sound card
     if (!deviceOpen_ && (deviceOpen_ = tryOpen()))
-        device_ = mixerDevice();
+        device_ = mixerDevice(*sdl_);
     if (!deviceOpen_)
-        throw PlatformError(Failure::SoundDevice, {QString::fromUtf8(SDL_GetError())});
+        throw PlatformError(Failure::SoundDevice, {QString::fromUtf8(sdl_->SDL_GetError())});
 }
 
 AudioBackend::Handle SdlAudioBackend::load(const QString& path)
@@ -153,14 +175,16 @@ AudioBackend::Handle SdlAudioBackend::load(const QString& path)
     const Handle handle = isMusic(path) ? kMusic : freeChannel();
     if (sounds_.count(handle))
         throw PlatformError(Failure::TooManySounds, {});
-    const QByteArray name = QFile::encodeName(path);
     Sound sound;
-    if (handle == kMusic)
-        sound.music = Mix_LoadMUS(name.constData());
-    else
-        sound.chunk = Mix_LoadWAV(name.constData());
-    if (!sound.music && !sound.chunk)
-        throw PlatformError(Failure::SoundFileBroken, {path, whyUnreadable(name)});
+    if (loaded_) {
+        const QByteArray name = QFile::encodeName(path);
+        if (handle == kMusic)
+            sound.music = sdl_->Mix_LoadMUS(name.constData());
+        else
+            sound.chunk = loadWav(*sdl_, name);
+        if (!sound.music && !sound.chunk)
+            throw PlatformError(Failure::SoundFileBroken, {path, whyUnreadable(*sdl_, name)});
+    }
     sounds_[handle] = sound;
     return handle;
 }
@@ -176,11 +200,11 @@ AudioBackend::Handle SdlAudioBackend::freeChannel() const
 void SdlAudioBackend::release(Handle h, const Sound& sound)
 {
     if (sound.music) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(sound.music);
-    } else {
-        Mix_HaltChannel(h);
-        Mix_FreeChunk(sound.chunk);
+        sdl_->Mix_HaltMusic();
+        sdl_->Mix_FreeMusic(sound.music);
+    } else if (sound.chunk) {
+        sdl_->Mix_HaltChannel(h);
+        sdl_->Mix_FreeChunk(sound.chunk);
     }
 }
 
@@ -199,37 +223,45 @@ bool SdlAudioBackend::start(Handle h)
     auto it = sounds_.find(h);
     if (it == sounds_.end())
         return false;
+    if (!loaded_)
+        return true;  // played on the silent output, where it ends at once
     wake();
-    return it->second.music ? Mix_PlayMusic(it->second.music, 0) == 0 : Mix_PlayChannel(h, it->second.chunk, 0) == h;
+    const Sound& sound = it->second;
+    return sound.music ? sdl_->Mix_PlayMusic(sound.music, 0) == 0
+                       : sdl_->Mix_PlayChannelTimed(h, sound.chunk, 0, -1) == h;
 }
 
 void SdlAudioBackend::pause(Handle h)
 {
+    if (!loaded_)
+        return;
     if (h == kMusic)
-        Mix_PauseMusic();
+        sdl_->Mix_PauseMusic();
     else
-        Mix_Pause(h);
+        sdl_->Mix_Pause(h);
 }
 
 bool SdlAudioBackend::resume(Handle h)
 {
+    if (!loaded_)
+        return true;
     wake();
     if (h == kMusic)
-        Mix_ResumeMusic();
+        sdl_->Mix_ResumeMusic();
     else
-        Mix_Resume(h);
+        sdl_->Mix_Resume(h);
     return true;
 }
 
 AudioBackend::State SdlAudioBackend::state(Handle h) const
 {
-    if (!sounds_.count(h))
+    if (!loaded_ || !sounds_.count(h))
         return State::Idle;
     if (h == kMusic)
-        return !Mix_PlayingMusic() ? State::Idle : Mix_PausedMusic() ? State::Paused : State::Playing;
-    if (!Mix_Playing(h))
+        return !sdl_->Mix_PlayingMusic() ? State::Idle : sdl_->Mix_PausedMusic() ? State::Paused : State::Playing;
+    if (!sdl_->Mix_Playing(h))
         return State::Idle;
-    return Mix_Paused(h) ? State::Paused : State::Playing;
+    return sdl_->Mix_Paused(h) ? State::Paused : State::Playing;
 }
 
 }  // namespace kit

@@ -2,23 +2,34 @@
 // The audio backend of the program: SDL_mixer, each WAV cue on a channel of its own so that
 // several sound at once and each can be paused where it stands, and the MP3 music streamed
 // from its file. Without a sound card the cues play on a silent output. While nothing
-// sounds the mixer rests.
+// sounds the mixer rests. The mixer's library is loaded when the device opens; where it
+// cannot be, the cues play on a silent output too.
 
 #include "kit/sound.h"
 
 #include <QTimer>
 
+#include <future>
 #include <map>
+#include <memory>
+#include <thread>
 
 struct Mix_Chunk;
-struct SDL_Thread;
 struct _Mix_Music;
 
 namespace kit {
 
+struct SdlLibrary;
+
+// Starts mapping the mixer's library on a thread of its own at the very start of the
+// program, while Qt starts; it is done when the result is destroyed.
+std::future<void> mapMixerInBackground();
+
 class SdlAudioBackend : public AudioBackend {
 public:
     SdlAudioBackend();
+    // Loads the mixer from the shared library named (tests name one that is not there).
+    explicit SdlAudioBackend(const char* library);
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
@@ -35,20 +46,23 @@ private:
         Mix_Chunk* chunk = nullptr;
         _Mix_Music* music = nullptr;
     };
-    static bool tryOpen();
+    void openOnce();
+    bool tryOpen();
     void waitForOpening();
     void openDevice();
     void restWhenQuiet();
     void wake();
     Handle freeChannel() const;
-    static void release(Handle h, const Sound& sound);
+    void release(Handle h, const Sound& sound);
 
+    const std::unique_ptr<SdlLibrary> sdl_;  // filled by the opening thread
+    bool loaded_ = false;  // the library and all its functions are there
     bool deviceOpen_ = false;
     unsigned device_ = 0;  // the mixer's SDL audio device
     bool held_ = false;   // the mixer's thread waits: nothing sounds
     QTimer restCheck_;    // while something may sound, looks whether it has ended
     std::map<Handle, Sound> sounds_;  // handle = mixer channel, or the music stream
-    SDL_Thread* opening_;  // opens the device while the windows are built; started last
+    std::thread opening_;  // loads the library and opens the device while the windows are built; started last
 };
 
 }  // namespace kit

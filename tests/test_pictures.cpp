@@ -47,6 +47,17 @@ private slots:
         }
     }
 
+    // The stored size, read from the 1× rendering, is the size the SVG itself gives; a picture
+    // that is not there has none.
+    void storedSizesAreTheSvgs()
+    {
+        for (const Named& p : svgPictures()) {
+            const QImage svg = kit::renderSvg(QStringLiteral(":/pictures/%1/%2.svg").arg(p.window, p.component), 1);
+            QCOMPARE(kit::storedPictureSize(p.window, p.component), svg.size());
+        }
+        QVERIFY(!kit::storedPictureSize("form1", "no-such-picture").isValid());
+    }
+
     // At 1.5× there is no rendering made beforehand: the SVG is rendered at that size.
     void otherRatiosRenderFromTheSvg()
     {

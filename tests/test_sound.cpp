@@ -26,6 +26,14 @@ void startPlaying(kit::SoundCue& cue, const QString& file)
     cue.open();
     cue.play();
 }
+
+// One row for a click cue and one for the streamed music.
+void clickAndMusic()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("click") << "next.wav";
+    QTest::newRow("music") << "first.mp3";
+}
 }  // namespace
 
 class TestSound : public QObject {
@@ -168,15 +176,36 @@ private slots:
         }
     }
 
+    // Without the mixer's library the program goes on as without a sound card: every cue
+    // opens and plays on a silent output (where it ends at once), no box interrupts the
+    // pupil, and a missing file still fails with its own text.
+    void withoutMixerLibraryPlaysSilently_data() { clickAndMusic(); }
+    void withoutMixerLibraryPlaysSilently()
+    {
+        QFETCH(QString, file);
+        kit::SdlAudioBackend audio("libno-such-mixer.so.0");
+        kit::SoundCue cue(audio, "cue");
+        startPlaying(cue, QStringLiteral(SOUNDS_DIR "/") + file);
+        QVERIFY(cue.isOpen());
+        QVERIFY(!cue.sounding());
+        cue.stop();
+        cue.play();
+        cue.close();
+        QVERIFY(!cue.isOpen());
+        kit::SoundCue missing(audio, "missing");
+        missing.setFileName("no-such.wav");
+        try {
+            missing.open();
+            QFAIL("a missing file opened");
+        } catch (const kit::PlatformError& e) {
+            QCOMPARE(e.kind(), kit::Failure::SoundFileMissing);
+        }
+    }
+
     // With no audio device that opens (here SDL's disk driver with a file it cannot write)
     // the cues open on a silent output and play through their length as if heard, while a
     // missing or broken file still fails with its own text.
-    void sdlWithoutDevicePlaysSilently_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("click") << "next.wav";
-        QTest::newRow("music") << "first.mp3";
-    }
+    void sdlWithoutDevicePlaysSilently_data() { clickAndMusic(); }
     void sdlWithoutDevicePlaysSilently()
     {
         QFETCH(QString, file);
