@@ -71,7 +71,6 @@ int runProgram()
     // The program has no command line: Qt is given none of the user's arguments, so that its
     // own options (-reverse, -style, ...) cannot change the screens. The platform's
     // environment variables (QT_QPA_PLATFORM and the like) still apply.
-    const std::future<void> mixer = kit::mapMixerInBackground();
     QByteArray name = kApplicationName.toLatin1();
     int argc = 1;
     char* argv[] = {name.data(), nullptr};

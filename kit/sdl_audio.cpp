@@ -60,11 +60,6 @@ bool quiet(const SdlLibrary& sdl)
 }
 }  // namespace
 
-std::future<void> mapMixerInBackground()
-{
-    return std::async(std::launch::async, [] { mapSdlLibrary(kMixerLibrary); });
-}
-
 SdlAudioBackend::SdlAudioBackend() : SdlAudioBackend(kMixerLibrary) {}
 
 // The library loads and the device opens on a thread of their own while the windows are

@@ -9,7 +9,6 @@
 
 #include <QTimer>
 
-#include <future>
 #include <map>
 #include <memory>
 #include <thread>
@@ -20,10 +19,6 @@ struct _Mix_Music;
 namespace kit {
 
 struct SdlLibrary;
-
-// Starts mapping the mixer's library on a thread of its own at the very start of the
-// program, while Qt starts; it is done when the result is destroyed.
-std::future<void> mapMixerInBackground();
 
 class SdlAudioBackend : public AudioBackend {
 public:

@@ -24,9 +24,4 @@ bool loadSdlLibrary(const char* file, SdlLibrary& table)
     return true;
 }
 
-void mapSdlLibrary(const char* file)
-{
-    dlopen(file, RTLD_NOW | RTLD_LOCAL);
-}
-
 }  // namespace kit

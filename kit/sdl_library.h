@@ -31,7 +31,4 @@ struct SdlLibrary {
 // the process: SDL keeps its hints and subsystems per process, not per backend.
 bool loadSdlLibrary(const char* file, SdlLibrary& table);
 
-// Only maps the library into the process (it stays), so that a later load finds it there.
-void mapSdlLibrary(const char* file);
-
 }  // namespace kit
