@@ -103,15 +103,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, qt6-translations-l10n, ${SCRIBBIX_RUN_TIME_DEPENDS}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE "LicenseRef-proprietary")
 set(CPACK_RPM_PACKAGE_GROUP "Amusements/Teaching")
 set(CPACK_RPM_PACKAGE_AUTOREQ ON)
-# RPM distributions name the font and Qt packages in their own ways; these are Fedora's.
-set(CPACK_RPM_PACKAGE_REQUIRES "sil-andika-fonts, qt6-qttranslations")
+# RPM distributions name the font, Qt and mixer packages in their own ways; these are Fedora's.
+# The mixer is loaded when the sound opens, so the automatic requirements cannot see it.
+set(CPACK_RPM_PACKAGE_REQUIRES "sil-andika-fonts, qt6-qttranslations, SDL2_mixer")
 set(CPACK_RPM_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none")
 # The shared folders belong to the system and the icon theme, not to this package.

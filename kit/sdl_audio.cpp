@@ -107,6 +107,9 @@ bool SdlAudioBackend::tryOpen()
     const SdlLibrary& sdl = *sdl_;
     // SDL would otherwise catch SIGINT and SIGTERM for an event queue nobody reads.
     sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A desktop's sound server first: with PipeWire but no PulseAudio layer SDL would
+    // otherwise settle on bare ALSA and find no device. SDL_AUDIODRIVER still decides.
+    sdl.SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire,alsa");
     if (!openOutput(sdl)) {
         // No sound card (or none that opens): the cues play on a silent output, as on a
         // computer whose speakers are unplugged, and no box interrupts the pupil.
