@@ -252,7 +252,9 @@ Button::Button(QWidget* parent) : QPushButton(parent)
 {
     if (!pressWatch)
         pressWatch = new PressWatch(QCoreApplication::instance());
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches a button; a click does not focus it, so the press a double click lands on a
+    // button that has just appeared cannot leave it focused for the next Space.
+    setFocusPolicy(Qt::TabFocus);
     setAutoDefault(false);
     setDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {

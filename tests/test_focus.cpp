@@ -143,6 +143,8 @@ private slots:
         }
         QWidget* b = w.widget(button);
         QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, b->mapTo(&w, b->rect().center()));
+        // The button under the second press is not left focused for a Space that follows.
+        QVERIFY(!w.widget(nextButton)->hasFocus());
         QVERIFY(w.shown(nextScreen));
         QVERIFY(w.shown(nextButton));
         QVERIFY(!w.shown("lbl104"));
