@@ -1,3 +1,8 @@
 #include "app/program.h"
+#include "kit/pictures.h"
 
-int main() { return app::runProgram(); }
+int main()
+{
+    kit::keepPicturesOutOfTheHeap();
+    return app::runProgram();
+}

@@ -71,7 +71,7 @@ QWidget* Form::create(const Component& c)
         const QString picture = QString::fromUtf8(c.picture ? c.picture : c.name);
         const QString folder = c.pictureFolder ? QString::fromUtf8(c.pictureFolder) : resourceName_;
         p->setSource([folder, picture](qreal ratio) { return loadPicture(folder, picture, ratio); },
-                     [folder, picture](qreal ratio) { preparePicture(folder, picture, ratio); });
+                     [folder, picture](qreal ratio) { preparePicture(folder, picture, ratio); }, letGoOfPictures);
         w = p;
         break;
     }

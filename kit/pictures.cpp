@@ -9,6 +9,10 @@
 #include <QSvgRenderer>
 #include <QtDebug>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <functional>
 #include <future>
@@ -79,8 +83,9 @@ QString key(const QString& window, const QString& component, qreal& devicePixelR
 }
 
 // The one cache of pictures. Pixmaps must not outlive the application object: it empties
-// with it. Past its budget it lets go of the pictures drawn least lately that no widget
-// holds (those of screens left behind); they are made again if ever needed.
+// with it. It keeps every picture a widget holds (those of panels shown) and, within a small
+// budget, those let go of most lately, so that a panel shown again soon (the waiting mascot on
+// the next question) finds its pictures made; older ones go, and are made again if ever needed.
 class Cache {
 public:
     static Cache& instance()
@@ -120,20 +125,14 @@ public:
             pending_[key] = std::async(std::launch::async, std::move(make));
     }
 
-private:
-    struct Entry {
-        QPixmap pixmap;
-        quint64 used;
-    };
-    static constexpr qint64 kBudgetBytes = 12 << 20;
-
-    static qint64 bytes(const QPixmap& p) { return qint64(p.width()) * p.height() * p.depth() / 8; }
-
-    void keepToBudget(const QString& keep)
+    // Lets go of the pictures no one holds, drawn least lately first, past the budget; never
+    // of `keep`, the one just made for someone about to hold it.
+    void keepToBudget(const QString& keep = {})
     {
         qint64 total = 0;
         for (const Entry& e : std::as_const(entries_))
-            total += bytes(e.pixmap);
+            if (e.pixmap.isDetached())
+                total += bytes(e.pixmap);
         while (total > kBudgetBytes) {
             auto oldest = entries_.end();
             for (auto it = entries_.begin(); it != entries_.end(); ++it)
@@ -145,6 +144,16 @@ private:
             entries_.erase(oldest);
         }
     }
+
+private:
+    struct Entry {
+        QPixmap pixmap;
+        quint64 used;
+    };
+    // About the waiting mascot's six pictures and a question's picture.
+    static constexpr qint64 kBudgetBytes = 3 << 20;
+
+    static qint64 bytes(const QPixmap& p) { return qint64(p.width()) * p.height() * p.depth() / 8; }
 
     QHash<QString, Entry> entries_;
     std::map<QString, std::future<QImage>> pending_;
@@ -166,6 +175,26 @@ QImage renderSvg(const QString& file, qreal devicePixelRatio)
     return p;
 }
 
+namespace {
+// The stored sizes of the SVG pictures, listed when they were rendered at build time: the
+// whole test's pictures are measured at start-up, and reading a list is much quicker than
+// parsing the SVGs, and leaves the pictures themselves unread.
+const QHash<QString, QSize>& renderedSizes()
+{
+    static const QHash<QString, QSize> sizes = [] {
+        QHash<QString, QSize> all;
+        QFile list(QStringLiteral(":/rendered/sizes.txt"));
+        if (!list.open(QIODevice::ReadOnly))
+            return all;
+        for (const QByteArray& line : list.readAll().split('\n'))
+            if (const QList<QByteArray> f = line.split(' '); f.size() == 3)
+                all.insert(QString::fromUtf8(f[0]), QSize(f[1].toInt(), f[2].toInt()));
+        return all;
+    }();
+    return sizes;
+}
+}  // namespace
+
 QSize storedPictureSize(const QString& window, const QString& component)
 {
     const QString base = basePath(window, component);
@@ -173,9 +202,7 @@ QSize storedPictureSize(const QString& window, const QString& component)
         return QImageReader(raster).size();
     if (!QFile::exists(base + ".svg"))
         return {};
-    // The 1× rendering made at build time has the SVG's own size; reading its header is much
-    // quicker than parsing the SVG, and the whole test's pictures are measured at start-up.
-    if (const QSize size = QImageReader(renderedPath(window, component, 1)).size(); size.isValid())
+    if (const QSize size = renderedSizes().value(window + '/' + component); size.isValid())
         return size;
     const QSvgRenderer svg(base + ".svg");
     return svg.isValid() ? svg.defaultSize() : QSize();
@@ -193,6 +220,20 @@ void preparePicture(const QString& window, const QString& component, qreal devic
 {
     const QString k = key(window, component, devicePixelRatio);
     Cache::instance().prepare(k, [=] { return load(window, component, devicePixelRatio); });
+}
+
+void letGoOfPictures() { Cache::instance().keepToBudget(); }
+
+void keepPicturesOutOfTheHeap()
+{
+#if defined(__GLIBC__)
+    // Left to itself, glibc raises this threshold to the largest block freed so far: after
+    // the first picture let go of, every picture would come from a pool that keeps what it
+    // held. Fixed at its default, every block over 128 KiB is mapped alone. The threads
+    // other than the main one (the pictures' workers, the sound) share a single pool.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 }  // namespace kit

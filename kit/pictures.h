@@ -15,12 +15,21 @@ namespace kit {
 inline constexpr std::array<int, 2> kRenderedRatios{1, 2};
 
 // The picture at its stored size for the given device pixel ratio (0: the screen's), from
-// the one cache every window shares; a missing picture gives a clearly marked stand-in and
-// a warning.
+// the one cache every window shares: every widget showing it shares one copy. A missing
+// picture gives a clearly marked stand-in and a warning.
 QPixmap loadPicture(const QString& window, const QString& component, qreal devicePixelRatio = 0);
 
 // Starts making the picture on another thread, so that loadPicture finds it ready or nearly.
 void preparePicture(const QString& window, const QString& component, qreal devicePixelRatio = 0);
+
+// Call first thing in main. A picture's pixels go straight to and from the system, never
+// through the allocator's pools: a picture let go of is given back whole, wherever it was
+// made.
+void keepPicturesOutOfTheHeap();
+
+// Lets go of the pictures no widget holds any more, but for the few drawn most lately; a
+// widget calls it when it lets go of its picture.
+void letGoOfPictures();
 
 // Renders an SVG file at its stored size times the ratio, as the program draws it.
 QImage renderSvg(const QString& file, qreal devicePixelRatio);

@@ -190,12 +190,20 @@ void Label::changeEvent(QEvent* e)
 
 // ---- Picture
 
-Picture::Picture(QWidget* parent) : QWidget(parent) { describeKitWidgetsToScreenReaders(); }
+Picture::Picture(QWidget* parent) : QWidget(parent)
+{
+    describeKitWidgetsToScreenReaders();
+    if (parent)
+        parent->installEventFilter(this);
+}
 
-void Picture::setSource(std::function<QPixmap(qreal)> load, std::function<void(qreal)> prepare)
+void Picture::setSource(std::function<QPixmap(qreal)> load, std::function<void(qreal)> prepare,
+                        std::function<void()> release)
 {
     load_ = std::move(load);
     prepare_ = std::move(prepare);
+    release_ = std::move(release);
+    held_ = QPixmap();
     update();
 }
 
@@ -206,13 +214,26 @@ void Picture::showEvent(QShowEvent*)
         prepare_(devicePixelRatioF());
 }
 
-// Asked for at every paint: the picture cache keeps it, and lets go of pictures not drawn lately.
+// A picture hidden alone (a cycle's other frame) is still held; the pictures of a panel that
+// hides (a screen left, a window closed), shown or not, are let go of.
+bool Picture::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == parent() && e->type() == QEvent::Hide && !held_.isNull()) {
+        held_ = QPixmap();
+        if (release_)
+            release_();
+    }
+    return false;
+}
+
+// Asked for at every paint: the cache keeps what is held and a few pictures let go of lately.
 QPixmap Picture::picture() const { return load_ ? load_(devicePixelRatioF()) : QPixmap(); }
 
 void Picture::paintEvent(QPaintEvent*)
 {
+    held_ = picture();
     QPainter p(this);
-    p.drawPixmap(0, 0, picture());  // unscaled at the top-left corner, clipped by the widget
+    p.drawPixmap(0, 0, held_);  // unscaled at the top-left corner, clipped by the widget
 }
 
 // ---- Panel

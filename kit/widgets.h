@@ -63,15 +63,21 @@ public:
     // The picture is made when it is first needed, at the widget's pixel ratio, so that
     // building a window costs nothing for the pictures of screens not yet shown.
     // `prepare` starts making it in the background when the picture is about to be seen.
+    // Once drawn, the widget holds its picture while its panel is shown, so that a frame
+    // cycle swapping pictures inside a panel never makes one again; when the panel hides,
+    // the picture is let go of (`release` tells the cache) and made again if it comes back.
     void setSource(std::function<QPixmap(qreal devicePixelRatio)> load,
-                   std::function<void(qreal devicePixelRatio)> prepare = {});
+                   std::function<void(qreal devicePixelRatio)> prepare = {}, std::function<void()> release = {});
     QPixmap picture() const;
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 private:
     std::function<QPixmap(qreal)> load_;
     std::function<void(qreal)> prepare_;
+    std::function<void()> release_;
+    QPixmap held_;
 };
 
 class Panel : public QWidget {

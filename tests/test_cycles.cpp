@@ -1,7 +1,10 @@
 // The frame cycles: the first tick's double step, the steady run, and panels that are
 // hidden, shown and moved without disturbing their cycles.
+#include "kit/pictures.h"
 #include "testing/rig.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QPaintEvent>
 
 #include <map>
@@ -366,6 +369,56 @@ private slots:
         for (const char* panel : {"pnl_no", "pnl_yes"})
             for (const anim::Frame& f : cycleOf(panel).frames)
                 QCOMPARE(paints.count(w.widget(f.picture)), 0);
+    }
+
+    // While a cycle's panel is shown its pictures are made once, however many other pictures
+    // come and go meanwhile; once the panel hides they are let go of, and when it is shown
+    // again they come back exactly as they were.
+    void aShownCycleKeepsItsPicturesAndAHiddenOneLetsGo()
+    {
+        Stage s;
+        s.form.show();
+        s.form.show("pnl_wait");
+        const anim::Cycle& wait = cycleOf("pnl_wait");
+        std::map<QString, QImage> looks;
+        std::map<QString, qint64> made;
+        for (std::size_t step = 0; step < wait.steps.size(); ++step) {
+            s.advance(wait.intervalMs);  // steps the cycle: its other frames are hidden alone
+            const QString name = QString::fromUtf8(wait.steps[step].picture);
+            looks[name] = s.form.widget(name)->grab().toImage();
+            made[name] = picture(s.form, name).cacheKey();
+        }
+        QCOMPARE(looks.size(), wait.frames.size());
+
+        drawEveryOtherPicture();
+        for (const auto& [name, key] : made)
+            QVERIFY2(picture(s.form, name).cacheKey() == key, qPrintable(name + " was made again while shown"));
+
+        s.form.hide("pnl_wait");
+        drawEveryOtherPicture();
+        for (const auto& [name, key] : made)
+            QVERIFY2(picture(s.form, name).cacheKey() != key, qPrintable(name + " was kept after its panel hid"));
+
+        s.form.show("pnl_wait");
+        for (const auto& [name, look] : looks)
+            QVERIFY2(s.form.widget(name)->grab().toImage() == look, qPrintable(name));
+    }
+
+private:
+    static QPixmap picture(const kit::Form& w, const QString& name)
+    {
+        return static_cast<kit::Picture*>(w.widget(name))->picture();
+    }
+
+    // Every picture of the program once, held by no one: far more than the cache keeps of
+    // pictures let go of.
+    static void drawEveryOtherPicture()
+    {
+        QDirIterator it(":/pictures", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo f(it.next());
+            QVERIFY(!kit::loadPicture(f.dir().dirName(), f.completeBaseName(), 1).isNull());
+        }
     }
 };
 
