@@ -6,11 +6,17 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QtDebug>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__linux__)
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -35,6 +41,59 @@ QString rasterPath(const QString& base)
     return {};
 }
 
+#if defined(__linux__)
+struct Segment {
+    quintptr holding = 0;  // an address inside it
+    quintptr begin = 0, end = 0;
+};
+
+int findReadOnlySegment(dl_phdr_info* info, size_t, void* found)
+{
+    auto* s = static_cast<Segment*>(found);
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& header = info->dlpi_phdr[i];
+        const quintptr begin = info->dlpi_addr + header.p_vaddr, end = begin + header.p_memsz;
+        if (header.p_type == PT_LOAD && !(header.p_flags & PF_W) && begin <= s->holding && s->holding < end) {
+            s->begin = begin;
+            s->end = end;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Bytes compiled into the program stay in the program file; reading them maps the file's
+// pages into the process, and the kernel maps whole blocks of up to 2 MiB around what is
+// read, mostly other pictures. Once a picture is decoded, those pages are unmapped again:
+// only pages of a read-only part of the program, which a later read maps back from the file.
+void letGoOfReadPages(const uchar* data, qint64 size)
+{
+    constexpr quintptr kReach = 2 << 20;
+    Segment s{quintptr(data)};
+    if (!dl_iterate_phdr(findReadOnlySegment, &s))
+        return;
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr low = s.holding - s.begin > kReach ? s.holding - kReach : s.begin;
+    const quintptr high = std::min(s.holding + quintptr(size) + kReach, s.end);
+    const quintptr from = (low + page - 1) / page * page, to = high / page * page;
+    if (from < to)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+#else
+void letGoOfReadPages(const uchar*, qint64) {}
+#endif
+
+// A picture compiled in, decoded from where it lies in the program rather than from a copy.
+QImage decodeCompiledIn(const QString& path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return QImage(path);
+    QImage image = QImage::fromData(resource.data(), int(resource.size()));
+    letGoOfReadPages(resource.data(), resource.size());
+    return image;
+}
+
 QImage standIn(const QString& name)
 {
     QImage p(48, 48, QImage::Format_ARGB32_Premultiplied);
@@ -57,7 +116,7 @@ QImage rendered(const QString& window, const QString& component, qreal devicePix
     const auto ratio = std::find(kRenderedRatios.begin(), kRenderedRatios.end(), devicePixelRatio);
     if (ratio == kRenderedRatios.end())
         return {};
-    QImage image(renderedPath(window, component, *ratio));
+    QImage image = decodeCompiledIn(renderedPath(window, component, *ratio));
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
@@ -66,7 +125,7 @@ QImage load(const QString& window, const QString& component, qreal devicePixelRa
 {
     const QString base = basePath(window, component);
     if (const QString raster = rasterPath(base); !raster.isEmpty())
-        return QImage(raster);
+        return decodeCompiledIn(raster);
     if (QImage image = rendered(window, component, devicePixelRatio); !image.isNull())
         return image;
     if (QImage image = renderSvg(base + ".svg", devicePixelRatio); !image.isNull())
@@ -183,12 +242,14 @@ const QHash<QString, QSize>& renderedSizes()
 {
     static const QHash<QString, QSize> sizes = [] {
         QHash<QString, QSize> all;
-        QFile list(QStringLiteral(":/rendered/sizes.txt"));
-        if (!list.open(QIODevice::ReadOnly))
+        const QResource list(QStringLiteral(":/rendered/sizes.txt"));
+        if (!list.isValid())
             return all;
-        for (const QByteArray& line : list.readAll().split('\n'))
+        for (const QByteArray& line : list.uncompressedData().split('\n'))
             if (const QList<QByteArray> f = line.split(' '); f.size() == 3)
                 all.insert(QString::fromUtf8(f[0]), QSize(f[1].toInt(), f[2].toInt()));
+        if (list.compressionAlgorithm() == QResource::NoCompression)
+            letGoOfReadPages(list.data(), list.size());
         return all;
     }();
     return sizes;
