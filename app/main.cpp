@@ -3,6 +3,6 @@
 
 int main()
 {
-    kit::keepPicturesOutOfTheHeap();
+    kit::limitMemoryPools();
     return app::runProgram();
 }

@@ -47,15 +47,33 @@ struct Segment {
     quintptr begin = 0, end = 0;
 };
 
+// Whether the loader wrote into the object's read-only parts (text relocations): those
+// pages are then the process's own, and unmapping them would lose what was written.
+bool relocatedInPlace(const dl_phdr_info* info)
+{
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        if (info->dlpi_phdr[i].p_type != PT_DYNAMIC)
+            continue;
+        for (auto* d = reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+             d->d_tag != DT_NULL; ++d)
+            if (d->d_tag == DT_TEXTREL || (d->d_tag == DT_FLAGS && (d->d_un.d_val & DF_TEXTREL)))
+                return true;
+    }
+    return false;
+}
+
+// The read-only segment holding an address, if its pages are still the file's.
 int findReadOnlySegment(dl_phdr_info* info, size_t, void* found)
 {
     auto* s = static_cast<Segment*>(found);
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)& header = info->dlpi_phdr[i];
         const quintptr begin = info->dlpi_addr + header.p_vaddr, end = begin + header.p_memsz;
-        if (header.p_type == PT_LOAD && !(header.p_flags & PF_W) && begin <= s->holding && s->holding < end) {
-            s->begin = begin;
-            s->end = end;
+        if (header.p_type == PT_LOAD && begin <= s->holding && s->holding < end) {
+            if (!(header.p_flags & PF_W) && !relocatedInPlace(info)) {
+                s->begin = begin;
+                s->end = end;
+            }
             return 1;
         }
     }
@@ -70,7 +88,7 @@ void letGoOfReadPages(const uchar* data, qint64 size)
 {
     constexpr quintptr kReach = 2 << 20;
     Segment s{quintptr(data)};
-    if (!dl_iterate_phdr(findReadOnlySegment, &s))
+    if (!dl_iterate_phdr(findReadOnlySegment, &s) || s.begin == s.end)
         return;
     const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
     const quintptr low = s.holding - s.begin > kReach ? s.holding - kReach : s.begin;
@@ -285,14 +303,12 @@ void preparePicture(const QString& window, const QString& component, qreal devic
 
 void letGoOfPictures() { Cache::instance().keepToBudget(); }
 
-void keepPicturesOutOfTheHeap()
+void limitMemoryPools()
 {
 #if defined(__GLIBC__)
-    // Left to itself, glibc raises this threshold to the largest block freed so far: after
-    // the first picture let go of, every picture would come from a pool that keeps what it
-    // held. Fixed at its default, every block over 128 KiB is mapped alone. The threads
-    // other than the main one (the pictures' workers, the sound) share a single pool.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // glibc gives each new thread a pool of its own, up to eight per core, and a picture made
+    // on a worker and let go of on the main thread leaves its pages in the worker's pool. The
+    // workers and the sound share one pool instead.
     mallopt(M_ARENA_MAX, 2);
 #endif
 }

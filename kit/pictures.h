@@ -22,10 +22,9 @@ QPixmap loadPicture(const QString& window, const QString& component, qreal devic
 // Starts making the picture on another thread, so that loadPicture finds it ready or nearly.
 void preparePicture(const QString& window, const QString& component, qreal devicePixelRatio = 0);
 
-// Call first thing in main. A picture's pixels go straight to and from the system, never
-// through the allocator's pools: a picture let go of is given back whole, wherever it was
-// made.
-void keepPicturesOutOfTheHeap();
+// Call first thing in main: the threads that make pictures share one memory pool, so that
+// the pictures they made leave no pools behind when they are let go of.
+void limitMemoryPools();
 
 // Lets go of the pictures no widget holds any more, but for the few drawn most lately; a
 // widget calls it when it lets go of its picture.
