@@ -174,10 +174,18 @@ def main():
     ff_p, ff_r = per_run(prog, "first_frame_ms"), per_run(ref, "first_frame_ms")
     row("exec → first frame drawn by the X server", f"{median(ff_p):.1f} ms", f"{median(ff_r):.1f} ms",
         pair_ratio("first_frame_ms"), "≤ 1.5×")
+    def resident_kinds(when):  # the row's RSS split into the process's own pages and mapped files'
+        for kind, what in (("anon", "of it anonymous"), ("file", "of it mapped files")):
+            name = f"{when}_{kind}_mib"
+            print(fmt.format(f"  {what}", f"{median(per_run(prog, name)):.1f} MiB",
+                             f"{median(per_run(ref, name)):.1f} MiB", "", ""))
+
     row("peak RSS to the first frame", f"{median(per_run(prog, 'peak_rss_mib')):.1f} MiB",
         f"{median(per_run(ref, 'peak_rss_mib')):.1f} MiB", pair_ratio("peak_rss_mib"), "≤ 1.5×")
+    resident_kinds("first")
     row("RSS on the results screen after a whole test", f"{median(per_run(prog, 'rss_end_mib')):.1f} MiB",
         f"{median(per_run(ref, 'rss_end_mib')):.1f} MiB (idle)", pair_ratio("rss_end_mib"), "≤ 1.5×")
+    resident_kinds("end")
     idle_p, idle_r = per_run(prog, "idle_cpu_percent"), per_run(ref, "idle_cpu_percent")
     idle_ratio = median(idle_p) / median(idle_r) if median(idle_r) > 0 else "ref 0"
     row(f"idle CPU on a question screen ({a.idle} s a run)", f"{median(idle_p):.3f} %", f"{median(idle_r):.3f} %",

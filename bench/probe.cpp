@@ -71,7 +71,7 @@ pid_t spawn(const std::vector<std::string>& argv)
     return pid;
 }
 
-// "VmHWM" (peak) or "VmRSS" (now) of a process, in MiB.
+// "VmHWM" (peak), "VmRSS" (now), "RssAnon" or "RssFile" of a process, in MiB.
 double memoryMiB(pid_t pid, const char* field)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -385,6 +385,7 @@ public:
         firstFrame_ = *frame;
         print("first_frame_ms", *frame - started_);
         print("peak_rss_mib", memoryMiB(child_, "VmHWM"));
+        printResidentKinds("first");
     }
 
     // Clicks at a point of the main window; the moment the button is let go, which completes the click.
@@ -438,6 +439,14 @@ public:
     }
 
     static void print(const char* name, double value) { std::printf("%s %.3f\n", name, value); }
+
+    // Where the resident memory lies now: the process's own (anonymous) pages, and the pages
+    // of mapped files (the program, its libraries, fonts).
+    void printResidentKinds(const std::string& when) const
+    {
+        print((when + "_anon_mib").c_str(), memoryMiB(child_, "RssAnon"));
+        print((when + "_file_mib").c_str(), memoryMiB(child_, "RssFile"));
+    }
 
     pid_t child() const { return child_; }
     Server& x() { return x_; }
@@ -535,6 +544,7 @@ int drive(Probe& p, const Layout& l, SoundPipe& sound, int idleSeconds)
     }
     p.wait(1000);
     Probe::print("rss_end_mib", memoryMiB(p.child(), "VmRSS"));
+    p.printResidentKinds("end");
     return 0;
 }
 
@@ -550,6 +560,7 @@ int clicks(Probe& p, int idleSeconds)
     }
     p.idle(idleSeconds);
     Probe::print("rss_end_mib", memoryMiB(p.child(), "VmRSS"));
+    p.printResidentKinds("end");
     return 0;
 }
 
