@@ -9,7 +9,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <limits>
 
@@ -93,12 +92,32 @@ Label::Label(QWidget* parent) : QWidget(parent), colour_(colour::windowText)
 
 QStringList Label::lines() const { return lines_; }
 
+namespace {
+// "\r\n", a lone CR and a lone LF each end a line. (Not a regular expression: compiling one
+// costs the first window a few milliseconds.)
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    return lines;
+}
+}  // namespace
+
 void Label::setCaption(const QString& caption)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     caption_ = caption;
     setAccessibleName(caption.simplified());  // read as one line: no breaks, no runs of blanks
-    lines_ = caption.split(lineBreak);
+    lines_ = splitLines(caption);
     fitToText();
     update();
 }
