@@ -107,11 +107,11 @@ int runProgram()
         return 1;
     }
 
-    kit::SdlAudioBackend audio;
     kit::SteadyClock clock;
     kit::Scheduler scheduler(clock);
     kit::QtTimerDriver driver(scheduler);
     kit::QtDialogs dialogs;
+    kit::SdlAudioBackend audio;
     kit::Toolkit kit{scheduler, dialogs, audio, title(), errorText};
     if (!readable) {
         // Said in English too, which a font without Cyrillic letters can still show.
