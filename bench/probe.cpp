@@ -458,9 +458,10 @@ private:
 };
 
 // The train's first step is the first drawing after the first frame that reaches just past
-// the train's front where it stood at the start, and no further than one step: a drawing
-// reaching two steps on means the first step went unseen, and the run counts for nothing.
-// The slide ends when "Далее" is drawn.
+// the train's front where it stood at the start. Its first tick moves it twice (all three
+// timers start together, and the second hands on within the same tick), drawn at once or
+// one after the other; a drawing reaching three steps on means the first tick went unseen,
+// and the run counts for nothing. The slide ends when "Далее" is drawn.
 int banner(Probe& p, const Layout& l)
 {
     constexpr int kTrainStepPx = 10;
@@ -469,7 +470,7 @@ int banner(Probe& p, const Layout& l)
     const double frameDrawn = p.x().waitQuiet(p.firstFrame(), 15);
     // A repaint of the whole window (the window manager's expose) is no step.
     const auto firstStep = p.x().waitDrawn(frameDrawn + 0.001, {front, train.y, kTrainStepPx, train.h}, 5000,
-                                           [front](const Rect& r) { return r.w < 2 * front && r.x + r.w <= front + kTrainStepPx; });
+                                           [front](const Rect& r) { return r.w < 2 * front && r.x + r.w <= front + 2 * kTrainStepPx; });
     if (!firstStep) {
         std::fprintf(stderr, "the train's first step was not seen\n");
         return 1;
