@@ -75,7 +75,7 @@ int runProgram()
     // or opened side by side with what the main thread does meanwhile. The locale is set
     // before the first of those threads starts, as Qt would set it (to the same) later.
     std::setlocale(LC_ALL, "");
-    kit::WarmUp warmUp;
+    kit::FontConfigAhead fontConfig;
     // The program has no command line: Qt is given none of the user's arguments, so that its
     // own options (-reverse, -style, ...) cannot change the screens. The platform's
     // environment variables (QT_QPA_PLATFORM and the like) still apply.
@@ -87,7 +87,7 @@ int runProgram()
     // windows. Wayland desktops match the window to its menu entry and icon by the entry's name.
     QApplication::setApplicationName(kApplicationName);
     QApplication::setDesktopFileName(QStringLiteral("ru.scribbix.scribbixtest"));
-    warmUp.connectSessionBus();
+    const kit::SessionBusAhead sessionBus;
     enterWorkingFolder();
     // The compiled-in test is read while the fonts are set up; a fault in it is reported below.
     const std::future<void> testRead = std::async(std::launch::async, [] {
@@ -96,7 +96,7 @@ int runProgram()
         } catch (const quiz::TestFileError&) {
         }
     });
-    warmUp.waitForFonts();
+    fontConfig.wait();
     const bool readable = prepareApplication();
     try {
         quiz::test();

@@ -9,36 +9,32 @@
 
 namespace kit {
 
-namespace {
-void join(std::thread& t)
-{
-    if (t.joinable())
-        t.join();
-}
-}  // namespace
-
-WarmUp::WarmUp()
+FontConfigAhead::FontConfigAhead()
 {
 #ifdef KIT_HAS_FONTCONFIG
     // Qt's font database starts with FcInit too; a second call returns at once.
-    fonts_ = std::thread([] { FcInit(); });
+    reading_ = std::thread([] { FcInit(); });
 #endif
 }
 
-WarmUp::~WarmUp()
+void FontConfigAhead::wait()
 {
-    join(fonts_);
-    join(bus_);
+    if (reading_.joinable())
+        reading_.join();
 }
 
-void WarmUp::waitForFonts() { join(fonts_); }
-
-void WarmUp::connectSessionBus()
+SessionBusAhead::SessionBusAhead()
 {
 #ifdef KIT_HAS_DBUS
     // The connection is shared by the whole process; the bridge finds it open.
-    bus_ = std::thread([] { QDBusConnection::sessionBus(); });
+    connecting_ = std::thread([] { QDBusConnection::sessionBus(); });
 #endif
+}
+
+SessionBusAhead::~SessionBusAhead()
+{
+    if (connecting_.joinable())
+        connecting_.join();
 }
 
 }  // namespace kit

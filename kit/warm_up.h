@@ -1,30 +1,37 @@
 #pragma once
-// Work the first window would otherwise wait for on the main thread, started on threads of
-// their own while Qt starts and the windows are built:
-// - fontconfig reading the system's font configuration, before QApplication exists;
-// - the session bus, which the screen readers' bridge connects to when the first widget is
-//   named, once QApplication exists.
-// Each thread is done before what needs it runs, at the latest when the object goes.
+// Work the first window would otherwise wait for on the main thread, done on threads of their
+// own while Qt starts and the windows are built. Each thread is done before what needs it
+// runs, at the latest when its object goes.
 
 #include <thread>
 
 namespace kit {
 
-class WarmUp {
+// fontconfig reading the system's font configuration; made before QApplication, so that Qt
+// finds it read when it sets up its font database.
+class FontConfigAhead {
 public:
-    WarmUp();  // starts reading the font configuration
-    ~WarmUp();
-    WarmUp(const WarmUp&) = delete;
-    WarmUp& operator=(const WarmUp&) = delete;
-
-    // Waits until the font configuration is read, so that Qt does not read it a second time.
-    void waitForFonts();
-    // Starts connecting the session bus; QApplication must exist.
-    void connectSessionBus();
+    FontConfigAhead();
+    ~FontConfigAhead() { wait(); }
+    FontConfigAhead(const FontConfigAhead&) = delete;
+    FontConfigAhead& operator=(const FontConfigAhead&) = delete;
+    void wait();
 
 private:
-    std::thread fonts_;
-    std::thread bus_;
+    std::thread reading_;
+};
+
+// The session bus, which the screen readers' bridge connects to when the window is shown;
+// made after QApplication and gone before it.
+class SessionBusAhead {
+public:
+    SessionBusAhead();
+    ~SessionBusAhead();
+    SessionBusAhead(const SessionBusAhead&) = delete;
+    SessionBusAhead& operator=(const SessionBusAhead&) = delete;
+
+private:
+    std::thread connecting_;
 };
 
 }  // namespace kit
