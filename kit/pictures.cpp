@@ -1,5 +1,6 @@
 #include "kit/pictures.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -101,17 +102,6 @@ void letGoOfReadPages(const uchar* data, qint64 size)
 void letGoOfReadPages(const uchar*, qint64) {}
 #endif
 
-// A picture compiled in, decoded from where it lies in the program rather than from a copy.
-QImage decodeCompiledIn(const QString& path)
-{
-    const QResource resource(path);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return QImage(path);
-    QImage image = QImage::fromData(resource.data(), int(resource.size()));
-    letGoOfReadPages(resource.data(), resource.size());
-    return image;
-}
-
 QImage standIn(const QString& name)
 {
     QImage p(48, 48, QImage::Format_ARGB32_Premultiplied);
@@ -128,13 +118,45 @@ QString renderedPath(const QString& window, const QString& component, int ratio)
     return QStringLiteral(":/rendered/%1/%2@%3x.png").arg(window, component).arg(ratio);
 }
 
+// The renderings are PNGs the build made: read as such, so that Qt does not load all its
+// image-format plugins to find out what they are (loading libraries takes a lock of the
+// whole process, which the sound library's loading holds at start-up).
+void readAsPng(QImageReader& reader)
+{
+    reader.setFormat("png");
+    reader.setAutoDetectImageFormat(false);
+}
+
+// A picture compiled in, decoded from where it lies in the program rather than from a copy;
+// `asPng` for the build's renderings.
+QImage decodeCompiledIn(const QString& path, bool asPng = false)
+{
+    const QResource resource(path);
+    const bool inPlace = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QImageReader reader;
+    if (inPlace) {
+        bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+        reader.setDevice(&buffer);
+    } else {
+        reader.setFileName(path);
+    }
+    if (asPng)
+        readAsPng(reader);
+    QImage image = reader.read();
+    if (inPlace)
+        letGoOfReadPages(resource.data(), resource.size());
+    return image;
+}
+
 // The rendering made at build time for this ratio, if there is one.
 QImage rendered(const QString& window, const QString& component, qreal devicePixelRatio)
 {
     const auto ratio = std::find(kRenderedRatios.begin(), kRenderedRatios.end(), devicePixelRatio);
     if (ratio == kRenderedRatios.end())
         return {};
-    QImage image = decodeCompiledIn(renderedPath(window, component, *ratio));
+    QImage image = decodeCompiledIn(renderedPath(window, component, *ratio), true);
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
