@@ -82,9 +82,10 @@ int findReadOnlySegment(dl_phdr_info* info, size_t, void* found)
 }
 
 // Bytes compiled into the program stay in the program file; reading them maps the file's
-// pages into the process, and the kernel maps whole blocks of up to 2 MiB around what is
-// read, mostly other pictures. Once a picture is decoded, those pages are unmapped again:
-// only pages of a read-only part of the program, which a later read maps back from the file.
+// pages into the process, and the kernel maps the whole cached block around what is read
+// (1 MiB measured here, at most 2 MiB), mostly other pictures. Once a picture is decoded,
+// those pages are unmapped again: only pages of a read-only part of the program, which a
+// later read maps back from the file.
 void letGoOfReadPages(const uchar* data, qint64 size)
 {
     constexpr quintptr kReach = 2 << 20;

@@ -47,8 +47,8 @@ private slots:
         }
     }
 
-    // The stored size, read from the 1× rendering, is the size the SVG itself gives; a picture
-    // that is not there has none.
+    // The stored size, listed when the pictures were rendered, is the size the SVG itself
+    // gives; a picture that is not there has none.
     void storedSizesAreTheSvgs()
     {
         for (const Named& p : svgPictures()) {
