@@ -99,6 +99,7 @@ void Label::setCaption(const QString& caption)
     caption_ = caption;
     setAccessibleName(caption.simplified());  // read as one line: no breaks, no runs of blanks
     lines_ = caption.split(lineBreak);
+    laidOut_.clear();
     fitToText();
     update();
 }
@@ -108,6 +109,7 @@ void Label::setFontSpec(int pixelSize, const QColor& colour)
     pixelSize_ = pixelSize;
     colour_ = colour;
     setFont(captionFont(pixelSize));
+    laidOut_.clear();
     fitToText();
 }
 
@@ -139,8 +141,28 @@ void Label::fitToText()
     resize(width, int(lines_.size()) * lineHeight(pixelSize_));
 }
 
+void Label::layOut() const
+{
+    if (!laidOut_.empty())
+        return;
+    const QFontMetrics fm(font());
+    for (const QString& line : lines_) {
+        QStaticText text;
+        if (line.size() <= kLaidOutChars) {
+            text.setText(line);
+            text.setTextFormat(Qt::PlainText);
+            text.setPerformanceHint(QStaticText::AggressiveCaching);
+            text.prepare(QTransform(), font());
+        }
+        laidOut_.push_back({text, lineWidth(fm, line)});
+    }
+}
+
+// A line of ordinary length is drawn from its laid-out glyphs, from its top-left corner; one
+// far past any window, only as far as it can be seen.
 void Label::paintEvent(QPaintEvent* e)
 {
+    layOut();
     QPainter p(this);
     p.fillRect(rect(), colour::window);  // opaque: the label paints its rectangle first
     p.setFont(font());
@@ -148,20 +170,26 @@ void Label::paintEvent(QPaintEvent* e)
     const int lh = lineHeight(pixelSize_);
     const int baselineInLine = (lh - fm.height()) / 2 + fm.ascent();
     const int visibleLeft = e->rect().left();
+    const auto draw = [&](int x, int y, int i) {
+        if (lines_[i].size() <= kLaidOutChars)
+            p.drawStaticText(x, y - fm.ascent(), laidOut_[size_t(i)].text);
+        else
+            drawLine(p, fm, x, y, lines_[i], visibleLeft);
+    };
     for (int i = 0; i < lines_.size(); ++i) {
-        const int x = centred_ ? (width() - lineWidth(fm, lines_[i])) / 2 : 0;
+        const int x = centred_ ? (width() - laidOut_[size_t(i)].width) / 2 : 0;
         const int y = i * lh + baselineInLine;
         if (x > e->rect().right() || y - fm.ascent() > e->rect().bottom() || y + fm.descent() < e->rect().top())
             continue;
         if (isEnabled()) {
             p.setPen(colour_);
-            drawLine(p, fm, x, y, lines_[i], visibleLeft);
+            draw(x, y, i);
         } else {
             // Greyed: the shadow colour over a highlight copy one pixel right and down.
             p.setPen(colour::greyedHighlight);
-            drawLine(p, fm, x + 1, y + 1, lines_[i], visibleLeft);
+            draw(x + 1, y + 1, i);
             p.setPen(colour::greyedText);
-            drawLine(p, fm, x, y, lines_[i], visibleLeft);
+            draw(x, y, i);
         }
     }
 }
@@ -199,11 +227,27 @@ void Picture::setSource(std::function<QPixmap(qreal)> load, std::function<void(q
     update();
 }
 
-// A shown panel's pictures are made side by side while the handler that showed it goes on.
+namespace {
+const QEvent::Type kPrepare = QEvent::Type(QEvent::registerEventType());
+}
+
+// A shown panel's pictures are made side by side, from the moment the handler that showed
+// it has finished: while it runs, the threads making them would slow the display server's
+// answers it waits for. Sent ahead of the paint the handler asked for, which then finds
+// them ready or nearly.
 void Picture::showEvent(QShowEvent*)
 {
     if (prepare_)
+        QCoreApplication::postEvent(this, new QEvent(kPrepare), Qt::HighEventPriority);
+}
+
+bool Picture::event(QEvent* e)
+{
+    if (e->type() != kPrepare)
+        return QWidget::event(e);
+    if (prepare_ && isVisible())
         prepare_(devicePixelRatioF());
+    return true;
 }
 
 // Asked for at every paint: the picture cache keeps it, and lets go of pictures not drawn lately.
