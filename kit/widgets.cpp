@@ -151,7 +151,6 @@ void Label::layOut() const
         if (line.size() <= kLaidOutChars) {
             text.setText(line);
             text.setTextFormat(Qt::PlainText);
-            text.setPerformanceHint(QStaticText::AggressiveCaching);
             text.prepare(QTransform(), font());
         }
         laidOut_.push_back({text, lineWidth(fm, line)});
@@ -159,10 +158,13 @@ void Label::layOut() const
 }
 
 // A line of ordinary length is drawn from its laid-out glyphs, from its top-left corner; one
-// far past any window, only as far as it can be seen.
+// far past any window, only as far as it can be seen. On a screen of another pixel ratio the
+// laid-out glyphs would land a fraction of a pixel off where the text itself is drawn, so
+// there each line is drawn as text.
 void Label::paintEvent(QPaintEvent* e)
 {
     layOut();
+    const bool fromLaidOut = devicePixelRatioF() == 1.0;
     QPainter p(this);
     p.fillRect(rect(), colour::window);  // opaque: the label paints its rectangle first
     p.setFont(font());
@@ -171,7 +173,7 @@ void Label::paintEvent(QPaintEvent* e)
     const int baselineInLine = (lh - fm.height()) / 2 + fm.ascent();
     const int visibleLeft = e->rect().left();
     const auto draw = [&](int x, int y, int i) {
-        if (lines_[i].size() <= kLaidOutChars)
+        if (fromLaidOut && lines_[i].size() <= kLaidOutChars)
             p.drawStaticText(x, y - fm.ascent(), laidOut_[size_t(i)].text);
         else
             drawLine(p, fm, x, y, lines_[i], visibleLeft);
