@@ -7,6 +7,7 @@
 #include "app/working_folder.h"
 #include "kit/fonts.h"
 #include "kit/sdl_audio.h"
+#include "kit/warm_up.h"
 #include "quiz/bank.h"
 
 #include <QApplication>
@@ -16,7 +17,9 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <clocale>
 #include <cstdio>
+#include <future>
 
 namespace app {
 
@@ -68,6 +71,11 @@ bool prepareApplication()
 
 int runProgram()
 {
+    // The font configuration, the session bus, the sound device and the test file are read
+    // or opened side by side with what the main thread does meanwhile. The locale is set
+    // before the first of those threads starts, as Qt would set it (to the same) later.
+    std::setlocale(LC_ALL, "");
+    kit::FontConfigAhead fontConfig;
     // The program has no command line: Qt is given none of the user's arguments, so that its
     // own options (-reverse, -style, ...) cannot change the screens. The platform's
     // environment variables (QT_QPA_PLATFORM and the like) still apply.
@@ -79,7 +87,16 @@ int runProgram()
     // windows. Wayland desktops match the window to its menu entry and icon by the entry's name.
     QApplication::setApplicationName(kApplicationName);
     QApplication::setDesktopFileName(QStringLiteral("ru.scribbix.scribbixtest"));
+    const kit::SessionBusAhead sessionBus;
     enterWorkingFolder();
+    // The compiled-in test is read while the fonts are set up; a fault in it is reported below.
+    const std::future<void> testRead = std::async(std::launch::async, [] {
+        try {
+            quiz::test();
+        } catch (const quiz::TestFileError&) {
+        }
+    });
+    fontConfig.wait();
     const bool readable = prepareApplication();
     try {
         quiz::test();

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """The program's speed against an empty Qt Widgets window of the same size, measured side by side.
 
-    bench/bench.py [--pairs 10] [--idle 10] [--banner-runs 5] [--program PATH] [--display 70]
+    bench/bench.py [--pairs 10] [--idle 10] [--banner-runs 5] [--program PATH] [--display 70] [--no-bus]
 
 Builds the program, the reference window (bench/empty_window.cpp) and the probe (bench/probe.cpp)
-in build-bench/, starts Xvfb with openbox on :70 (and :71 for the banner runs, which go on at the
-same time), and runs interleaved pairs: the reference, then the program taking a whole test by
+in build-bench/, starts Xvfb with openbox and a session bus on :70 (and :71 for the banner runs,
+which go on at the same time; --no-bus leaves the bus out), and runs interleaved pairs: the reference, then the program taking a whole test by
 xdotool clicks. The probe sees every frame as the X server draws it (Damage events) and every
 click as the server takes it (XInput raw events); the sound comes from SDL's disk driver
 writing into a pipe, unbuffered (bench/unbuffered_disk.cpp), so each block arrives when written. Every row is printed as the program's median against the reference's
@@ -38,7 +38,8 @@ def run(cmd, **kw):
 
 def ensure_tools():
     missing = [p for p, tool in [("xvfb", "Xvfb"), ("openbox", "openbox"), ("xdotool", "xdotool"),
-                                 ("x11-xserver-utils", "xmodmap")] if not shutil.which(tool)]
+                                 ("x11-xserver-utils", "xmodmap"), ("dbus-daemon", "dbus-daemon")]
+               if not shutil.which(tool)]
     if subprocess.run(["pkg-config", "--exists", "xcb-damage", "xcb-xinput"]).returncode != 0:
         missing += ["libxcb-damage0-dev", "libxcb-xinput-dev"]
     if missing:
@@ -55,12 +56,20 @@ def build(build_dir):
 
 
 class Display:
-    """Xvfb with openbox, the Cyrillic letters of the pupil's name on spare keys."""
+    """Xvfb with openbox and a session bus, as a desktop has them (without a bus, every D-Bus
+    client of a program, such as Qt's screen-reader bridge, starts dbus-launch to look for one),
+    the Cyrillic letters of the pupil's name on spare keys."""
 
-    def __init__(self, number):
+    def __init__(self, number, bus=True):
         self.name = f":{number}"
         self.env = dict(os.environ, DISPLAY=self.name)
         self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        self.bus = None
+        if bus:
+            self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.stdout.readline().strip()
         self.xvfb = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(100):
@@ -74,7 +83,9 @@ class Display:
         run(["xmodmap"] + [a for k in keys for a in ("-e", k)], env=self.env)
 
     def close(self):
-        for p in (self.wm, self.xvfb):
+        for p in (self.wm, self.xvfb, self.bus):
+            if p is None:
+                continue
             p.terminate()
             p.wait()
 
@@ -110,6 +121,7 @@ def main():
     ap.add_argument("--banner-runs", type=int, default=5)
     ap.add_argument("--program", help="the program to measure (default: this tree's, built in build-bench/)")
     ap.add_argument("--display", type=int, default=70)
+    ap.add_argument("--no-bus", action="store_true", help="no session bus on the displays")
     a = ap.parse_args()
 
     ensure_tools()
@@ -126,7 +138,7 @@ def main():
     sound_env = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(fifo),
                  "LD_PRELOAD": str(build_dir / "bench" / "libunbuffered_disk.so")}
 
-    main_display, banner_display = Display(a.display), Display(a.display + 1)
+    main_display, banner_display = Display(a.display, not a.no_bus), Display(a.display + 1, not a.no_bus)
     banners = []
 
     def banner_runs():
@@ -164,7 +176,7 @@ def main():
         return median([p / r for p, r in pairs]) if pairs else float("nan")
 
     print(f"\nprogram {program}\nreference {reference} (empty window 1022×653), "
-          f"{a.pairs} interleaved pairs, median; Xvfb + openbox\n")
+          f"{a.pairs} interleaved pairs, median; Xvfb + openbox{'' if a.no_bus else ' + a session bus'}\n")
     fmt = "{:<48} {:>22} {:>22} {:>9} {:>10}"
     print(fmt.format("what", "program", "reference", "ratio", "goal"))
 

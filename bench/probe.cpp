@@ -458,16 +458,24 @@ private:
 };
 
 // The train's first step is the first drawing after the first frame that reaches just past
-// the train's front where it stood at the start; its end is when "Далее" is drawn.
+// the train's front where it stood at the start. Its first tick moves it twice (all three
+// timers start together, and the second hands on within the same tick), drawn at once or
+// one after the other; a drawing reaching three steps on means the first tick went unseen,
+// and the run counts for nothing. The slide ends when "Далее" is drawn.
 int banner(Probe& p, const Layout& l)
 {
+    constexpr int kTrainStepPx = 10;
     const Rect& train = l.at.at("img36");
     const int front = train.x + train.w;
     const double frameDrawn = p.x().waitQuiet(p.firstFrame(), 15);
     // A repaint of the whole window (the window manager's expose) is no step.
-    const auto firstStep = p.x().waitDrawn(frameDrawn + 0.001, {front, train.y, 20, train.h}, 5000,
-                                           [front](const Rect& r) { return r.w < 2 * front; });
-    const auto arrived = firstStep ? p.x().waitDrawn(*firstStep + 1000, l.at.at("btn3"), 30000) : std::nullopt;
+    const auto firstStep = p.x().waitDrawn(frameDrawn + 0.001, {front, train.y, kTrainStepPx, train.h}, 5000,
+                                           [front](const Rect& r) { return r.w < 2 * front && r.x + r.w <= front + 2 * kTrainStepPx; });
+    if (!firstStep) {
+        std::fprintf(stderr, "the train's first step was not seen\n");
+        return 1;
+    }
+    const auto arrived = p.x().waitDrawn(*firstStep + 1000, l.at.at("btn3"), 30000);
     if (!arrived) {
         std::fprintf(stderr, "the banner did not end\n");
         return 1;

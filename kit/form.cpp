@@ -57,12 +57,17 @@ QWidget* Form::create(const Component& c)
         break;
     case Kind::Label: {
         auto* l = new Label(parent);
+        // A label on a screen not yet seen measures its text when first shown; until then
+        // it has the size of its row.
+        const bool seenAtOnce = c.visible && (parent == client_ || parent->isVisibleTo(client_));
+        l->setMeasuredWhenShown(!seenAtOnce);
         l->setFitsText(c.fitText);
         l->setFontSpec(c.fontPx, c.colour);
         l->setCentred(c.centred);
         l->setHandCursor(c.hand);
-        l->move(c.at.topLeft());
+        l->setGeometry(c.at);
         l->setCaption(caption);
+        l->setMeasuredWhenShown(false);
         w = l;
         break;
     }

@@ -56,13 +56,24 @@ QString renderedPath(const QString& window, const QString& component, int ratio)
     return QStringLiteral(":/rendered/%1/%2@%3x.png").arg(window, component).arg(ratio);
 }
 
+// The renderings are PNGs the build made: read as such, so that Qt does not load all its
+// image-format plugins to find out what they are (loading libraries takes a lock of the
+// whole process, which the sound library's loading holds at start-up).
+void readAsPng(QImageReader& reader)
+{
+    reader.setFormat("png");
+    reader.setAutoDetectImageFormat(false);
+}
+
 // The rendering made at build time for this ratio, if there is one.
 QImage rendered(const QString& window, const QString& component, qreal devicePixelRatio)
 {
     const auto ratio = std::find(kRenderedRatios.begin(), kRenderedRatios.end(), devicePixelRatio);
     if (ratio == kRenderedRatios.end())
         return {};
-    QImage image(renderedPath(window, component, *ratio));
+    QImageReader reader(renderedPath(window, component, *ratio));
+    readAsPng(reader);
+    QImage image = reader.read();
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
@@ -258,7 +269,9 @@ QSize storedPictureSize(const QString& window, const QString& component)
         return {};
     // The 1× rendering made at build time has the SVG's own size; reading its header is much
     // quicker than parsing the SVG, and the whole test's pictures are measured at start-up.
-    if (const QSize size = QImageReader(renderedPath(window, component, 1)).size(); size.isValid())
+    QImageReader rendering(renderedPath(window, component, 1));
+    readAsPng(rendering);
+    if (const QSize size = rendering.size(); size.isValid())
         return size;
     const QSvgRenderer svg(base + ".svg");
     return svg.isValid() ? svg.defaultSize() : QSize();

@@ -9,7 +9,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <limits>
 
@@ -63,11 +62,22 @@ namespace {
 // Labels, pictures and panels paint themselves, so Qt cannot tell what they are: a label is
 // read as text, a picture as a graphic, a panel as a pane. Buttons, edit boxes and windows are
 // Qt's own and described by Qt.
+// A label is read by its caption as one line: no breaks, no runs of blanks.
+class LabelDescription : public QAccessibleWidget {
+public:
+    explicit LabelDescription(Label* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<const Label*>(widget())->caption().simplified()
+                                      : QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* describeToScreenReaders(const QString&, QObject* object)
 {
     auto* w = qobject_cast<QWidget*>(object);
-    if (dynamic_cast<Label*>(w))
-        return new QAccessibleWidget(w, QAccessible::StaticText);
+    if (auto* l = dynamic_cast<Label*>(w))
+        return new LabelDescription(l);
     if (dynamic_cast<Picture*>(w))
         return new QAccessibleWidget(w, QAccessible::Graphic);
     if (dynamic_cast<Panel*>(w))
@@ -93,15 +103,40 @@ Label::Label(QWidget* parent) : QWidget(parent), colour_(colour::windowText)
 
 QStringList Label::lines() const { return lines_; }
 
+namespace {
+// "\r\n", a lone CR and a lone LF each end a line. (Not a regular expression: compiling one
+// costs the first window a few milliseconds.)
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    return lines;
+}
+}  // namespace
+
 void Label::setCaption(const QString& caption)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     caption_ = caption;
-    setAccessibleName(caption.simplified());  // read as one line: no breaks, no runs of blanks
-    lines_ = caption.split(lineBreak);
+    lines_ = splitLines(caption);
     laidOut_.clear();
     fitToText();
     update();
+    // A window not yet on the screen has no reader to tell (and telling the first would start
+    // the screen readers' bridge while the window is being built).
+    if (window()->testAttribute(Qt::WA_WState_Created)) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void Label::setFontSpec(int pixelSize, const QColor& colour)
@@ -130,9 +165,19 @@ void Label::updateCursor()
     setCursor(hand_ && isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+void Label::setMeasuredWhenShown(bool later)
+{
+    measureWhenShown_ = later;
+    if (later)
+        sizeStale_ = true;
+}
+
 void Label::fitToText()
 {
     if (!fitsText_)
+        return;
+    sizeStale_ = measureWhenShown_;
+    if (sizeStale_)
         return;
     const QFontMetrics fm(font());
     int width = 0;
@@ -207,6 +252,14 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
     pressed_ = false;
     if (click && isEnabled() && onClick)
         onClick();
+}
+
+void Label::showEvent(QShowEvent*)
+{
+    if (sizeStale_) {
+        measureWhenShown_ = false;
+        fitToText();
+    }
 }
 
 void Label::changeEvent(QEvent* e)

@@ -34,6 +34,10 @@ public:
     void setHandCursor(bool hand);
     // A label that does not fit its text keeps the size it is given, its lines laid out in it.
     void setFitsText(bool fits) { fitsText_ = fits; }
+    // While set, the label measures its text not at once but when it is next shown (a label
+    // built on a screen not yet seen); once cleared, every change of text or font measures
+    // at once again, so that the size can be read.
+    void setMeasuredWhenShown(bool later);
     QStringList lines() const;
     // Lays its lines out for drawing now, if not yet done, so that its first paint need not:
     // for labels about to be shown, in time the program has to spare.
@@ -46,6 +50,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void fitToText();
@@ -66,6 +71,8 @@ private:
     bool hand_ = false;
     bool pressed_ = false;
     bool fitsText_ = true;
+    bool measureWhenShown_ = false;
+    bool sizeStale_ = false;  // the size is not yet that of the text
 };
 
 class Picture : public QWidget {

@@ -28,6 +28,23 @@ QByteArray csvField(const QString& value)
     return '"' + bytes.replace('"', "\"\"") + '"';
 }
 
+// A spreadsheet takes a field that starts with one of these for a formula (and runs it). What
+// the pupil typed is kept as text there by a leading apostrophe, which the page leaves out;
+// so that the page can tell, a typed apostrophe before such a start gets one more.
+bool readAsFormula(const QString& value)
+{
+    return !value.isEmpty() && QStringLiteral("=+-@\t\r").contains(value.front());
+}
+
+bool guarded(const QString& field)
+{
+    return field.startsWith(u'\'') && (readAsFormula(field.mid(1)) || field.mid(1).startsWith(u'\''));
+}
+
+QString asText(const QString& typed) { return readAsFormula(typed) || guarded(typed) ? u'\'' + typed : typed; }
+
+QString typedFrom(const QString& field) { return guarded(field) ? field.mid(1) : field; }
+
 QByteArray csvLine(const QStringList& fields)
 {
     QByteArrayList quoted;
@@ -97,8 +114,8 @@ QByteArray journalHeader()
 
 QByteArray journalLine(const State& s, const QDateTime& finished)
 {
-    QStringList fields{finished.toString(kDateFormat), s.pupil_name, s.pupil_surname, s.class_no,
-                       s.class_letter, QString::number(s.right_count)};
+    QStringList fields{finished.toString(kDateFormat), asText(s.pupil_name), asText(s.pupil_surname),
+                       asText(s.class_no), asText(s.class_letter), QString::number(s.right_count)};
     for (size_t n = 0; n < size_t(test().questionsPerTest); ++n) {
         if (n < s.answered.size()) {
             const Answered& a = s.answered[n];
@@ -183,10 +200,10 @@ std::vector<JournalRow> journalRows(const QByteArray& journal)
         row.right = r[5].toInt(&countOk);
         if (!row.finished.isValid() || !countOk)
             continue;  // the header, or a line mended after it was torn
-        row.name = r[1];
-        row.surname = r[2];
-        row.classNo = r[3];
-        row.classLetter = r[4];
+        row.name = typedFrom(r[1]);
+        row.surname = typedFrom(r[2]);
+        row.classNo = typedFrom(r[3]);
+        row.classLetter = typedFrom(r[4]);
         for (int n = 0; n < test().questionsPerTest; ++n) {
             const qsizetype at = kPupilFields + kFieldsPerQuestion * n;
             const int question = r[at].toInt();

@@ -6,7 +6,9 @@
 //
 // The CSV opens with a double click in a spreadsheet in a Russian locale: UTF-8 with a
 // byte-order mark, ";" between fields, a header line, CR LF line ends, and a field that
-// holds ";", a double quote or a line break quoted as RFC 4180 has it.
+// holds ";", a double quote or a line break quoted as RFC 4180 has it. A typed field that a
+// spreadsheet would take for a formula (starting with "=", "+", "-", "@", a tab or a CR) is
+// stored with a leading apostrophe, as text.
 
 #include "quiz/journal_file.h"
 #include "quiz/state.h"

@@ -154,6 +154,41 @@ private slots:
         QCOMPARE(rows[0].finished, kFinished);
     }
 
+    // What the pupil typed never runs as a spreadsheet formula: a field that starts as one
+    // would is stored as text behind an apostrophe, and the page reads it back as typed.
+    void formulaKeptAsText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("equals") << "=HYPERLINK(\"http://x\")" << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"");
+        QTest::newRow("plus") << "+1" << QByteArray("'+1");
+        QTest::newRow("minus") << "-Маша" << QByteArray("'-Маша");
+        QTest::newRow("at") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+        QTest::newRow("tab") << "\t=1" << QByteArray("'\t=1");
+        QTest::newRow("CR") << "\r=1" << QByteArray("\"'\r=1\"");
+        QTest::newRow("inside is no formula") << "Маша=1" << QByteArray("Маша=1");
+        QTest::newRow("typed apostrophe") << "'Маша" << QByteArray("'Маша");
+        QTest::newRow("typed apostrophe and equals") << "'=1" << QByteArray("''=1");
+        QTest::newRow("two typed apostrophes") << "''Маша" << QByteArray("'''Маша");
+    }
+    void formulaKeptAsText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, field);
+        quiz::State s = pupil(typed, typed);
+        s.class_no = typed;
+        s.class_letter = typed;
+        const QByteArray line = quiz::journalLine(s, kFinished);
+        QVERIFY2(line.startsWith("2026-03-02T09:05:07;" + field + ";" + field + ";" + field + ";" + field + ";"),
+                 line.left(120).constData());
+        const auto rows = quiz::journalRows(quiz::journalLead({}) + line);
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].name, typed);
+        QCOMPARE(rows[0].surname, typed);
+        QCOMPARE(rows[0].classNo, typed);
+        QCOMPARE(rows[0].classLetter, typed);
+    }
+
     // A journal whose last line was torn off mid-write (no final line end) gets what closes
     // it before the next line, wherever the tear fell; the next line is then a row of its
     // own and every earlier row is as it was.

@@ -1,0 +1,45 @@
+// A label's caption: "\r\n", a lone CR and a lone LF each end a line; the label is as high
+// as its lines and as wide as the longest.
+#include "kit/fonts.h"
+#include "kit/widgets.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+class TestLabel : public QObject {
+    Q_OBJECT
+private slots:
+    void captionBreaksIntoLines_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("one line") << "Далее" << QStringList{"Далее"};
+        QTest::newRow("empty") << "" << QStringList{""};
+        QTest::newRow("CR LF") << "Щелкни мышкой \r\nпо ответу" << QStringList{"Щелкни мышкой ", "по ответу"};
+        QTest::newRow("lone CR") << "а\rб" << QStringList{"а", "б"};
+        QTest::newRow("lone LF") << "а\nб" << QStringList{"а", "б"};
+        QTest::newRow("LF CR is two breaks") << "а\n\rб" << QStringList{"а", "", "б"};
+        QTest::newRow("empty line between") << "а\r\n\r\nб" << QStringList{"а", "", "б"};
+        QTest::newRow("break at the end") << "а\r\n" << QStringList{"а", ""};
+        QTest::newRow("break at the start") << "\nа" << QStringList{"", "а"};
+    }
+    void captionBreaksIntoLines()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QStringList, lines);
+        QWidget parent;
+        kit::Label label(&parent);
+        label.setFontSpec(21, Qt::black);
+        label.setCaption(caption);
+        QCOMPARE(label.lines(), lines);
+        QCOMPARE(label.height(), int(lines.size()) * kit::lineHeight(21));
+        const QFontMetrics fm(label.font());
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        QCOMPARE(label.width(), widest);
+    }
+};
+
+QTEST_MAIN(TestLabel)
+#include "test_label.moc"
