@@ -1,5 +1,7 @@
 #include "anim/cycles.h"
 
+#include <QEvent>
+
 namespace anim {
 
 const std::vector<Cycle>& mainWindowCycles()
@@ -95,9 +97,12 @@ void Cycles::addTimers()
         running_.push_back(&cycle);
         resolved_.emplace_back(w_, cycle);
     }
+    // Resolved only now: the closures find their cycle by its place, which no longer moves.
+    for (std::size_t index = 0; index < resolved_.size(); ++index)
+        restWhileHidden(resolved_[index], [this, index] { settle(resolved_[index]); });
 }
 
-CycleUi::CycleUi(const kit::Form& w, const Cycle& cycle)
+CycleUi::CycleUi(const kit::Form& w, const Cycle& cycle) : panel(w.widget(QString::fromUtf8(cycle.panel)))
 {
     for (const Frame& f : cycle.frames)
         frames.push_back(w.widget(QString::fromUtf8(f.picture)));
@@ -121,5 +126,62 @@ void runStep(const CycleUi& cycle, std::size_t step)
 }
 
 void Cycles::stepTimer(std::size_t cycle, std::size_t step) { runStep(resolved_[cycle], step); }
+
+std::optional<std::size_t> nextStep(const CycleUi& cycle)
+{
+    std::optional<std::size_t> next;
+    for (std::size_t k = 0; k < cycle.timers.size(); ++k)
+        if (cycle.timers[k]->enabled()) {
+            if (next)
+                return std::nullopt;
+            next = k;
+        }
+    return next;
+}
+
+void settleSteps(const CycleUi& cycle, const std::function<void(std::size_t first, qint64 owed)>& take)
+{
+    if (const auto next = nextStep(cycle))
+        cycle.timers[*next]->settle([&](qint64 owed) { take(*next, owed); });
+}
+
+std::size_t stepsOn(const CycleUi& cycle, std::size_t step, qint64 count)
+{
+    const auto n = qint64(cycle.timers.size());
+    return std::size_t((qint64(step) + count % n) % n);
+}
+
+void settle(const CycleUi& cycle)
+{
+    settleSteps(cycle, [&](std::size_t first, qint64 owed) { runStep(cycle, stepsOn(cycle, first, owed - 1)); });
+}
+
+namespace {
+// Runs a function when the widget it watches is shown, before anything of it is painted.
+class OnShow : public QObject {
+public:
+    OnShow(QWidget* watched, std::function<void()> run) : QObject(watched), run_(std::move(run))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            run_();
+        return false;
+    }
+private:
+    std::function<void()> run_;
+};
+}  // namespace
+
+void restWhileHidden(const CycleUi& cycle, std::function<void()> settle)
+{
+    QWidget* panel = cycle.panel;
+    const CycleUi* ui = &cycle;
+    for (kit::Timer* t : cycle.timers)
+        t->setRestsWhile([panel, ui] { return !panel->isVisible() && nextStep(*ui).has_value(); });
+    new OnShow(panel, std::move(settle));
+}
 
 }  // namespace anim

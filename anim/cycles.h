@@ -8,12 +8,18 @@
 // stands is only which timer is on and which picture is shown. All timers start together
 // when the window is built, so the first tick runs two steps back to back (the first
 // handler leaves its successor, already due, switched on) and cancels the rest.
+//
+// While a cycle's panel cannot be seen, its steps change nothing on the screen: its timer
+// rests, and when the panel is shown again the steps it owes are taken in one go, leaving
+// the picture and the timer that the steps one by one would have left.
 
 #include "kit/form.h"
 
 #include <QRect>
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace anim {
@@ -47,6 +53,7 @@ void addFrames(kit::Description& d, const Cycle& cycle);
 // A cycle with its names resolved on its window, once its timers exist.
 struct CycleUi {
     CycleUi(const kit::Form& w, const Cycle& cycle);
+    QWidget* panel;
     std::vector<QWidget*> frames;       // as in Cycle::frames
     std::vector<kit::Timer*> timers;    // as in Cycle::steps
     std::vector<QWidget*> shownAtStep;  // the picture each step shows
@@ -55,6 +62,25 @@ struct CycleUi {
 // The step rule, the same for every step of every cycle: show the step's picture and hide
 // the panel's others, then switch on the next step's timer and every other timer off.
 void runStep(const CycleUi& cycle, std::size_t step);
+
+// The step a cycle runs next: that of its one running timer; none before the first tick,
+// while all of them run.
+std::optional<std::size_t> nextStep(const CycleUi& cycle);
+
+// The steps a resting cycle owes up to now, if any, handed to `take` as the first of them
+// and their number, with now() at the last one's due time.
+void settleSteps(const CycleUi& cycle, const std::function<void(std::size_t first, qint64 owed)>& take);
+
+// The step in the cycle `count` steps on from `step`.
+std::size_t stepsOn(const CycleUi& cycle, std::size_t step, qint64 count);
+
+// Takes the steps a resting cycle owes as one step, the last of them: every step sets the
+// whole state of its cycle, so the last alone leaves what all of them would have left.
+void settle(const CycleUi& cycle);
+
+// Lets the cycle's timer rest while its panel cannot be seen, once the cycle runs one step
+// at a time; `settle` runs when the panel is shown again.
+void restWhileHidden(const CycleUi& cycle, std::function<void()> settle);
 
 class Cycles {
 public:

@@ -39,25 +39,61 @@ MascotWindow::MascotWindow(kit::Toolkit& kit, kit::Form& owner)
     }
     walk_ = std::make_unique<CycleUi>(*this, walk());
     stage_ = panel("pnl1");
+    restWhileHidden(*walk_, [this] { settleWalk(); });
     setPlacement(Placement::CentredOnDesktop);
     onShow = [this] { FormShow(); };
     onClose = [this] { FormClose(); };
 }
 
-void MascotWindow::tmr1Timer() { walkStep(0, kRestartLeft); }
-void MascotWindow::tmr2Timer() { walkStep(1, kRestartLeft); }
-void MascotWindow::tmr3Timer() { walkStep(2, kStep3RestartLeft); }
-void MascotWindow::tmr4Timer() { walkStep(3, kRestartLeft); }
+void MascotWindow::tmr1Timer() { walkStep(0); }
+void MascotWindow::tmr2Timer() { walkStep(1); }
+void MascotWindow::tmr3Timer() { walkStep(2); }
+void MascotWindow::tmr4Timer() { walkStep(3); }
 
-// Only img1 is tested against the stage's width; then all four move on and the frame
-// changes as in every cycle.
-void MascotWindow::walkStep(std::size_t step, int restartLeft)
+namespace {
+// Where the walkers stand after one step: only img1 is tested against the stage's width;
+// then all four move on together.
+void stepWalkers(std::vector<int>& lefts, int stageWidth, int restartLeft)
 {
-    if (walk_->frames.front()->x() >= stage_->width())
-        setWalkersLeft(restartLeft);
-    for (QWidget* walker : walk_->frames)
-        walker->move(walker->x() + kStepPx, walker->y());
+    if (lefts.front() >= stageWidth)
+        std::fill(lefts.begin(), lefts.end(), restartLeft);
+    for (int& left : lefts)
+        left += MascotWindow::kStepPx;
+}
+}  // namespace
+
+void MascotWindow::walkStep(std::size_t step)
+{
+    std::vector<int> lefts = walkersLeft();
+    stepWalkers(lefts, stage_->width(), kRestartLeftAtStep[step]);
+    moveWalkers(lefts);
     runStep(*walk_, step);
+}
+
+// The owed steps are walked on numbers alone; the walkers move once, to where they end.
+void MascotWindow::settleWalk()
+{
+    settleSteps(*walk_, [this](std::size_t first, qint64 owed) {
+        std::vector<int> lefts = walkersLeft();
+        for (qint64 i = 0; i < owed; ++i)
+            stepWalkers(lefts, stage_->width(), kRestartLeftAtStep[stepsOn(*walk_, first, i)]);
+        moveWalkers(lefts);
+        runStep(*walk_, stepsOn(*walk_, first, owed - 1));
+    });
+}
+
+std::vector<int> MascotWindow::walkersLeft() const
+{
+    std::vector<int> lefts;
+    for (const QWidget* walker : walk_->frames)
+        lefts.push_back(walker->x());
+    return lefts;
+}
+
+void MascotWindow::moveWalkers(const std::vector<int>& lefts)
+{
+    for (std::size_t i = 0; i < lefts.size(); ++i)
+        walk_->frames[i]->move(lefts[i], walk_->frames[i]->y());
 }
 
 void MascotWindow::setWalkersLeft(int left)

@@ -6,7 +6,9 @@
 #include "anim/cycles.h"
 #include "kit/form.h"
 
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace anim {
 
@@ -23,6 +25,8 @@ public:
     static constexpr int kRestartLeft = -200;
     static constexpr int kStep3RestartLeft = -100;
     static constexpr int kStepPx = 10;
+    // Where a restart at each step puts them.
+    static constexpr std::array<int, 4> kRestartLeftAtStep{kRestartLeft, kRestartLeft, kStep3RestartLeft, kRestartLeft};
 
     void FormShow();
     void FormClose();
@@ -32,8 +36,11 @@ public:
     void tmr4Timer();
 
 private:
-    void walkStep(std::size_t step, int restartLeft);
+    void walkStep(std::size_t step);
     void setWalkersLeft(int left);
+    void settleWalk();
+    std::vector<int> walkersLeft() const;
+    void moveWalkers(const std::vector<int>& lefts);
 
     kit::Form& owner_;
     std::unique_ptr<CycleUi> walk_;  // resolved once the timers exist

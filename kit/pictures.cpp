@@ -21,10 +21,19 @@
 #endif
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <future>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
 
 namespace kit {
 
@@ -162,7 +171,7 @@ QImage rendered(const QString& window, const QString& component, qreal devicePix
     return image;
 }
 
-QImage load(const QString& window, const QString& component, qreal devicePixelRatio)
+QImage decode(const QString& window, const QString& component, qreal devicePixelRatio)
 {
     const QString base = basePath(window, component);
     if (const QString raster = rasterPath(base); !raster.isEmpty())
@@ -174,6 +183,16 @@ QImage load(const QString& window, const QString& component, qreal devicePixelRa
     return standIn(base);
 }
 
+// In the format a pixmap keeps, so that the thread that made it also converted it and the
+// pixmap takes its pixels as they are.
+QImage load(const QString& window, const QString& component, qreal devicePixelRatio)
+{
+    QImage image = decode(window, component, devicePixelRatio);
+    if (image.hasAlphaChannel() && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
 // The cache's key; a ratio of 0 becomes the screen's.
 QString key(const QString& window, const QString& component, qreal& devicePixelRatio)
 {
@@ -181,6 +200,69 @@ QString key(const QString& window, const QString& component, qreal& devicePixelR
         devicePixelRatio = qApp ? qApp->devicePixelRatio() : 1.0;
     return QStringLiteral("%1/%2@%3").arg(window, component).arg(devicePixelRatio);
 }
+
+// Threads that make pictures, started with the cache: showing a panel starts no thread, and
+// as batch work a picture being made does not push aside the thread that handles the click
+// when it wakes.
+class Makers {
+public:
+    explicit Makers(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            threads_.emplace_back([this] { run(); });
+    }
+    ~Makers()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_)
+            t.join();
+    }
+    Makers(const Makers&) = delete;
+    Makers& operator=(const Makers&) = delete;
+
+    std::future<QImage> make(std::function<QImage()> make)
+    {
+        std::packaged_task<QImage()> task(std::move(make));
+        std::future<QImage> made = task.get_future();
+        {
+            const std::lock_guard<std::mutex> lock(m_);
+            queue_.push_back(std::move(task));
+        }
+        wake_.notify_one();
+        return made;
+    }
+
+private:
+    void run()
+    {
+#ifdef Q_OS_LINUX
+        const sched_param normal{};
+        sched_setscheduler(0, SCHED_BATCH, &normal);
+#endif
+        for (;;) {
+            std::packaged_task<QImage()> task;
+            {
+                std::unique_lock<std::mutex> lock(m_);
+                wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+                if (queue_.empty())
+                    return;
+                task = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<QImage()>> queue_;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
 
 // The one cache of pictures. Pixmaps must not outlive the application object: it empties
 // with it. It keeps every picture a widget holds (those of panels shown) and, within a small
@@ -222,7 +304,7 @@ public:
     void prepare(const QString& key, std::function<QImage()> make)
     {
         if (!entries_.contains(key) && !pending_.count(key))
-            pending_[key] = std::async(std::launch::async, std::move(make));
+            pending_[key] = makers_.make(std::move(make));
     }
 
     // Lets go of the pictures no one holds, drawn least lately first, past the budget; never
@@ -258,6 +340,7 @@ private:
     QHash<QString, Entry> entries_;
     std::map<QString, std::future<QImage>> pending_;
     quint64 clock_ = 0;
+    Makers makers_{4};  // as many as the pictures of the fullest question panel
 };
 }  // namespace
 

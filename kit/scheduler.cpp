@@ -21,6 +21,19 @@ void Timer::setEnabled(bool on)
     scheduler_.changed();
 }
 
+void Timer::settle(const std::function<void(qint64 owed)>& catchUp)
+{
+    const qint64 at = scheduler_.now();
+    if (enabled_ && due_ <= at) {
+        const qint64 owed = (at - due_) / interval_ + 1;
+        const qint64 lastDue = due_ + (owed - 1) * interval_;
+        setEnabled(false);
+        const Scheduler::Pin pin(scheduler_, lastDue);
+        catchUp(owed);
+    }
+    scheduler_.changed();  // it may have stopped resting: the driver wakes for it again
+}
+
 std::unique_ptr<Timer> Scheduler::createTimer(QString name, int intervalMs, std::function<void()> onTick)
 {
     std::unique_ptr<Timer> t(new Timer(*this, std::move(name), intervalMs, std::move(onTick)));
@@ -39,7 +52,7 @@ std::optional<qint64> Scheduler::nextDue() const
 {
     std::optional<qint64> best;
     for (const Timer* t : timers_)
-        if (t->enabled_ && (!best || t->due_ < *best))
+        if (wakesFor(t) && (!best || t->due_ < *best))
             best = t->due_;
     return best;
 }
@@ -52,7 +65,7 @@ bool Scheduler::deliverDueTick()
         return false;
     std::vector<Timer*> together;
     for (Timer* timer : timers_)
-        if (timer->enabled_ && timer->due_ == *due)
+        if (wakesFor(timer) && timer->due_ == *due)
             together.push_back(timer);
     Timer* chosen = together.size() > 1 && tieBreak_ ? tieBreak_(together) : together.front();
     // The next tick is scheduled before the handler runs, so that the handler's own
@@ -98,6 +111,7 @@ Scheduler::TieBreak preferOrder(std::vector<const Timer*> order)
 
 QtTimerDriver::QtTimerDriver(Scheduler& scheduler) : scheduler_(scheduler)
 {
+    scheduler_.letTimersRest(true);
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &QtTimerDriver::fire);
@@ -108,6 +122,9 @@ QtTimerDriver::QtTimerDriver(Scheduler& scheduler) : scheduler_(scheduler)
 void QtTimerDriver::arm()
 {
     const auto due = scheduler_.nextDue();
+    if (due == armedFor_ && timer_.isActive())
+        return;  // a handler's switches that leave the earliest tick alone cost no new Qt timer
+    armedFor_ = due;
     if (!due) {
         timer_.stop();
         return;

@@ -5,6 +5,9 @@
 //  3. enabling a stopped timer starts a full interval now; disabling cancels a pending
 //     tick, even one already due;
 //  4. ticks are delivered one at a time, between other events.
+// A timer whose ticks change nothing anyone can see at the moment (the steps of a cycle whose
+// panel is hidden) may rest: a scheduler that lets timers rest does not wake for it, and its
+// owner settles the ticks it owes in one go before they can be seen.
 // The program drives the scheduler from the real clock (QtTimerDriver); tests drive it from
 // a ManualClock that advances virtual time and chooses the order of ticks due together.
 
@@ -39,6 +42,13 @@ public:
     int interval() const { return interval_; }
     const QString& name() const { return name_; }
 
+    // While `rests` says so, a scheduler that lets timers rest leaves this timer's ticks owed.
+    void setRestsWhile(std::function<bool()> rests) { rests_ = std::move(rests); }
+    // Settles the ticks owed up to now, if any: the timer is switched off and `catchUp` is
+    // given their number, with now() at the last one's due time, to leave the state those
+    // ticks would have left one by one.
+    void settle(const std::function<void(qint64 owed)>& catchUp);
+
 private:
     friend class Scheduler;
     Timer(Scheduler& scheduler, QString name, int intervalMs, std::function<void()> onTick);
@@ -47,6 +57,7 @@ private:
     QString name_;
     int interval_;
     std::function<void()> onTick_;
+    std::function<bool()> rests_;
     bool enabled_ = false;
     qint64 due_ = 0;
     quint64 serial_ = 0;  // creation order, the default among ticks due together
@@ -67,9 +78,14 @@ public:
     // Inside a tick, the moment it fell due; otherwise the clock's time.
     qint64 now() const { return pinned_ ? *pinned_ : clock_.now(); }
     qint64 clockNow() const { return clock_.now(); }
+    // The earliest tick to wake for: resting timers left out when timers may rest.
     std::optional<qint64> nextDue() const;
     // Delivers the earliest tick that is due now; false when none is.
     bool deliverDueTick();
+
+    // The program lets timers rest, so that idling costs only what can be seen; tests on the
+    // manual clock deliver every tick unless they choose otherwise.
+    void letTimersRest(bool on) { letRest_ = on; }
 
     void setTieBreak(TieBreak tieBreak) { tieBreak_ = std::move(tieBreak); }
     void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
@@ -101,11 +117,13 @@ private:
     friend class Timer;
     void changed() { if (onChange_) onChange_(); }
     void forget(Timer* t);
+    bool wakesFor(const Timer* t) const { return t->enabled_ && !(letRest_ && t->rests_ && t->rests_()); }
 
     const Clock& clock_;
     std::optional<qint64> pinned_;
     std::vector<Timer*> timers_;
     quint64 nextSerial_ = 0;
+    bool letRest_ = false;
     TieBreak tieBreak_;
     std::function<void()> onChange_;
 };
@@ -143,6 +161,7 @@ private:
     void fire();
     Scheduler& scheduler_;
     QTimer timer_;
+    std::optional<qint64> armedFor_;  // the due time the Qt timer is running for
 };
 
 }  // namespace kit

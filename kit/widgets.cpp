@@ -128,6 +128,7 @@ void Label::setCaption(const QString& caption)
 {
     caption_ = caption;
     lines_ = splitLines(caption);
+    laidOut_.clear();
     fitToText();
     update();
     // A window not yet on the screen has no reader to tell (and telling the first would start
@@ -143,6 +144,7 @@ void Label::setFontSpec(int pixelSize, const QColor& colour)
     pixelSize_ = pixelSize;
     colour_ = colour;
     setFont(captionFont(pixelSize));
+    laidOut_.clear();
     fitToText();
 }
 
@@ -184,8 +186,30 @@ void Label::fitToText()
     resize(width, int(lines_.size()) * lineHeight(pixelSize_));
 }
 
+void Label::layOut() const
+{
+    if (!laidOut_.empty())
+        return;
+    const QFontMetrics fm(font());
+    for (const QString& line : lines_) {
+        QStaticText text;
+        if (line.size() <= kLaidOutChars) {
+            text.setText(line);
+            text.setTextFormat(Qt::PlainText);
+            text.prepare(QTransform(), font());
+        }
+        laidOut_.push_back({text, lineWidth(fm, line)});
+    }
+}
+
+// A line of ordinary length is drawn from its laid-out glyphs, from its top-left corner; one
+// far past any window, only as far as it can be seen. On a screen of another pixel ratio the
+// laid-out glyphs would land a fraction of a pixel off where the text itself is drawn, so
+// there each line is drawn as text.
 void Label::paintEvent(QPaintEvent* e)
 {
+    layOut();
+    const bool fromLaidOut = devicePixelRatioF() == 1.0;
     QPainter p(this);
     p.fillRect(rect(), colour::window);  // opaque: the label paints its rectangle first
     p.setFont(font());
@@ -193,20 +217,26 @@ void Label::paintEvent(QPaintEvent* e)
     const int lh = lineHeight(pixelSize_);
     const int baselineInLine = (lh - fm.height()) / 2 + fm.ascent();
     const int visibleLeft = e->rect().left();
+    const auto draw = [&](int x, int y, int i) {
+        if (fromLaidOut && lines_[i].size() <= kLaidOutChars)
+            p.drawStaticText(x, y - fm.ascent(), laidOut_[size_t(i)].text);
+        else
+            drawLine(p, fm, x, y, lines_[i], visibleLeft);
+    };
     for (int i = 0; i < lines_.size(); ++i) {
-        const int x = centred_ ? (width() - lineWidth(fm, lines_[i])) / 2 : 0;
+        const int x = centred_ ? (width() - laidOut_[size_t(i)].width) / 2 : 0;
         const int y = i * lh + baselineInLine;
         if (x > e->rect().right() || y - fm.ascent() > e->rect().bottom() || y + fm.descent() < e->rect().top())
             continue;
         if (isEnabled()) {
             p.setPen(colour_);
-            drawLine(p, fm, x, y, lines_[i], visibleLeft);
+            draw(x, y, i);
         } else {
             // Greyed: the shadow colour over a highlight copy one pixel right and down.
             p.setPen(colour::greyedHighlight);
-            drawLine(p, fm, x + 1, y + 1, lines_[i], visibleLeft);
+            draw(x + 1, y + 1, i);
             p.setPen(colour::greyedText);
-            drawLine(p, fm, x, y, lines_[i], visibleLeft);
+            draw(x, y, i);
         }
     }
 }
@@ -260,11 +290,27 @@ void Picture::setSource(std::function<QPixmap(qreal)> load, std::function<void(q
     update();
 }
 
-// A shown panel's pictures are made side by side while the handler that showed it goes on.
+namespace {
+const QEvent::Type kPrepare = QEvent::Type(QEvent::registerEventType());
+}
+
+// A shown panel's pictures are made side by side, from the moment the handler that showed
+// it has finished: while it runs, the threads making them would slow the display server's
+// answers it waits for. Sent ahead of the paint the handler asked for, which then finds
+// them ready or nearly.
 void Picture::showEvent(QShowEvent*)
 {
     if (prepare_)
+        QCoreApplication::postEvent(this, new QEvent(kPrepare), Qt::HighEventPriority);
+}
+
+bool Picture::event(QEvent* e)
+{
+    if (e->type() != kPrepare)
+        return QWidget::event(e);
+    if (prepare_ && isVisible())
         prepare_(devicePixelRatioF());
+    return true;
 }
 
 // A picture hidden alone (a cycle's other frame) is still held; the pictures of a panel that

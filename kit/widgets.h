@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStaticText>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace kit {
 
@@ -37,6 +39,9 @@ public:
     // at once again, so that the size can be read.
     void setMeasuredWhenShown(bool later);
     QStringList lines() const;
+    // Lays its lines out for drawing now, if not yet done, so that its first paint need not:
+    // for labels about to be shown, in time the program has to spare.
+    void layOut() const;
 
     std::function<void()> onClick;
 
@@ -51,8 +56,15 @@ private:
     void fitToText();
     void updateCursor();
 
+    // A line as drawn: its glyphs placed once, its width measured once.
+    struct LaidOutLine {
+        QStaticText text;
+        int width;
+    };
+
     QString caption_;
     QStringList lines_{QString()};
+    mutable std::vector<LaidOutLine> laidOut_;  // empty until needed; per line of lines_
     int pixelSize_ = 21;
     QColor colour_;
     bool centred_ = false;
@@ -77,6 +89,7 @@ public:
                    std::function<void(qreal devicePixelRatio)> prepare = {}, std::function<void()> release = {});
     QPixmap picture() const;
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

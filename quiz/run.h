@@ -35,6 +35,7 @@ public:
 private:
     void showQuestion(int k);
     void nextQuestion();
+    void layOutQuestionsToCome() const;
 
     screen::Context c_;
     const BankUi& bank_;

@@ -275,6 +275,67 @@ private slots:
         }
     }
 
+    // The program lets the cycles of hidden panels rest. Shown again after any time hidden,
+    // a panel shows at once, and from then on at every moment, the picture and the timer of
+    // a stage that stepped every cycle tick by tick; a hidden cycle is really left behind.
+    void restingCycleShowsWhatStepsWouldHaveLeft_data()
+    {
+        QTest::addColumn<QString>("panel");   // the panel hidden and shown again
+        QTest::addColumn<QString>("cycle");   // the cycle's panel, in it or the same
+        QTest::addColumn<qint64>("hiddenMs");
+        QTest::newRow("pnl_wait, a moment") << "pnl_wait" << "pnl_wait" << qint64(1);
+        QTest::newRow("pnl_wait, one step") << "pnl_wait" << "pnl_wait" << qint64(1000);
+        QTest::newRow("pnl_wait, a whole cycle") << "pnl_wait" << "pnl_wait" << qint64(10000);
+        QTest::newRow("pnl_wait, a cycle less 1 ms") << "pnl_wait" << "pnl_wait" << qint64(9999);
+        QTest::newRow("pnl_no, two cycles and a half step") << "pnl_no" << "pnl_no" << qint64(2250);
+        QTest::newRow("pnl22, ten minutes") << "pnl22" << "pnl22" << qint64(600000 + 130);
+        QTest::newRow("pnl24 inside pnl_second") << "pnl_second" << "pnl24" << qint64(7777);
+        QTest::newRow("pnl21 inside pnl_last") << "pnl_last" << "pnl21" << qint64(4321);
+    }
+    void restingCycleShowsWhatStepsWouldHaveLeft()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QString, cycle);
+        QFETCH(qint64, hiddenMs);
+        const anim::Cycle& c = cycleOf(cycle);
+        Stage resting;
+        Stage stepping;
+        resting.scheduler.letTimersRest(true);
+        for (Stage* s : {&resting, &stepping}) {
+            s->form.show("pnl21");
+            s->form.show("pnl24");
+            s->form.show();
+            s->advance(1000);  // every cycle has had its first tick
+            s->form.show(panel);
+        }
+        const auto bothAt = [&](qint64 ms) {
+            resting.advance(ms);
+            stepping.advance(ms);
+        };
+        const auto shownAlike = [&] {
+            for (const anim::Cycle& shown : anim::mainWindowCycles())
+                if (resting.form.widget(shown.panel)->isVisible())
+                    QCOMPARE(position(resting.form, shown), position(stepping.form, shown));
+        };
+        bothAt(1234);
+        shownAlike();
+        resting.form.hide(panel);
+        stepping.form.hide(panel);
+        bool leftBehind = false;
+        const qint64 chunk = c.intervalMs / 2 + 3;  // at least once in every step
+        for (qint64 left = hiddenMs; left > 0; left -= std::min(left, chunk)) {
+            bothAt(std::min(left, chunk));
+            leftBehind = leftBehind || position(resting.form, c) != position(stepping.form, c);
+        }
+        QCOMPARE(leftBehind, hiddenMs >= c.intervalMs);
+        resting.form.show(panel);
+        stepping.form.show(panel);
+        for (int ms = 0; ms < 2 * 10000; ms += 7) {
+            shownAlike();
+            bothAt(7);
+        }
+    }
+
     // The main window runs all seven cycles, on the panels the screens give them, with the
     // timers named after their pictures.
     void mainWindowRunsItsCycles()

@@ -90,6 +90,57 @@ private slots:
         QCOMPARE(enabledTimers(m).size(), qsizetype(1));
     }
 
+    // The program lets the walk rest while its window is closed. Opened again after any time,
+    // and at every moment while open, the window shows the frame, the walkers' places and
+    // the timer of a program that walked every step; closed, the walk is really left behind.
+    void restingWalkShowsWhatStepsWouldHaveLeft_data()
+    {
+        QTest::addColumn<qint64>("closedMs");
+        QTest::newRow("a moment") << qint64(1);
+        QTest::newRow("a whole walk cycle") << qint64(1000);
+        QTest::newRow("past a restart") << qint64(47 * 250 + 130);
+        QTest::newRow("ten minutes") << qint64(600000 + 77);
+    }
+    void restingWalkShowsWhatStepsWouldHaveLeft()
+    {
+        QFETCH(qint64, closedMs);
+        Rig resting;
+        Rig walking;
+        resting.scheduler.letTimersRest(true);
+        const auto both = [&](const std::function<void(Rig&)>& act) {
+            act(resting);
+            act(walking);
+        };
+        const auto alike = [&] {
+            const auto& r = resting.mascot();
+            const auto& w = walking.mascot();
+            QCOMPARE(lefts(r), lefts(w));
+            QCOMPARE(shownWalkers(r), shownWalkers(w));
+            QCOMPARE(enabledTimers(r), enabledTimers(w));
+        };
+        both([](Rig& rig) {
+            rig.advance(1000);
+            rig.click("lbl103");
+            rig.main().action("N8")->trigger();
+        });
+        for (int ms = 0; ms < 5000; ms += 9) {
+            alike();
+            both([](Rig& rig) { rig.advance(9); });
+        }
+        both([](Rig& rig) { rig.mascot().close(); });
+        bool leftBehind = false;
+        for (qint64 left = closedMs; left > 0; left -= std::min<qint64>(left, 131)) {
+            both([&](Rig& rig) { rig.advance(std::min<qint64>(left, 131)); });
+            leftBehind = leftBehind || lefts(resting.mascot()) != lefts(walking.mascot());
+        }
+        QCOMPARE(leftBehind, closedMs >= 250);
+        both([](Rig& rig) { rig.main().action("N8")->trigger(); });
+        for (int ms = 0; ms < 35000; ms += 9) {
+            alike();
+            both([](Rig& rig) { rig.advance(9); });
+        }
+    }
+
     // Whichever walk timer the first tick delivers first, its successor's frame is shown
     // after the double step and the step after that is the one timer left on.
     void firstTickForEveryDeliveryOrder_data()

@@ -1,5 +1,6 @@
 // Registration and instructions: the key filters, "Далее" with empty and filled fields,
 // the focus when the screen comes up and the Tab order, and the personal greeting.
+#include "kit/fonts.h"
 #include "testing/rig.h"
 
 #include <QInputMethodEvent>
@@ -332,6 +333,30 @@ private slots:
         QVERIFY(w.shown("pnl_third") && w.shown("btn5") && w.shown("pnl_wait"));
         QCOMPARE(w.state.class_letter, QString("А"));
         QVERIFY(w.label("lbl99")->caption().startsWith("Иван, в"));
+    }
+
+    // The greeting, drawn once with the text of its design, is drawn after the registration
+    // with the pupil's name in it, not with the lines first laid out for it: exactly as a
+    // label made with the new text draws it.
+    void greetingRedrawnWithTheName()
+    {
+        Rig rig;
+        auto& w = rig.main();
+        kit::Label* greeting = w.label("lbl99");
+        const QImage designed = greeting->grab().toImage();
+        rig.toRegistration();
+        rig.fillRegistration("Иван", "Петров", "3", "А");
+        rig.click("btn4");
+        kit::Label fresh(nullptr);
+        fresh.setFontSpec(24, kit::colour::windowText);
+        fresh.setCentred(true);
+        fresh.setCaption(greeting->caption());
+        fresh.setFitsText(false);
+        fresh.resize(greeting->size());
+        const auto opaque = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        const QImage greeted = opaque(greeting);
+        QVERIFY(greeted != designed.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(greeted, opaque(&fresh));
     }
 
     // When the registration screen comes up no field has the focus, although the banner's
