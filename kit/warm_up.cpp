@@ -9,6 +9,14 @@
 
 namespace kit {
 
+namespace {
+void joinIfStarted(std::thread& t)
+{
+    if (t.joinable())
+        t.join();
+}
+}  // namespace
+
 FontConfigAhead::FontConfigAhead()
 {
 #ifdef KIT_HAS_FONTCONFIG
@@ -17,11 +25,7 @@ FontConfigAhead::FontConfigAhead()
 #endif
 }
 
-void FontConfigAhead::wait()
-{
-    if (reading_.joinable())
-        reading_.join();
-}
+void FontConfigAhead::wait() { joinIfStarted(reading_); }
 
 SessionBusAhead::SessionBusAhead()
 {
@@ -31,10 +35,6 @@ SessionBusAhead::SessionBusAhead()
 #endif
 }
 
-SessionBusAhead::~SessionBusAhead()
-{
-    if (connecting_.joinable())
-        connecting_.join();
-}
+SessionBusAhead::~SessionBusAhead() { joinIfStarted(connecting_); }
 
 }  // namespace kit
