@@ -366,7 +366,11 @@ private slots:
             QVERIFY2(f.size() <= expected.size(), qPrintable(QString("row %1 is damaged").arg(r)));
             for (qsizetype n = 0; n + 1 < f.size(); ++n)
                 QCOMPARE(f[n], expected[n]);
-            QVERIFY(expected[f.size() - 1].startsWith(f.back()));
+            // A write is cut at a page boundary, which can fall inside a two-byte letter.
+            QString cut = f.back();
+            if (cut.endsWith(QChar::ReplacementCharacter))
+                cut.chop(1);
+            QVERIFY2(expected[f.size() - 1].startsWith(cut), qPrintable(QString("row %1 is damaged").arg(r)));
         }
         QVERIFY(partial <= torn);
         qInfo("%d whole rows, %d torn rows mended, over %d kills", whole, partial, kRounds);
