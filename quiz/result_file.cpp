@@ -6,16 +6,16 @@
 #include "quiz/bank.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 namespace quiz {
 
 namespace {
 
+// Each line break, CR LF, CR or LF, becomes one blank. Plain replacements: a regular expression
+// would bring its compiler into memory for this alone.
 QString oneLine(const QString& value)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return QString(value).replace(lineBreak, QStringLiteral(" "));
+    return QString(value).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
 }
 
 }  // namespace
