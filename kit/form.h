@@ -87,7 +87,8 @@ public:
     void buildLater(Description description) { pending_ = std::move(description); }
     void ensureBuilt() const;
 
-    // Runs once the window's first frame has been drawn, from the event loop.
+    // Runs once the window's next frame has been drawn (its first, when called before it is
+    // shown), from the event loop.
     void afterFirstFrame(std::function<void()> then);
 
     // The components by name, for resolving a part's handles once the window is built;

@@ -1,5 +1,6 @@
 #include "quiz/results.h"
 
+#include "kit/spare_memory.h"
 #include "quiz/bank.h"
 #include "quiz/journal.h"
 #include "quiz/run.h"
@@ -81,6 +82,8 @@ void Results::show()
     if (const QString trouble = keepInJournal(s, now()); !trouble.isEmpty())
         c_.form.kit().dialogs.message(c_.form.kit().title, trouble);
     c_.sounds.play(screen::Cue::Click);
+    // The test is over: what was kept for drawing its screens again can go once this one is up.
+    c_.form.afterFirstFrame(kit::releaseSpareMemory);
 }
 
 }  // namespace quiz

@@ -5,6 +5,7 @@
 #include "quiz/bank.h"
 #include "quiz/testing/scripted_random.h"
 
+#include <QPixmapCache>
 
 using quiz::testing::ScriptedRandom;
 using testing_rig::Rig;
@@ -229,6 +230,22 @@ private slots:
         QCOMPARE(bytes.count("\r\n"), 3);
         QCOMPARE(bytes.count('\n'), 3);
         QVERIFY(bytes.contains("\xcf\xe5\xf2\xf0\xee\xe2 " + written + ", 3\"\xc0\"\r\n8 \xe8\xe7 10\r\n"));
+    }
+
+    // The pixmaps kept for drawing the test's controls again are let go of once the results
+    // screen has been drawn, and not before.
+    void spareMemoryGoesOnceTheScreenIsDrawn()
+    {
+        testing_rig::InTemporaryFolder folder;
+        Rig rig;
+        answerTen(rig, 6);
+        const QString kept = QStringLiteral("a control drawn during the test");
+        QPixmapCache::insert(kept, QPixmap(8, 8));
+        QPixmap found;
+        rig.click("btn1");
+        QVERIFY(QPixmapCache::find(kept, &found));
+        rig.main().repaint();
+        QTRY_VERIFY(!QPixmapCache::find(kept, &found));
     }
 
     // A second test in the same folder replaces the file of the first.

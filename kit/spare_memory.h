@@ -1,0 +1,11 @@
+#pragma once
+// What a program keeps for screens it has already drawn, handed back once it will not be
+// drawn again soon.
+
+namespace kit {
+
+// Drops the pixmaps the style keeps of controls it has drawn (it draws them anew when they
+// are next painted) and returns the allocator's free pages to the system.
+void releaseSpareMemory();
+
+}  // namespace kit
