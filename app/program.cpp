@@ -7,13 +7,13 @@
 #include "app/working_folder.h"
 #include "kit/fonts.h"
 #include "kit/sdl_audio.h"
+#include "kit/style.h"
 #include "kit/warm_up.h"
 #include "quiz/bank.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
 
@@ -63,7 +63,7 @@ bool prepareApplication()
     if (qtTexts->load(QLocale(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts);
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(kit::createStyle());
     const bool readable = kit::installFontSubstitute();
     QApplication::setFont(kit::captionFont(15));
     return readable;
