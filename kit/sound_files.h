@@ -1,0 +1,20 @@
+#pragma once
+// The four sound files as voices of the mixer. A file is read by what it holds, not by its
+// name: a WAV cue is read whole and converted to the mixer's format once, at load; anything
+// else goes to the MP3 decoder, which streams it from its file as it plays and never decodes
+// it whole.
+
+#include "kit/mixer.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace kit {
+
+struct AudioLibraries;
+
+// Throws PlatformError (SoundFileBroken) with the decoder's own reason.
+std::unique_ptr<SampleSource> openSoundFile(const AudioLibraries& lib, const QString& path);
+
+}  // namespace kit
