@@ -20,7 +20,8 @@ PlatformError broken(const QString& path, const char* why)
 }
 
 // The tune, decoded as it plays, a few milliseconds at a time, from its file; libmpg123 gives
-// the mixer's format itself (a mono tune on both sides).
+// the mixer's format itself (a mono tune on both sides). It is read on the device's thread,
+// and changed (rewound) only with the device locked.
 class Mp3Stream final : public SampleSource {
 public:
     Mp3Stream(const AudioLibraries& lib, mpg123_handle* decoder, QByteArray file)
@@ -57,9 +58,13 @@ public:
         lib_.mpg123_close(decoder_);
         lib_.mpg123_open(decoder_, file_.constData());
     }
-    // The decoder's reason when the file holds no tune.
+    // Opens the file, decoded to the mixer's format; the decoder's reason when the file holds
+    // no tune, empty when it does.
     QString open()
     {
+        lib_.mpg123_param(decoder_, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FORCE_STEREO, 0);
+        lib_.mpg123_format_none(decoder_);
+        lib_.mpg123_format(decoder_, Mixer::kRate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
         long rate = 0;
         int channels = 0;
         int encoding = 0;
@@ -82,9 +87,6 @@ std::unique_ptr<SampleSource> openMp3(const AudioLibraries& lib, const QString& 
     if (!decoder)
         throw broken(path, lib.mpg123_plain_strerror(error));
     auto stream = std::make_unique<Mp3Stream>(lib, decoder, QFile::encodeName(path));
-    lib.mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FORCE_STEREO, 0);
-    lib.mpg123_format_none(decoder);
-    lib.mpg123_format(decoder, Mixer::kRate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
     if (const QString why = stream->open(); !why.isEmpty())
         throw PlatformError(Failure::SoundFileBroken, {path, why});
     return stream;
