@@ -39,8 +39,7 @@ class Mixer {
 public:
     using State = AudioBackend::State;
     static constexpr int kVoices = 16;
-    // The format of every voice and of the output.
-    static constexpr int kRate = 44100;
+    // Every voice and the output are stereo, at the output's rate.
     static constexpr int kChannels = 2;
 
     // The new voice's number, or -1 when every voice is taken.

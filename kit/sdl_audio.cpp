@@ -13,7 +13,6 @@
 namespace kit {
 
 namespace {
-// The device is opened in the mixer's format: SDL converts for the sound card.
 constexpr int kFrameBytes = Mixer::kChannels * int(sizeof(std::int16_t));
 // 256 frames at 44.1 kHz last 5.8 ms: a cue starts within one or two of them.
 constexpr int kBufferFrames = 256;
@@ -80,8 +79,10 @@ bool SdlAudioBackend::openOutput()
 {
     if (lib_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
+    // The sound card's own rate, so that the cues are converted to it once, at load, and SDL
+    // need not resample while they play; 16-bit stereo, which SDL converts for the card if need be.
     SDL_AudioSpec wanted{};
-    wanted.freq = Mixer::kRate;
+    wanted.freq = kSoundRate;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = Mixer::kChannels;
     wanted.samples = kBufferFrames;
@@ -89,8 +90,10 @@ bool SdlAudioBackend::openOutput()
         static_cast<Mixer*>(mixer)->mix(reinterpret_cast<std::int16_t*>(stream), bytes / kFrameBytes);
     };
     wanted.userdata = &mixer_;
-    device_ = lib_->SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    SDL_AudioSpec obtained{};
+    device_ = lib_->SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_) {
+        rate_ = obtained.freq;
         lib_->SDL_PauseAudioDevice(device_, 0);
         return true;
     }
@@ -160,7 +163,7 @@ std::unique_ptr<SampleSource> SdlAudioBackend::decoder(const QString& path) cons
 {
     if (!loaded_)
         return std::make_unique<Clip>(std::vector<std::int16_t>{});  // for the silent output
-    return openSoundFile(*lib_, path);
+    return openSoundFile(*lib_, path, rate_);
 }
 
 AudioBackend::Handle SdlAudioBackend::load(const QString& path)

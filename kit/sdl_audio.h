@@ -47,6 +47,7 @@ private:
     const std::unique_ptr<AudioLibraries> lib_;  // filled by the opening thread
     bool loaded_ = false;  // the libraries and all their functions are there
     unsigned device_ = 0;  // SDL's audio device, 0 while none is open
+    int rate_ = 0;         // the device's frames a second
     bool held_ = false;    // the device's thread waits: nothing sounds
     QTimer restCheck_;     // while something may sound, looks whether it has ended
     Mixer mixer_;          // a handle is a voice of the mixer

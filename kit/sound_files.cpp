@@ -24,8 +24,8 @@ PlatformError broken(const QString& path, const char* why)
 // and changed (rewound) only with the device locked.
 class Mp3Stream final : public SampleSource {
 public:
-    Mp3Stream(const AudioLibraries& lib, mpg123_handle* decoder, QByteArray file)
-        : lib_(lib), decoder_(decoder), file_(std::move(file))
+    Mp3Stream(const AudioLibraries& lib, mpg123_handle* decoder, QByteArray file, int rate)
+        : lib_(lib), decoder_(decoder), file_(std::move(file)), rate_(rate)
     {
     }
     ~Mp3Stream() override
@@ -64,7 +64,7 @@ public:
     {
         lib_.mpg123_param(decoder_, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FORCE_STEREO, 0);
         lib_.mpg123_format_none(decoder_);
-        lib_.mpg123_format(decoder_, Mixer::kRate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+        lib_.mpg123_format(decoder_, rate_, MPG123_STEREO, MPG123_ENC_SIGNED_16);
         long rate = 0;
         int channels = 0;
         int encoding = 0;
@@ -78,15 +78,16 @@ private:
     const AudioLibraries& lib_;
     mpg123_handle* const decoder_;
     const QByteArray file_;
+    const long rate_;
 };
 
-std::unique_ptr<SampleSource> openMp3(const AudioLibraries& lib, const QString& path)
+std::unique_ptr<SampleSource> openMp3(const AudioLibraries& lib, const QString& path, int rate)
 {
     int error = MPG123_OK;
     mpg123_handle* decoder = lib.mpg123_new(nullptr, &error);
     if (!decoder)
         throw broken(path, lib.mpg123_plain_strerror(error));
-    auto stream = std::make_unique<Mp3Stream>(lib, decoder, QFile::encodeName(path));
+    auto stream = std::make_unique<Mp3Stream>(lib, decoder, QFile::encodeName(path), rate);
     if (const QString why = stream->open(); !why.isEmpty())
         throw PlatformError(Failure::SoundFileBroken, {path, why});
     return stream;
@@ -94,11 +95,12 @@ std::unique_ptr<SampleSource> openMp3(const AudioLibraries& lib, const QString& 
 
 using Samples = std::vector<std::int16_t>;
 
-// 16-bit samples at the mixer's rate, as the program's cues are, are copied exactly, a mono cue
-// on both sides; SDL's converter would take them through floating point and move some by a step.
-std::optional<Samples> copied(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length)
+// 16-bit samples at the output's rate, as the program's cues are on most sound cards, are copied
+// exactly, a mono cue on both sides; SDL's converter would take them through floating point and
+// move some by a step.
+std::optional<Samples> copied(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, int rate)
 {
-    if (spec.format != AUDIO_S16SYS || spec.freq != Mixer::kRate || spec.channels < 1 || spec.channels > 2)
+    if (spec.format != AUDIO_S16SYS || spec.freq != rate || spec.channels < 1 || spec.channels > 2)
         return std::nullopt;
     Samples in(length / (2 * spec.channels) * spec.channels);
     std::memcpy(in.data(), data, in.size() * sizeof(std::int16_t));
@@ -112,10 +114,11 @@ std::optional<Samples> copied(const SDL_AudioSpec& spec, const Uint8* data, Uint
 }
 
 // Any other format through SDL's converter.
-std::optional<Samples> converted(const AudioLibraries& lib, const SDL_AudioSpec& spec, const Uint8* data, Uint32 length)
+std::optional<Samples> converted(const AudioLibraries& lib, const SDL_AudioSpec& spec, const Uint8* data,
+                                 Uint32 length, int rate)
 {
     SDL_AudioCVT cvt;
-    if (lib.SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, Mixer::kChannels, Mixer::kRate) < 0)
+    if (lib.SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, Mixer::kChannels, rate) < 0)
         return std::nullopt;
     std::vector<Uint8> bytes(std::size_t(length) * std::size_t(cvt.len_mult));
     std::memcpy(bytes.data(), data, length);
@@ -128,17 +131,17 @@ std::optional<Samples> converted(const AudioLibraries& lib, const SDL_AudioSpec&
     return samples;
 }
 
-// A cue read whole and converted to the mixer's format once, here, not while it plays.
-std::unique_ptr<SampleSource> readWav(const AudioLibraries& lib, const QString& path)
+// A cue read whole and converted to the output's format once, here, not while it plays.
+std::unique_ptr<SampleSource> readWav(const AudioLibraries& lib, const QString& path, int rate)
 {
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 length = 0;
     if (!lib.SDL_LoadWAV_RW(lib.SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1, &spec, &data, &length))
         throw broken(path, lib.SDL_GetError());
-    std::optional<Samples> samples = copied(spec, data, length);
+    std::optional<Samples> samples = copied(spec, data, length, rate);
     if (!samples)
-        samples = converted(lib, spec, data, length);
+        samples = converted(lib, spec, data, length, rate);
     lib.SDL_FreeWAV(data);
     if (!samples)
         throw broken(path, lib.SDL_GetError());
@@ -153,9 +156,9 @@ bool holdsWav(const QString& path)
 }
 }  // namespace
 
-std::unique_ptr<SampleSource> openSoundFile(const AudioLibraries& lib, const QString& path)
+std::unique_ptr<SampleSource> openSoundFile(const AudioLibraries& lib, const QString& path, int rate)
 {
-    return holdsWav(path) ? readWav(lib, path) : openMp3(lib, path);
+    return holdsWav(path) ? readWav(lib, path, rate) : openMp3(lib, path, rate);
 }
 
 }  // namespace kit

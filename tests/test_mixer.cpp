@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -191,13 +192,21 @@ private slots:
     // The tune streams from its file to its end (27 s, the mono tune on both sides), and a
     // start after the end, or in the middle, plays it again from its first frame. Paused and
     // resumed, it continues without a frame lost or repeated.
+    void tuneStreamsToItsEnd_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::newRow("at the tune's rate") << kit::kSoundRate;
+        QTest::newRow("48 kHz sound card") << 48000;
+        QTest::newRow("22.05 kHz sound card") << 22050;
+    }
     void tuneStreamsToItsEnd()
     {
+        QFETCH(int, rate);
         Mixer mixer;
-        const int tune = mixer.add(kit::openSoundFile(libraries(), sound("first.mp3")));
+        const int tune = mixer.add(kit::openSoundFile(libraries(), sound("first.mp3"), rate));
         mixer.start(tune);
         const Samples whole = trimmed(playToEnd(mixer, tune));
-        const double seconds = double(whole.size()) / 2 / Mixer::kRate;
+        const double seconds = double(whole.size()) / 2 / rate;
         QVERIFY2(seconds > 26.5 && seconds < 27.5, qPrintable(QString::number(seconds)));
         for (std::size_t i = 0; i < whole.size(); i += 2)
             QCOMPARE(whole[i], whole[i + 1]);
@@ -205,7 +214,7 @@ private slots:
         QCOMPARE(trimmed(playToEnd(mixer, tune)), whole);
 
         mixer.start(tune);
-        Samples played = mixed(mixer, 44100);
+        Samples played = mixed(mixer, rate);
         mixer.start(tune);  // over again from the middle
         played = mixed(mixer, 30000);
         mixer.pause(tune);
@@ -241,13 +250,34 @@ private slots:
             expected.insert(expected.end(), {s, s});
         }
         Mixer mixer;
-        const int cue = mixer.add(kit::openSoundFile(libraries(), file));
+        const int cue = mixer.add(kit::openSoundFile(libraries(), file, kit::kSoundRate));
         mixer.start(cue);
         Samples played = playToEnd(mixer, cue);
         played.resize(expected.size() + 2);
         QCOMPARE(played.back(), std::int16_t(0));
         played.resize(expected.size());
         QCOMPARE(played, expected);
+    }
+
+    // On a sound card of another rate a cue is converted to it at load: as long in time, on
+    // both sides.
+    void cueFollowsTheOutputsRate_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::newRow("48 kHz") << 48000;
+        QTest::newRow("22.05 kHz") << 22050;
+    }
+    void cueFollowsTheOutputsRate()
+    {
+        QFETCH(int, rate);
+        Mixer mixer;
+        const int cue = mixer.add(kit::openSoundFile(libraries(), sound("no.wav"), rate));
+        mixer.start(cue);
+        const Samples played = trimmed(playToEnd(mixer, cue));
+        const double seconds = double(played.size()) / 2 / rate;
+        QVERIFY2(std::abs(seconds - 0.7) < 0.01, qPrintable(QString::number(seconds)));
+        for (std::size_t i = 0; i + 1 < played.size(); i += 2)
+            QCOMPARE(played[i], played[i + 1]);
     }
 
     // A file that is no sound, or a damaged one, fails with the file's name and a reason in
@@ -275,7 +305,7 @@ private slots:
         file.write(content);
         file.close();
         try {
-            kit::openSoundFile(libraries(), path);
+            kit::openSoundFile(libraries(), path, kit::kSoundRate);
             QFAIL("a broken file opened");
         } catch (const kit::PlatformError& e) {
             QCOMPARE(e.kind(), kit::Failure::SoundFileBroken);
