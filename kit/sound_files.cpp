@@ -98,13 +98,13 @@ using Samples = std::vector<std::int16_t>;
 // 16-bit samples at the output's rate, as the program's cues are on most sound cards, are copied
 // exactly, a mono cue on both sides; SDL's converter would take them through floating point and
 // move some by a step.
-std::optional<Samples> copied(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, int rate)
+std::optional<Samples> copied(const SDL_AudioSpec& wav, const Uint8* data, Uint32 length, int rate)
 {
-    if (spec.format != AUDIO_S16SYS || spec.freq != rate || spec.channels < 1 || spec.channels > 2)
+    if (wav.format != AUDIO_S16SYS || wav.freq != rate || wav.channels < 1 || wav.channels > 2)
         return std::nullopt;
-    Samples in(length / (2 * spec.channels) * spec.channels);
+    Samples in(length / (2 * wav.channels) * wav.channels);
     std::memcpy(in.data(), data, in.size() * sizeof(std::int16_t));
-    if (spec.channels == Mixer::kChannels)
+    if (wav.channels == Mixer::kChannels)
         return in;
     Samples out;
     out.reserve(2 * in.size());
@@ -114,11 +114,11 @@ std::optional<Samples> copied(const SDL_AudioSpec& spec, const Uint8* data, Uint
 }
 
 // Any other format through SDL's converter.
-std::optional<Samples> converted(const AudioLibraries& lib, const SDL_AudioSpec& spec, const Uint8* data,
+std::optional<Samples> converted(const AudioLibraries& lib, const SDL_AudioSpec& wav, const Uint8* data,
                                  Uint32 length, int rate)
 {
     SDL_AudioCVT cvt;
-    if (lib.SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, Mixer::kChannels, rate) < 0)
+    if (lib.SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, Mixer::kChannels, rate) < 0)
         return std::nullopt;
     std::vector<Uint8> bytes(std::size_t(length) * std::size_t(cvt.len_mult));
     std::memcpy(bytes.data(), data, length);
@@ -134,14 +134,14 @@ std::optional<Samples> converted(const AudioLibraries& lib, const SDL_AudioSpec&
 // A cue read whole and converted to the output's format once, here, not while it plays.
 std::unique_ptr<SampleSource> readWav(const AudioLibraries& lib, const QString& path, int rate)
 {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!lib.SDL_LoadWAV_RW(lib.SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1, &spec, &data, &length))
+    if (!lib.SDL_LoadWAV_RW(lib.SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1, &wav, &data, &length))
         throw broken(path, lib.SDL_GetError());
-    std::optional<Samples> samples = copied(spec, data, length, rate);
+    std::optional<Samples> samples = copied(wav, data, length, rate);
     if (!samples)
-        samples = converted(lib, spec, data, length, rate);
+        samples = converted(lib, wav, data, length, rate);
     lib.SDL_FreeWAV(data);
     if (!samples)
         throw broken(path, lib.SDL_GetError());
