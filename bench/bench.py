@@ -141,10 +141,15 @@ def main():
     main_display, banner_display = Display(a.display, not a.no_bus), Display(a.display + 1, not a.no_bus)
     banners = []
 
+    banner_tries = []
+
+    # A run in which the first frame came after the train's first tick (a loaded machine)
+    # measures nothing; it is tried again, up to three times as many runs in all.
     def banner_runs():
-        for _ in range(a.banner_runs):
+        while len(banners) < a.banner_runs and len(banner_tries) < 3 * a.banner_runs:
             f = probe(probe_bin, banner_display, ["banner", str(program)], work,
                       {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": "/dev/null"})
+            banner_tries.append(f)
             banners.extend(f.get("banner_s", []))
 
     banner_thread = threading.Thread(target=banner_runs)
@@ -219,7 +224,7 @@ def main():
     if banners:
         row("banner: first step → \"Далее\" drawn",
             f"{median(banners):.3f} s ({(median(banners) - BANNER_IMPLIED_S) * 1000:+.0f} ms)",
-            f"{BANNER_IMPLIED_S:.3f} s implied", f"{len(banners)} runs", "± 5 ms")
+            f"{BANNER_IMPLIED_S:.3f} s implied", f"{len(banners)} of {len(banner_tries)} runs", "± 5 ms")
         print(fmt.format("", f"min {min(banners):.3f} max {max(banners):.3f}", "", "", ""))
 
 
