@@ -34,10 +34,6 @@
 #include <utility>
 #include <vector>
 
-#ifdef Q_OS_LINUX
-#include <sched.h>
-#endif
-
 namespace kit {
 
 namespace {
@@ -303,9 +299,9 @@ QString key(const QString& window, const QString& component, qreal& devicePixelR
     return QStringLiteral("%1/%2@%3").arg(window, component).arg(devicePixelRatio);
 }
 
-// Threads that make pictures, started with the cache: showing a panel starts no thread, and
-// as batch work a picture being made does not push aside the thread that handles the click
-// when it wakes.
+// Threads that make pictures, started with the cache: showing a panel starts no thread. They
+// run as ordinary threads: run as batch work, on a busy machine they were woken and finished
+// later, and the slowest click waited twice as long for its pictures.
 class Makers {
 public:
     explicit Makers(int count)
@@ -341,10 +337,6 @@ public:
 private:
     void run()
     {
-#ifdef Q_OS_LINUX
-        const sched_param normal{};
-        sched_setscheduler(0, SCHED_BATCH, &normal);
-#endif
         for (;;) {
             std::packaged_task<void()> task;
             {
