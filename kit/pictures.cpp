@@ -478,7 +478,7 @@ QImage renderSvg(const QString& file, qreal devicePixelRatio)
 
 QList<int> bandTops(QSize storedSize, int ratio)
 {
-    // About half a millisecond of decoding a band.
+    // A band of this many bytes of pixels decodes in a fraction of a millisecond here.
     constexpr qint64 kBandBytes = 128 << 10;
     const qint64 bytes = qint64(storedSize.width()) * storedSize.height() * 4;
     const auto bands = int(std::clamp<qint64>((bytes + kBandBytes - 1) / kBandBytes, 1, kPictureThreads));
