@@ -1,8 +1,9 @@
 # Every SVG picture is also rendered at build time, at 1× and 2×, by the program's own
-# renderer, and compiled in as ":/rendered/<window>/<name>@<ratio>x.png": start-up and
-# clicks then only decode a PNG. The SVGs stay the sources; other pixel ratios render
-# from them at run time. Each ratio is a resource of its own, and ":/rendered/sizes.txt"
-# lists every picture's stored size, so that measuring them reads no picture.
+# renderer, and compiled in as ":/rendered/<window>/<name>@<ratio>x-<band>.png", a large
+# picture in bands the picture threads decode side by side: start-up and clicks then only
+# decode PNGs. The SVGs stay the sources; other pixel ratios render from them at run time.
+# Each ratio is a resource of its own, and ":/rendered/sizes.txt" lists every picture's
+# stored size, so that measuring them reads no picture.
 add_executable(render_pictures ${CMAKE_SOURCE_DIR}/tools/render_pictures.cpp ${CMAKE_SOURCE_DIR}/kit/pictures.cpp)
 target_include_directories(render_pictures PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(render_pictures PRIVATE Qt6::Gui Qt6::Svg)

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QResource>
 #include <QSvgRenderer>
+#include <QtEndian>
 #include <QtDebug>
 
 #if defined(__GLIBC__)
@@ -21,23 +22,24 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
 
-#ifdef Q_OS_LINUX
-#include <sched.h>
-#endif
-
 namespace kit {
 
 namespace {
+// As many as the pictures of the fullest question panel, and the bands of a large picture.
+constexpr int kPictureThreads = 4;
+
 QString basePath(const QString& window, const QString& component)
 {
     return QStringLiteral(":/pictures/%1/%2").arg(window, component);
@@ -123,9 +125,9 @@ QImage standIn(const QString& name)
     return p;
 }
 
-QString renderedPath(const QString& window, const QString& component, int ratio)
+QString bandPath(const QString& window, const QString& component, int ratio, int band)
 {
-    return QStringLiteral(":/rendered/%1/%2@%3x.png").arg(window, component).arg(ratio);
+    return QStringLiteral(":/rendered/%1/%2@%3x-%4.png").arg(window, component).arg(ratio).arg(band);
 }
 
 // The renderings are PNGs the build made: read as such, so that Qt does not load all its
@@ -137,9 +139,8 @@ void readAsPng(QImageReader& reader)
     reader.setAutoDetectImageFormat(false);
 }
 
-// A picture compiled in, decoded from where it lies in the program rather than from a copy;
-// `asPng` for the build's renderings.
-QImage decodeCompiledIn(const QString& path, bool asPng = false)
+// A picture compiled in, decoded from where it lies in the program rather than from a copy.
+QImage decodeCompiledIn(const QString& path)
 {
     const QResource resource(path);
     const bool inPlace = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression;
@@ -152,32 +153,101 @@ QImage decodeCompiledIn(const QString& path, bool asPng = false)
     } else {
         reader.setFileName(path);
     }
-    if (asPng)
-        readAsPng(reader);
     QImage image = reader.read();
     if (inPlace)
         letGoOfReadPages(resource.data(), resource.size());
     return image;
 }
 
-// The rendering made at build time for this ratio, if there is one.
-QImage rendered(const QString& window, const QString& component, qreal devicePixelRatio)
+// The stored sizes of the SVG pictures, listed when they were rendered at build time: the
+// whole test's pictures are measured at start-up, and reading a list is much quicker than
+// parsing the SVGs, and leaves the pictures themselves unread.
+const QHash<QString, QSize>& renderedSizes()
 {
-    const auto ratio = std::find(kRenderedRatios.begin(), kRenderedRatios.end(), devicePixelRatio);
-    if (ratio == kRenderedRatios.end())
-        return {};
-    QImage image = decodeCompiledIn(renderedPath(window, component, *ratio), true);
-    image.setDevicePixelRatio(devicePixelRatio);
-    return image;
+    static const QHash<QString, QSize> sizes = [] {
+        QHash<QString, QSize> all;
+        const QResource list(QStringLiteral(":/rendered/sizes.txt"));
+        if (!list.isValid())
+            return all;
+        for (const QByteArray& line : list.uncompressedData().split('\n'))
+            if (const QList<QByteArray> f = line.split(' '); f.size() == 3)
+                all.insert(QString::fromUtf8(f[0]), QSize(f[1].toInt(), f[2].toInt()));
+        if (list.compressionAlgorithm() == QResource::NoCompression)
+            letGoOfReadPages(list.data(), list.size());
+        return all;
+    }();
+    return sizes;
 }
+
+// A rendering made at build time, decoded band by band into one picture by the picture
+// threads; decode() is called once for every band, from any thread, picture() after all.
+class Bands {
+public:
+    Bands(const QString& window, const QString& component, int ratio, QSize storedSize)
+        : window_(window),
+          component_(component),
+          ratio_(ratio),
+          tops_(bandTops(storedSize, ratio)),
+          picture_(storedSize * ratio, QImage::Format_ARGB32_Premultiplied),
+          rows_(picture_.bits()),  // taken once: bits() on several threads would race
+          read_(tops_.size())
+    {
+    }
+
+    int count() const { return int(tops_.size()); }
+
+    void decode(int band)
+    {
+        const int top = tops_[band];
+        const int bottom = band + 1 < count() ? tops_[band + 1] : picture_.height();
+        QImage rows(rows_ + top * picture_.bytesPerLine(), picture_.width(), bottom - top, picture_.bytesPerLine(),
+                    QImage::Format_ARGB32_Premultiplied);
+        const QResource resource(bandPath(window_, component_, ratio_, band));
+        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+            failed_ = true;
+        } else {
+            read_[band] = {resource.data(), resource.size()};
+            const QByteArray bytes =
+                QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+            if (!decodeBand(bytes, rows))
+                failed_ = true;
+        }
+        // Letting go of the pages read while another band is still being read would only make
+        // that band read them again: the last band lets go for all.
+        if (--left_ == 0)
+            for (const auto& [data, size] : read_)
+                if (data)
+                    letGoOfReadPages(data, size);
+    }
+
+    // The picture; null when a band did not decode.
+    QImage picture()
+    {
+        if (failed_) {
+            qWarning("picture %s/%s@%dx does not decode from its bands", qPrintable(window_), qPrintable(component_),
+                     ratio_);
+            return {};
+        }
+        picture_.setDevicePixelRatio(ratio_);
+        return std::move(picture_);
+    }
+
+private:
+    const QString window_, component_;
+    const int ratio_;
+    const QList<int> tops_;
+    QImage picture_;
+    uchar* const rows_;
+    std::vector<std::pair<const uchar*, qint64>> read_;  // each band's own slot
+    std::atomic<int> left_{count()};
+    std::atomic<bool> failed_{false};
+};
 
 QImage decode(const QString& window, const QString& component, qreal devicePixelRatio)
 {
     const QString base = basePath(window, component);
     if (const QString raster = rasterPath(base); !raster.isEmpty())
         return decodeCompiledIn(raster);
-    if (QImage image = rendered(window, component, devicePixelRatio); !image.isNull())
-        return image;
     if (QImage image = renderSvg(base + ".svg", devicePixelRatio); !image.isNull())
         return image;
     return standIn(base);
@@ -193,6 +263,34 @@ QImage load(const QString& window, const QString& component, qreal devicePixelRa
     return image;
 }
 
+// How a picture is made: parts the picture threads may run side by side, and then `picture`,
+// which gives what they made once all have run.
+struct Recipe {
+    std::vector<std::function<void()>> parts;
+    std::function<QImage()> picture;
+};
+
+// From the bands rendered at build time where there are some for this ratio (and no
+// replacement picture); else in one part, from the replacement or the SVG.
+Recipe recipe(const QString& window, const QString& component, qreal devicePixelRatio)
+{
+    const auto ratio = std::find(kRenderedRatios.begin(), kRenderedRatios.end(), devicePixelRatio);
+    const QSize stored = renderedSizes().value(window + '/' + component);
+    if (ratio != kRenderedRatios.end() && stored.isValid() && rasterPath(basePath(window, component)).isEmpty()) {
+        auto bands = std::make_shared<Bands>(window, component, *ratio, stored);
+        Recipe r;
+        for (int i = 0; i < bands->count(); ++i)
+            r.parts.push_back([bands, i] { bands->decode(i); });
+        r.picture = [=] {
+            QImage p = bands->picture();
+            return p.isNull() ? load(window, component, devicePixelRatio) : p;
+        };
+        return r;
+    }
+    auto made = std::make_shared<QImage>();
+    return {{[=] { *made = load(window, component, devicePixelRatio); }}, [made] { return std::move(*made); }};
+}
+
 // The cache's key; a ratio of 0 becomes the screen's.
 QString key(const QString& window, const QString& component, qreal& devicePixelRatio)
 {
@@ -201,9 +299,9 @@ QString key(const QString& window, const QString& component, qreal& devicePixelR
     return QStringLiteral("%1/%2@%3").arg(window, component).arg(devicePixelRatio);
 }
 
-// Threads that make pictures, started with the cache: showing a panel starts no thread, and
-// as batch work a picture being made does not push aside the thread that handles the click
-// when it wakes.
+// Threads that make pictures, started with the cache: showing a panel starts no thread. They
+// run as ordinary threads: run as batch work, on a busy machine they were woken and finished
+// later, and the slowest click waited twice as long for its pictures.
 class Makers {
 public:
     explicit Makers(int count)
@@ -224,10 +322,10 @@ public:
     Makers(const Makers&) = delete;
     Makers& operator=(const Makers&) = delete;
 
-    std::future<QImage> make(std::function<QImage()> make)
+    std::future<void> make(std::function<void()> make)
     {
-        std::packaged_task<QImage()> task(std::move(make));
-        std::future<QImage> made = task.get_future();
+        std::packaged_task<void()> task(std::move(make));
+        std::future<void> made = task.get_future();
         {
             const std::lock_guard<std::mutex> lock(m_);
             queue_.push_back(std::move(task));
@@ -239,12 +337,8 @@ public:
 private:
     void run()
     {
-#ifdef Q_OS_LINUX
-        const sched_param normal{};
-        sched_setscheduler(0, SCHED_BATCH, &normal);
-#endif
         for (;;) {
-            std::packaged_task<QImage()> task;
+            std::packaged_task<void()> task;
             {
                 std::unique_lock<std::mutex> lock(m_);
                 wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
@@ -259,7 +353,7 @@ private:
 
     std::mutex m_;
     std::condition_variable wake_;
-    std::deque<std::packaged_task<QImage()>> queue_;
+    std::deque<std::packaged_task<void()>> queue_;
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };
@@ -284,12 +378,12 @@ public:
         return cache;
     }
 
-    QPixmap get(const QString& key, const std::function<QImage()>& make)
+    QPixmap get(const QString& key, const std::function<Recipe()>& recipe)
     {
         auto it = entries_.find(key);
         if (it == entries_.end()) {
             auto made = pending_.find(key);
-            QImage image = made != pending_.end() ? made->second.get() : make();
+            QImage image = made != pending_.end() ? made->second.take() : makeHere(recipe());
             if (made != pending_.end())
                 pending_.erase(made);
             entries_.insert(key, {QPixmap::fromImage(std::move(image)), 0});
@@ -300,11 +394,16 @@ public:
         return it->pixmap;
     }
 
-    // Starts making a picture on a thread of its own, unless it is made or being made.
-    void prepare(const QString& key, std::function<QImage()> make)
+    // Starts making a picture on the picture threads, unless it is made or being made.
+    void prepare(const QString& key, const std::function<Recipe()>& recipe)
     {
-        if (!entries_.contains(key) && !pending_.count(key))
-            pending_[key] = makers_.make(std::move(make));
+        if (entries_.contains(key) || pending_.count(key))
+            return;
+        Recipe r = recipe();
+        Making& making = pending_[key];
+        for (std::function<void()>& part : r.parts)
+            making.parts.push_back(makers_.make(std::move(part)));
+        making.picture = std::move(r.picture);
     }
 
     // Lets go of the pictures no one holds, drawn least lately first, past the budget; never
@@ -332,15 +431,34 @@ private:
         QPixmap pixmap;
         quint64 used;
     };
+    struct Making {
+        std::vector<std::future<void>> parts;
+        std::function<QImage()> picture;
+
+        QImage take()
+        {
+            for (std::future<void>& part : parts)
+                part.get();
+            return picture();
+        }
+    };
+
+    // A picture no one asked for ahead is made on the thread that asks, as soon as it asks.
+    static QImage makeHere(Recipe r)
+    {
+        for (const std::function<void()>& part : r.parts)
+            part();
+        return r.picture();
+    }
     // About the waiting mascot's six pictures and a question's picture.
     static constexpr qint64 kBudgetBytes = 3 << 20;
 
     static qint64 bytes(const QPixmap& p) { return qint64(p.width()) * p.height() * p.depth() / 8; }
 
     QHash<QString, Entry> entries_;
-    std::map<QString, std::future<QImage>> pending_;
+    std::map<QString, Making> pending_;
     quint64 clock_ = 0;
-    Makers makers_{4};  // as many as the pictures of the fullest question panel
+    Makers makers_{kPictureThreads};
 };
 }  // namespace
 
@@ -358,27 +476,71 @@ QImage renderSvg(const QString& file, qreal devicePixelRatio)
     return p;
 }
 
-namespace {
-// The stored sizes of the SVG pictures, listed when they were rendered at build time: the
-// whole test's pictures are measured at start-up, and reading a list is much quicker than
-// parsing the SVGs, and leaves the pictures themselves unread.
-const QHash<QString, QSize>& renderedSizes()
+QList<int> bandTops(QSize storedSize, int ratio)
 {
-    static const QHash<QString, QSize> sizes = [] {
-        QHash<QString, QSize> all;
-        const QResource list(QStringLiteral(":/rendered/sizes.txt"));
-        if (!list.isValid())
-            return all;
-        for (const QByteArray& line : list.uncompressedData().split('\n'))
-            if (const QList<QByteArray> f = line.split(' '); f.size() == 3)
-                all.insert(QString::fromUtf8(f[0]), QSize(f[1].toInt(), f[2].toInt()));
-        if (list.compressionAlgorithm() == QResource::NoCompression)
-            letGoOfReadPages(list.data(), list.size());
-        return all;
-    }();
-    return sizes;
+    // A band of this many bytes of pixels decodes in a fraction of a millisecond here.
+    constexpr qint64 kBandBytes = 128 << 10;
+    const qint64 bytes = qint64(storedSize.width()) * storedSize.height() * 4;
+    const auto bands = int(std::clamp<qint64>((bytes + kBandBytes - 1) / kBandBytes, 1, kPictureThreads));
+    const int rows = std::max(1, (storedSize.height() + bands - 1) / bands);
+    QList<int> tops{0};
+    for (int top = rows; top < storedSize.height(); top += rows)
+        tops.push_back(top * ratio);
+    return tops;
+}
+
+namespace {
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian(quint32 n)
+{
+    QByteArray b(4, '\0');
+    qToBigEndian(n, b.data());
+    return b;
+}
+
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    const QByteArray typed = type + data;
+    return bigEndian(quint32(data.size())) + typed + bigEndian(crc32(typed));
 }
 }  // namespace
+
+// Written here rather than by Qt's writer, which filters every row: these drawings of flat
+// colours pack smaller unfiltered, and decode some three times faster.
+QByteArray storedBand(const QImage& picture, int top, int rows)
+{
+    // Premultiplied, in a PNG's byte order, written as they are.
+    const QImage band = picture.copy(0, top, picture.width(), rows).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    QByteArray unfiltered;
+    for (int y = 0; y < band.height(); ++y)
+        unfiltered += '\0' + QByteArray::fromRawData(reinterpret_cast<const char*>(band.constScanLine(y)), band.width() * 4);
+    QByteArray header = bigEndian(quint32(band.width())) + bigEndian(quint32(band.height()));
+    header += QByteArray::fromHex("0806000000");  // 8 bits, RGBA, deflate, adaptive filters, no interlace
+    const QByteArray zlibStream = qCompress(unfiltered, 9).mid(4);  // without qCompress's length
+    return QByteArray::fromHex("89504e470d0a1a0a") + pngChunk("IHDR", header) + pngChunk("IDAT", zlibStream) +
+           pngChunk("IEND", {});
+}
+
+bool decodeBand(const QByteArray& band, QImage& rows)
+{
+    QImage asStored(rows.bits(), rows.width(), rows.height(), rows.bytesPerLine(), QImage::Format_ARGB32);
+    QByteArray bytes = band;
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    readAsPng(reader);
+    // The reader fills an image of the band's size and format where it is, else makes another.
+    return reader.read(&asStored) && asStored.constBits() == rows.constBits();
+}
 
 QSize storedPictureSize(const QString& window, const QString& component)
 {
@@ -398,13 +560,13 @@ QSize storedPictureSize(const QString& window, const QString& component)
 QPixmap loadPicture(const QString& window, const QString& component, qreal devicePixelRatio)
 {
     const QString k = key(window, component, devicePixelRatio);
-    return Cache::instance().get(k, [&] { return load(window, component, devicePixelRatio); });
+    return Cache::instance().get(k, [&] { return recipe(window, component, devicePixelRatio); });
 }
 
 void preparePicture(const QString& window, const QString& component, qreal devicePixelRatio)
 {
     const QString k = key(window, component, devicePixelRatio);
-    Cache::instance().prepare(k, [=] { return load(window, component, devicePixelRatio); });
+    Cache::instance().prepare(k, [&] { return recipe(window, component, devicePixelRatio); });
 }
 
 void letGoOfPictures() { Cache::instance().keepToBudget(); }

@@ -1,11 +1,12 @@
 // The pictures: the renderings made at build time are the program's own renderings of the
-// SVGs, other pixel ratios render from the SVGs, and the one cache shares what a widget
-// holds and makes again what it let go of.
+// SVGs, stored in bands that decode back to the very pixels, other pixel ratios render from
+// the SVGs, and the one cache shares what a widget holds and makes again what it let go of.
 #include "kit/pictures.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -23,6 +24,17 @@ QList<Named> svgPictures()
     return all;
 }
 QImage plain(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
+// Every row and column different, and every level of transparency, so that a band read a row
+// off, cut short or unpremultiplied on the way shows.
+QImage everyRowDifferent(QSize size)
+{
+    QImage p(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            p.setPixel(x, y, qPremultiply(qRgba(x * 7 + y, y * 13 + x / 3, x ^ y, (x + 3 * y) % 256)));
+    return p;
+}
 }  // namespace
 
 class TestPictures : public QObject {
@@ -37,6 +49,7 @@ private slots:
     void builtRenderingsAreTheSvgs()
     {
         QFETCH(qreal, ratio);
+        QTest::failOnWarning(QRegularExpression(".*"));  // none falls back on rendering its SVG
         const QList<Named> all = svgPictures();
         QVERIFY(all.size() > 50);
         for (const Named& p : all) {
@@ -45,6 +58,64 @@ private slots:
             QVERIFY2(shown == svg, qPrintable(p.window + "/" + p.component));
             QCOMPARE(shown.devicePixelRatio(), ratio);
         }
+    }
+
+    // A picture stored in bands, as the build stores it at each ratio, decodes band by band
+    // into one image with the very pixels it had; a large one is cut into several bands.
+    void bandsDecodeToThePicture_data()
+    {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<int>("ratio");
+        QTest::addColumn<int>("bands");
+        QTest::newRow("small: one band") << QSize(60, 41) << 1 << 1;
+        QTest::newRow("one pixel") << QSize(1, 1) << 1 << 1;
+        QTest::newRow("large, odd height: the last band shorter") << QSize(476, 453) << 1 << 4;
+        QTest::newRow("large at 2×") << QSize(476, 453) << 2 << 4;
+        QTest::newRow("middling, odd height at 2×") << QSize(253, 267) << 2 << 3;
+        QTest::newRow("wide, fewer rows than threads") << QSize(40000, 3) << 1 << 3;
+    }
+    void bandsDecodeToThePicture()
+    {
+        QFETCH(QSize, stored);
+        QFETCH(int, ratio);
+        QFETCH(int, bands);
+        const QImage original = everyRowDifferent(stored * ratio);
+        const QList<int> tops = kit::bandTops(stored, ratio);
+        QCOMPARE(tops.size(), bands);
+        QImage decoded(original.size(), QImage::Format_ARGB32_Premultiplied);
+        decoded.fill(0xdeadbeef);
+        uchar* const bits = decoded.bits();
+        for (int band = 0; band < tops.size(); ++band) {
+            const int bottom = band + 1 < tops.size() ? tops[band + 1] : original.height();
+            QVERIFY(tops[band] < bottom);
+            QImage rows(bits + tops[band] * decoded.bytesPerLine(), decoded.width(), bottom - tops[band],
+                        decoded.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+            QVERIFY(kit::decodeBand(kit::storedBand(original, tops[band], bottom - tops[band]), rows));
+        }
+        QCOMPARE(decoded, original);
+    }
+
+    // A band that does not fit the rows it is meant for, or is cut short, is refused: the
+    // picture is then rendered from its SVG.
+    void aBandThatDoesNotFitIsRefused_data()
+    {
+        QTest::addColumn<QSize>("rows");
+        QTest::addColumn<bool>("cutShort");
+        QTest::newRow("fewer rows") << QSize(50, 19) << false;
+        QTest::newRow("more rows") << QSize(50, 21) << false;
+        QTest::newRow("narrower") << QSize(49, 20) << false;
+        QTest::newRow("cut short") << QSize(50, 20) << true;
+    }
+    void aBandThatDoesNotFitIsRefused()
+    {
+        QFETCH(QSize, rows);
+        QFETCH(bool, cutShort);
+        QByteArray band = kit::storedBand(everyRowDifferent({50, 20}), 0, 20);
+        if (cutShort)
+            band.chop(band.size() / 2);
+        QImage target(rows, QImage::Format_ARGB32_Premultiplied);
+        QImage over(target.bits(), target.width(), target.height(), target.bytesPerLine(), target.format());
+        QVERIFY(!kit::decodeBand(band, over));
     }
 
     // The stored size, listed when the pictures were rendered, is the size the SVG itself
