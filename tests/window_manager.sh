@@ -144,15 +144,13 @@ box=$(window_named Error)
 check "message box: no minimise or maximise box asked" until_true no_box_hints "$box"
 check "message box: transient for the main window" until_true [ "$(prop "$box" WM_TRANSIENT_FOR | sed 's/.*# //')" = "$main" ]
 check "message box: centred on the desktop" until_true centred_over "$box" $((sw / 2)) $((sh / 2))
-click 12 300
-check "message box: a click on the main window brings it forward" until_true active_is "$box"
+check "message box: a click on the main window brings it forward" brought_forward_by_click "$box"
 check "message box: it stays above the main window" until_true above_main "$box"
 xdotool windowminimize "$box"
 until_true state_is "$box" Iconic
 xdotool windowactivate "$main" 2>/dev/null
 until_true state_is "$main" Normal
-click 12 300
-check "message box: back from minimised" until_true active_is "$box"
+check "message box: back from minimised" brought_forward_by_click "$box"
 check "message box: shown again" until_true state_is "$box" Normal
 xdotool windowminimize "$main"
 check "message box: minimised along with the main window" until_true state_is "$box" Iconic
