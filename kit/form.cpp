@@ -166,6 +166,8 @@ void Form::buildNow(const Description& description)
 // that were left for later does not change the window seen from outside.
 void Form::ensureBuilt() const
 {
+    if (!pending_ && wiring_.empty())
+        return;
     // Both are taken first: building looks up the parents, which must not start the wiring.
     auto* self = const_cast<Form*>(this);
     const std::optional<Description> description = std::exchange(self->pending_, std::nullopt);

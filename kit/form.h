@@ -81,14 +81,14 @@ public:
         return client_;
     }
 
-    // The first screen: the components of the client area itself and those inside a shown
-    // one; the contents of a hidden panel are not on it.
+    // How a description is built: all at once, or the first screen (the components of the
+    // client area itself and those inside a shown one, not the contents of a hidden panel)
+    // now and the rest when first needed.
     enum class Building { AtOnce, FirstScreenFirst };
 
     // Creates the components of the description in order, then fixes the stacking. Every
     // caption is translated as it is built, in the context of the window's resource name.
-    // FirstScreenFirst creates those of the first screen now and the rest when first
-    // needed; the window ends up the same, component by component and in stacking order.
+    // Built later, the window ends up the same, component by component and in stacking order.
     void build(const Description& description, Building how = Building::AtOnce);
     // The same, all of them when first needed.
     void buildLater(Description description) { pending_ = std::move(description); }
