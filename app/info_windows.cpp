@@ -35,8 +35,7 @@ kit::Description aboutTest()
 }
 
 // The authors: who made the program, how its pictures and sounds were made, and the
-// libraries and the font it is built with, each with its licence. SDL2_mixer comes with
-// the decoders it is linked against on Debian.
+// libraries and the font it is built with, each with its licence.
 kit::Description authors()
 {
     return {

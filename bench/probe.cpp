@@ -30,12 +30,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -210,19 +212,14 @@ public:
         return at;
     }
 
-    // The end of the burst of drawings that began at `from`: the last one before a pause.
-    double waitQuiet(double from, int pauseMs)
+    // How far right the drawings from `from` to `to` that meet `area` reach.
+    int rightmostDrawn(double from, double to, const Rect& area, const std::function<bool(const Rect&)>& alsoIf) const
     {
-        double last = from;
-        for (;;) {
-            pumpUntil(std::max(nowMs(), last + pauseMs));
-            const double before = last;
-            for (const Drawn& d : drawn_)
-                if (d.at > last && d.at - last < pauseMs)
-                    last = d.at;
-            if (last == before)
-                return last;
-        }
+        int right = std::numeric_limits<int>::min();
+        for (const Drawn& d : drawn_)
+            if (d.at >= from && d.at <= to && d.r.meets(area) && alsoIf(d.r))
+                right = std::max(right, d.r.x + d.r.w);
+        return right;
     }
 
 private:
@@ -469,19 +466,26 @@ private:
 // The train's first step is the first drawing after the first frame that reaches just past
 // the train's front where it stood at the start. Its first tick moves it twice (all three
 // timers start together, and the second hands on within the same tick), drawn at once or
-// one after the other; a drawing reaching three steps on means the first tick went unseen,
-// and the run counts for nothing. The slide ends when "Далее" is drawn.
+// one after the other, and it can come within a few milliseconds of the first frame. Only a
+// rectangle of about the train's height counts: whole-window repaints (the window manager's
+// expose) are no step, and a later step's flush also holds thin bands of the picture it
+// hides, which end steps behind its front. On a loaded machine the first frame can come
+// after the first tick; then the first drawing seen reaches three steps on, or its flush
+// does, and the run counts for nothing. The slide ends when "Далее" is drawn.
 int banner(Probe& p, const Layout& l)
 {
     constexpr int kTrainStepPx = 10;
+    constexpr double kFlushMs = 3;  // the rectangles of one flush arrive together
     const Rect& train = l.at.at("img36");
     const int front = train.x + train.w;
-    const double frameDrawn = p.x().waitQuiet(p.firstFrame(), 15);
-    // A repaint of the whole window (the window manager's expose) is no step.
-    const auto firstStep = p.x().waitDrawn(frameDrawn + 0.001, {front, train.y, kTrainStepPx, train.h}, 5000,
-                                           [front](const Rect& r) { return r.w < 2 * front && r.x + r.w <= front + 2 * kTrainStepPx; });
-    if (!firstStep) {
-        std::fprintf(stderr, "the train's first step was not seen\n");
+    const auto notWhole = [front](const Rect& r) { return r.w < 2 * front; };
+    const auto firstStep = p.x().waitDrawn(p.firstFrame() + 0.001, {front, train.y, kTrainStepPx, train.h}, 5000, [&](const Rect& r) {
+        return notWhole(r) && r.h > train.h / 2;
+    });
+    p.wait(int(kFlushMs) + 1);
+    const Rect band{0, train.y, front + 10 * kTrainStepPx, train.h};
+    if (!firstStep || p.x().rightmostDrawn(*firstStep, *firstStep + kFlushMs, band, notWhole) > front + 2 * kTrainStepPx) {
+        std::fprintf(stderr, "the train's first tick was not seen\n");
         return 1;
     }
     const auto arrived = p.x().waitDrawn(*firstStep + 1000, l.at.at("btn3"), 30000);

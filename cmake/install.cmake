@@ -110,9 +110,9 @@ set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE "LicenseRef-proprietary")
 set(CPACK_RPM_PACKAGE_GROUP "Amusements/Teaching")
 set(CPACK_RPM_PACKAGE_AUTOREQ ON)
-# RPM distributions name the font, Qt and mixer packages in their own ways; these are Fedora's.
-# The mixer is loaded when the sound opens, so the automatic requirements cannot see it.
-set(CPACK_RPM_PACKAGE_REQUIRES "sil-andika-fonts, qt6-qttranslations, SDL2_mixer")
+# RPM distributions name the font, Qt and audio packages in their own ways; these are Fedora's.
+# The audio libraries are loaded when the sound opens, so the automatic requirements cannot see them.
+set(CPACK_RPM_PACKAGE_REQUIRES "sil-andika-fonts, qt6-qttranslations, ${SCRIBBIX_RUN_TIME_REQUIRES}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none")
 # The shared folders belong to the system and the icon theme, not to this package.

@@ -2,82 +2,62 @@
 
 #include "kit/errors.h"
 #include "kit/sdl_library.h"
+#include "kit/sound_files.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QObject>
 
+#include <vector>
+
 namespace kit {
 
 namespace {
-constexpr int kChannels = 16;
+constexpr int kFrameBytes = Mixer::kChannels * int(sizeof(std::int16_t));
 // 256 frames at 44.1 kHz last 5.8 ms: a cue starts within one or two of them.
 constexpr int kBufferFrames = 256;
-// The music is streamed from its file on the mixer's one music stream, not decoded whole.
-constexpr AudioBackend::Handle kMusic = kChannels;
-
-bool isMusic(const QString& path) { return QFileInfo(path).suffix().compare("mp3", Qt::CaseInsensitive) == 0; }
-
-bool openOutput(const SdlLibrary& sdl)
-{
-    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    if (sdl.Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferFrames) == 0)
-        return true;
-    sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-}
-
-// SDL_mixer keeps the id of the device it opened to itself: it is the one not stopped.
-SDL_AudioDeviceID mixerDevice(const SdlLibrary& sdl)
-{
-    for (SDL_AudioDeviceID id = 1; id < 64; ++id)
-        if (sdl.SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
-            return id;
-    return 0;
-}
-
-// The mixer's words for a file it cannot read, as its whole-file loader gives them for every
-// kind of file, so that a broken tune is described as a broken click is.
-Mix_Chunk* loadWav(const SdlLibrary& sdl, const QByteArray& name)
-{
-    return sdl.Mix_LoadWAV_RW(sdl.SDL_RWFromFile(name.constData(), "rb"), 1);
-}
-
-QString whyUnreadable(const SdlLibrary& sdl, const QByteArray& name)
-{
-    QString why = QString::fromUtf8(sdl.SDL_GetError());
-    if (Mix_Chunk* chunk = loadWav(sdl, name))
-        sdl.Mix_FreeChunk(chunk);
-    else
-        why = QString::fromUtf8(sdl.SDL_GetError());
-    return why;
-}
-
-bool quiet(const SdlLibrary& sdl)
-{
-    return sdl.Mix_Playing(-1) == sdl.Mix_Paused(-1) && !(sdl.Mix_PlayingMusic() && !sdl.Mix_PausedMusic());
-}
 }  // namespace
 
-SdlAudioBackend::SdlAudioBackend() : SdlAudioBackend(kMixerLibrary) {}
+// Holds the device's lock for a scope, so the mixer is not read while it changes. SDL's lock
+// may be taken again by the thread that already holds it (while the device rests).
+class SdlAudioBackend::DeviceLock {
+public:
+    explicit DeviceLock(const SdlAudioBackend& backend) : backend_(backend)
+    {
+        if (backend_.device_)
+            backend_.lib_->SDL_LockAudioDevice(backend_.device_);
+    }
+    ~DeviceLock()
+    {
+        if (backend_.device_)
+            backend_.lib_->SDL_UnlockAudioDevice(backend_.device_);
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
 
-// The library loads and the device opens on a thread of their own while the windows are
+private:
+    const SdlAudioBackend& backend_;
+};
+
+SdlAudioBackend::SdlAudioBackend() : SdlAudioBackend(kSdlLibrary) {}
+
+// The libraries load and the device opens on a thread of their own while the windows are
 // built; the first file loaded waits for them. The opening itself runs on a thread of SDL's
 // own, which frees SDL's per-thread storage (its error texts) when it ends.
-SdlAudioBackend::SdlAudioBackend(const char* library)
-    : sdl_(std::make_unique<SdlLibrary>()), opening_([this, library] {
-          loaded_ = loadSdlLibrary(library, *sdl_);
+SdlAudioBackend::SdlAudioBackend(const char* sdlLibrary, const char* mpg123Library)
+    : lib_(std::make_unique<AudioLibraries>()), opening_([this, sdlLibrary, mpg123Library] {
+          loaded_ = loadAudioLibraries(sdlLibrary, mpg123Library ? mpg123Library : kMpg123Library, *lib_);
           if (!loaded_)
               return;
-          SDL_Thread* thread = sdl_->SDL_CreateThread(
+          lib_->mpg123_init();
+          SDL_Thread* thread = lib_->SDL_CreateThread(
               [](void* self) {
-                  static_cast<SdlAudioBackend*>(self)->openOnce();
+                  static_cast<SdlAudioBackend*>(self)->tryOpen();
                   return 0;
               },
               "open audio", this);
           if (thread)
-              sdl_->SDL_WaitThread(thread, nullptr);
+              lib_->SDL_WaitThread(thread, nullptr);
       })
 {
     restCheck_.setInterval(100);
@@ -87,50 +67,70 @@ SdlAudioBackend::SdlAudioBackend(const char* library)
 SdlAudioBackend::~SdlAudioBackend()
 {
     waitForOpening();
-    wake();
-    for (const auto& [handle, sound] : sounds_)
-        release(handle, sound);
-    if (deviceOpen_) {
-        sdl_->Mix_CloseAudio();
-        sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    if (!device_)
+        return;
+    if (held_)
+        lib_->SDL_UnlockAudioDevice(device_);  // the device's thread must run to end
+    lib_->SDL_CloseAudioDevice(device_);
+    lib_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudioBackend::openOnce()
+bool SdlAudioBackend::openOutput()
 {
-    deviceOpen_ = tryOpen();
-    device_ = deviceOpen_ ? mixerDevice(*sdl_) : 0;
+    if (lib_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    // The sound card's own rate, so that the cues are converted to it once, at load, and SDL
+    // need not resample while they play; 16-bit stereo, which SDL converts for the card if need be.
+    SDL_AudioSpec wanted{};
+    wanted.freq = kSoundRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = Mixer::kChannels;
+    wanted.samples = kBufferFrames;
+    wanted.callback = [](void* mixer, Uint8* stream, int bytes) {
+        static_cast<Mixer*>(mixer)->mix(reinterpret_cast<std::int16_t*>(stream), bytes / kFrameBytes);
+    };
+    wanted.userdata = &mixer_;
+    SDL_AudioSpec obtained{};
+    device_ = lib_->SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_) {
+        rate_ = obtained.freq;
+        lib_->SDL_PauseAudioDevice(device_, 0);
+        return true;
+    }
+    lib_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
 }
 
 bool SdlAudioBackend::tryOpen()
 {
-    const SdlLibrary& sdl = *sdl_;
+    const AudioLibraries& sdl = *lib_;
     // SDL would otherwise catch SIGINT and SIGTERM for an event queue nobody reads.
     sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A desktop's sound server first: with PipeWire but no PulseAudio layer SDL would
     // otherwise settle on bare ALSA and find no device. SDL_AUDIODRIVER still decides.
     sdl.SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire,alsa");
-    if (!openOutput(sdl)) {
-        // No sound card (or none that opens): the cues play on a silent output, as on a
-        // computer whose speakers are unplugged, and no box interrupts the pupil.
-        sdl.SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        const bool silent = openOutput(sdl);
-        sdl.SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next opening tries the computer's own again
-        if (!silent)
-            return false;
-    }
-    sdl.Mix_AllocateChannels(kChannels);
-    return true;
+    if (openOutput())
+        return true;
+    // No sound card (or none that opens): the cues play on a silent output, as on a
+    // computer whose speakers are unplugged, and no box interrupts the pupil.
+    sdl.SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool silent = openOutput();
+    sdl.SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next opening tries the computer's own again
+    return silent;
 }
 
-// While nothing sounds, the mixer's thread is held at its next block (it waits for the
+// While nothing sounds, the device's thread is held at its next block (it waits for the
 // device's lock), so an idle program costs no processor time for silence. The first cue
 // that plays lets it go, and its block is mixed at once.
 void SdlAudioBackend::restWhenQuiet()
 {
-    if (held_ || !device_ || !quiet(*sdl_))
+    if (held_ || !device_)
         return;
-    sdl_->SDL_LockAudioDevice(device_);
+    lib_->SDL_LockAudioDevice(device_);
+    if (!mixer_.quiet()) {
+        lib_->SDL_UnlockAudioDevice(device_);
+        return;
+    }
     held_ = true;
     restCheck_.stop();
 }
@@ -138,7 +138,7 @@ void SdlAudioBackend::restWhenQuiet()
 void SdlAudioBackend::wake()
 {
     if (held_) {
-        sdl_->SDL_UnlockAudioDevice(device_);
+        lib_->SDL_UnlockAudioDevice(device_);
         held_ = false;
     }
     restCheck_.start();
@@ -154,89 +154,54 @@ void SdlAudioBackend::openDevice()
 {
     waitForOpening();
     if (!loaded_)
-        return;  // no mixer library: the cues play on a silent output, as without a sound card
-    if (!deviceOpen_ && (deviceOpen_ = tryOpen()))
-        device_ = mixerDevice(*sdl_);
-    if (!deviceOpen_)
-        throw PlatformError(Failure::SoundDevice, {QString::fromUtf8(sdl_->SDL_GetError())});
+        return;  // no libraries: the cues play on a silent output, as without a sound card
+    if (!device_ && !tryOpen())
+        throw PlatformError(Failure::SoundDevice, {QString::fromUtf8(lib_->SDL_GetError())});
+}
+
+std::unique_ptr<SampleSource> SdlAudioBackend::decoder(const QString& path) const
+{
+    if (!loaded_)
+        return std::make_unique<Clip>(std::vector<std::int16_t>{});  // for the silent output
+    return openSoundFile(*lib_, path, rate_);
 }
 
 AudioBackend::Handle SdlAudioBackend::load(const QString& path)
 {
-    // SDL_mixer's own texts for a missing file say nothing useful: report the file and the reason.
+    // The decoders' own texts for a missing file say nothing useful: report the file and the reason.
     const QFileInfo file(path);
     if (!file.exists())
         throw PlatformError(Failure::SoundFileMissing, {path, QDir::toNativeSeparators(QDir::currentPath())});
     if (!file.isFile() || !file.isReadable())
         throw PlatformError(Failure::SoundFileUnreadable, {path});
     openDevice();
-    const Handle handle = isMusic(path) ? kMusic : freeChannel();
-    if (sounds_.count(handle))
+    std::unique_ptr<SampleSource> source = decoder(path);
+    const DeviceLock lock(*this);
+    const int voice = mixer_.add(std::move(source));
+    if (voice < 0)
         throw PlatformError(Failure::TooManySounds, {});
-    Sound sound;
-    if (loaded_) {
-        const QByteArray name = QFile::encodeName(path);
-        if (handle == kMusic)
-            sound.music = sdl_->Mix_LoadMUS(name.constData());
-        else
-            sound.chunk = loadWav(*sdl_, name);
-        if (!sound.music && !sound.chunk)
-            throw PlatformError(Failure::SoundFileBroken, {path, whyUnreadable(*sdl_, name)});
-    }
-    sounds_[handle] = sound;
-    return handle;
-}
-
-AudioBackend::Handle SdlAudioBackend::freeChannel() const
-{
-    Handle channel = 0;
-    while (channel < kChannels && sounds_.count(channel))
-        ++channel;
-    return channel == kChannels ? kMusic : channel;  // kMusic when taken: too many files
-}
-
-void SdlAudioBackend::release(Handle h, const Sound& sound)
-{
-    if (sound.music) {
-        sdl_->Mix_HaltMusic();
-        sdl_->Mix_FreeMusic(sound.music);
-    } else if (sound.chunk) {
-        sdl_->Mix_HaltChannel(h);
-        sdl_->Mix_FreeChunk(sound.chunk);
-    }
+    return voice;
 }
 
 void SdlAudioBackend::unload(Handle h)
 {
-    auto it = sounds_.find(h);
-    if (it == sounds_.end())
-        return;
-    wake();  // halting a cue takes the mixer
-    release(h, it->second);
-    sounds_.erase(it);
+    const DeviceLock lock(*this);
+    mixer_.remove(h);
 }
 
 bool SdlAudioBackend::start(Handle h)
 {
-    auto it = sounds_.find(h);
-    if (it == sounds_.end())
-        return false;
     if (!loaded_)
-        return true;  // played on the silent output, where it ends at once
+        return mixer_.holds(h);  // played on the silent output, where it ends at once
     wake();
-    const Sound& sound = it->second;
-    return sound.music ? sdl_->Mix_PlayMusic(sound.music, 0) == 0
-                       : sdl_->Mix_PlayChannelTimed(h, sound.chunk, 0, -1) == h;
+    const DeviceLock lock(*this);
+    return mixer_.start(h);
 }
 
 void SdlAudioBackend::pause(Handle h)
 {
-    if (!loaded_)
-        return;
-    if (h == kMusic)
-        sdl_->Mix_PauseMusic();
-    else
-        sdl_->Mix_Pause(h);
+    const DeviceLock lock(*this);
+    mixer_.pause(h);
 }
 
 bool SdlAudioBackend::resume(Handle h)
@@ -244,22 +209,17 @@ bool SdlAudioBackend::resume(Handle h)
     if (!loaded_)
         return true;
     wake();
-    if (h == kMusic)
-        sdl_->Mix_ResumeMusic();
-    else
-        sdl_->Mix_Resume(h);
+    const DeviceLock lock(*this);
+    mixer_.resume(h);
     return true;
 }
 
 AudioBackend::State SdlAudioBackend::state(Handle h) const
 {
-    if (!loaded_ || !sounds_.count(h))
+    if (!loaded_)
         return State::Idle;
-    if (h == kMusic)
-        return !sdl_->Mix_PlayingMusic() ? State::Idle : sdl_->Mix_PausedMusic() ? State::Paused : State::Playing;
-    if (!sdl_->Mix_Playing(h))
-        return State::Idle;
-    return sdl_->Mix_Paused(h) ? State::Paused : State::Playing;
+    const DeviceLock lock(*this);
+    return mixer_.state(h);
 }
 
 }  // namespace kit

@@ -1,30 +1,28 @@
 #pragma once
-// The audio backend of the program: SDL_mixer, each WAV cue on a channel of its own so that
-// several sound at once and each can be paused where it stands, and the MP3 music streamed
-// from its file. Without a sound card the cues play on a silent output. While nothing
-// sounds the mixer rests. The mixer's library is loaded when the device opens; where it
-// cannot be, the cues play on a silent output too.
+// The audio backend of the program: SDL's audio device fed by our own mixer, each WAV cue
+// converted to the device's format once and held whole, the MP3 music decoded by libmpg123 as
+// it plays, streamed from its file. Several cues sound at once and each can be paused where
+// it stands. Without a sound card the cues play on a silent output. While nothing sounds the
+// device rests. The libraries are loaded when the device opens; where they cannot be, the
+// cues play on a silent output too.
 
+#include "kit/mixer.h"
 #include "kit/sound.h"
 
 #include <QTimer>
 
-#include <map>
 #include <memory>
 #include <thread>
 
-struct Mix_Chunk;
-struct _Mix_Music;
-
 namespace kit {
 
-struct SdlLibrary;
+struct AudioLibraries;
 
 class SdlAudioBackend : public AudioBackend {
 public:
     SdlAudioBackend();
-    // Loads the mixer from the shared library named (tests name one that is not there).
-    explicit SdlAudioBackend(const char* library);
+    // Loads SDL and the MP3 decoder from the shared libraries named (tests name one that is not there).
+    explicit SdlAudioBackend(const char* sdlLibrary, const char* mpg123Library = nullptr);
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
@@ -37,27 +35,23 @@ public:
     State state(Handle h) const override;
 
 private:
-    struct Sound {
-        Mix_Chunk* chunk = nullptr;
-        _Mix_Music* music = nullptr;
-    };
-    void openOnce();
+    class DeviceLock;
     bool tryOpen();
+    bool openOutput();
     void waitForOpening();
     void openDevice();
+    std::unique_ptr<SampleSource> decoder(const QString& path) const;
     void restWhenQuiet();
     void wake();
-    Handle freeChannel() const;
-    void release(Handle h, const Sound& sound);
 
-    const std::unique_ptr<SdlLibrary> sdl_;  // filled by the opening thread
-    bool loaded_ = false;  // the library and all its functions are there
-    bool deviceOpen_ = false;
-    unsigned device_ = 0;  // the mixer's SDL audio device
-    bool held_ = false;   // the mixer's thread waits: nothing sounds
-    QTimer restCheck_;    // while something may sound, looks whether it has ended
-    std::map<Handle, Sound> sounds_;  // handle = mixer channel, or the music stream
-    std::thread opening_;  // loads the library and opens the device while the windows are built; started last
+    const std::unique_ptr<AudioLibraries> lib_;  // filled by the opening thread
+    bool loaded_ = false;  // the libraries and all their functions are there
+    unsigned device_ = 0;  // SDL's audio device, 0 while none is open
+    int rate_ = 0;         // the device's frames a second
+    bool held_ = false;    // the device's thread waits: nothing sounds
+    QTimer restCheck_;     // while something may sound, looks whether it has ended
+    Mixer mixer_;          // a handle is a voice of the mixer
+    std::thread opening_;  // loads the libraries and opens the device while the windows are built; started last
 };
 
 }  // namespace kit

@@ -1,34 +1,44 @@
 #pragma once
-// SDL_mixer (and the SDL under it), loaded when the audio device opens rather than linked:
-// the first window then waits only for Qt's libraries, not for the mixer's dozens of
-// decoders. The table names every function the audio backend calls.
+// SDL (its audio device and WAV reader) and libmpg123 (the MP3 decoder), loaded when the audio
+// device opens rather than linked: the first window then waits only for Qt's libraries. The
+// table names every function the audio backend calls.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include <mpg123.h>
 
 namespace kit {
 
-// The mixer's shared library as the system's package installs it.
-inline constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+// The libraries as the system's packages install them.
+#ifdef _WIN32
+inline constexpr const char* kSdlLibrary = "SDL2.dll";
+inline constexpr const char* kMpg123Library = "mpg123.dll";
+#else
+inline constexpr const char* kSdlLibrary = "libSDL2-2.0.so.0";
+inline constexpr const char* kMpg123Library = "libmpg123.so.0";
+#endif
 
 #define KIT_SDL_FUNCTIONS(F)                                                                       \
     F(SDL_InitSubSystem) F(SDL_QuitSubSystem) F(SDL_GetError) F(SDL_SetHint)                       \
-    F(SDL_SetHintWithPriority) F(SDL_ResetHint) F(SDL_GetAudioDeviceStatus) F(SDL_LockAudioDevice) \
-    F(SDL_UnlockAudioDevice) F(SDL_CreateThread) F(SDL_WaitThread) F(SDL_RWFromFile)               \
-    F(Mix_OpenAudio) F(Mix_CloseAudio) F(Mix_AllocateChannels) F(Mix_LoadWAV_RW) F(Mix_FreeChunk) \
-    F(Mix_LoadMUS) F(Mix_FreeMusic) F(Mix_PlayChannelTimed) F(Mix_PlayMusic) F(Mix_HaltChannel)   \
-    F(Mix_HaltMusic) F(Mix_Pause) F(Mix_Resume) F(Mix_PauseMusic) F(Mix_ResumeMusic)              \
-    F(Mix_Playing) F(Mix_Paused) F(Mix_PlayingMusic) F(Mix_PausedMusic)
+    F(SDL_SetHintWithPriority) F(SDL_ResetHint) F(SDL_OpenAudioDevice) F(SDL_CloseAudioDevice)     \
+    F(SDL_PauseAudioDevice) F(SDL_LockAudioDevice) F(SDL_UnlockAudioDevice) F(SDL_CreateThread)    \
+    F(SDL_WaitThread) F(SDL_RWFromFile) F(SDL_LoadWAV_RW) F(SDL_FreeWAV) F(SDL_BuildAudioCVT)      \
+    F(SDL_ConvertAudio)
 
-struct SdlLibrary {
-#define KIT_SDL_MEMBER(name) decltype(&::name) name = nullptr;
-    KIT_SDL_FUNCTIONS(KIT_SDL_MEMBER)
-#undef KIT_SDL_MEMBER
+#define KIT_MPG123_FUNCTIONS(F)                                                                    \
+    F(mpg123_init) F(mpg123_new) F(mpg123_delete) F(mpg123_param) F(mpg123_format_none)           \
+    F(mpg123_format) F(mpg123_open) F(mpg123_close) F(mpg123_getformat) F(mpg123_read)            \
+    F(mpg123_strerror) F(mpg123_plain_strerror)
+
+struct AudioLibraries {
+#define KIT_AUDIO_MEMBER(name) decltype(&::name) name = nullptr;
+    KIT_SDL_FUNCTIONS(KIT_AUDIO_MEMBER)
+    KIT_MPG123_FUNCTIONS(KIT_AUDIO_MEMBER)
+#undef KIT_AUDIO_MEMBER
 };
 
-// Loads the library and every function of the table; false (and the table untouched) when
-// the library or one of its functions is missing. The library stays loaded for the rest of
-// the process: SDL keeps its hints and subsystems per process, not per backend.
-bool loadSdlLibrary(const char* file, SdlLibrary& table);
+// Loads both libraries and every function of the table; false (and the table untouched) when
+// a library or one of its functions is missing. They stay loaded for the rest of the process:
+// SDL keeps its hints and subsystems per process, not per backend.
+bool loadAudioLibraries(const char* sdlFile, const char* mpg123File, AudioLibraries& table);
 
 }  // namespace kit

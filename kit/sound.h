@@ -1,6 +1,6 @@
 #pragma once
 // Sound cues: media players that open a file by a name relative to the current folder
-// and play it in the background, over an audio backend (SDL_mixer in the program, a
+// and play it in the background, over an audio backend (SDL and our own mixer in the program, a
 // recording fake in tests).
 
 #include <QString>

@@ -6,7 +6,7 @@
 # writer and run its checks; xclip, ImageMagick and a session bus (dbus-daemon) to drive the
 # real program.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins libsdl2-mixer-dev
+packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins libsdl2-dev libmpg123-dev
           qt6-l10n-tools qt6-tools-dev fonts-sil-andika qt6-translations-l10n xvfb xauth xdotool openbox x11-utils
           dpkg-dev file desktop-file-utils appstream)
 [ "${1:-}" = --for-tests ] && packages+=(mingw-w64 wine64 xclip imagemagick dbus-daemon)

@@ -47,9 +47,10 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in fonts-sil-andika qt6-translations-l10n libqt6widgets6 libqt6svg6 libsdl2-mixer-2.0-0; do
+for p in fonts-sil-andika qt6-translations-l10n libqt6widgets6 libqt6svg6 libsdl2-2.0-0 libmpg123-0; do
   [[ ", $depends," == *", $p"[\ ,]* ]] || fail "Depends lacks $p: $depends"
 done
+[[ $depends != *mixer* ]] || fail "Depends still names the mixer: $depends"
 pass "Depends: $depends"
 
 desktop=$root/usr/share/applications/ru.scribbix.scribbixtest.desktop

@@ -3,6 +3,7 @@
 #include "app/messages.h"
 #include "kit/errors.h"
 #include "kit/sdl_audio.h"
+#include "kit/sdl_library.h"
 #include "kit/sound.h"
 #include "kit/testing/fake_audio.h"
 
@@ -137,7 +138,7 @@ private slots:
         QCOMPARE(kit::withFullStop(text), shown);
     }
 
-    // SDL_mixer's texts are replaced by the kind of failure with the file and the reason.
+    // The decoders' texts are replaced by the kind of failure with the file and the reason.
     void sdlOpenFailuresNameTheFile()
     {
         qputenv("SDL_AUDIODRIVER", "dummy");
@@ -176,14 +177,25 @@ private slots:
         }
     }
 
-    // Without the mixer's library the program goes on as without a sound card: every cue
-    // opens and plays on a silent output (where it ends at once), no box interrupts the
-    // pupil, and a missing file still fails with its own text.
-    void withoutMixerLibraryPlaysSilently_data() { clickAndMusic(); }
-    void withoutMixerLibraryPlaysSilently()
+    // Without SDL's library or the MP3 decoder's the program goes on as without a sound card:
+    // every cue opens and plays on a silent output (where it ends at once), no box interrupts
+    // the pupil, and a missing file still fails with its own text.
+    void withoutAudioLibrariesPlaysSilently_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("sdl");
+        QTest::addColumn<QByteArray>("mpg123");
+        for (const char* file : {"next.wav", "first.mp3"}) {
+            QTest::addRow("no SDL, %s", file) << file << QByteArray("libno-such-sdl.so.0") << QByteArray(kit::kMpg123Library);
+            QTest::addRow("no decoder, %s", file) << file << QByteArray(kit::kSdlLibrary) << QByteArray("libno-such-mpg123.so.0");
+        }
+    }
+    void withoutAudioLibrariesPlaysSilently()
     {
         QFETCH(QString, file);
-        kit::SdlAudioBackend audio("libno-such-mixer.so.0");
+        QFETCH(QByteArray, sdl);
+        QFETCH(QByteArray, mpg123);
+        kit::SdlAudioBackend audio(sdl.constData(), mpg123.constData());
         kit::SoundCue cue(audio, "cue");
         startPlaying(cue, QStringLiteral(SOUNDS_DIR "/") + file);
         QVERIFY(cue.isOpen());
