@@ -95,8 +95,14 @@ void Cycles::addTimers()
             w_.addTimer(QString::fromUtf8(cycle.steps[k].timer), cycle.intervalMs,
                         [this, index, k] { stepTimer(index, k); });
         running_.push_back(&cycle);
-        resolved_.emplace_back(w_, cycle);
     }
+    w_.whenBuilt([this] { resolve(); });
+}
+
+void Cycles::resolve()
+{
+    for (const Cycle* cycle : running_)
+        resolved_.emplace_back(w_, *cycle);
     // Resolved only now: the closures find their cycle by its place, which no longer moves.
     for (std::size_t index = 0; index < resolved_.size(); ++index)
         restWhileHidden(resolved_[index], [this, index] { settle(resolved_[index]); });

@@ -89,7 +89,8 @@ public:
     // The pictures of every cycle, all shown, inside panels the description already holds.
     void addComponents(kit::Description& d) const;
     // The step timers of every cycle, all running; call inside
-    // the window's StartTogether so that a cycle's timers share their first tick.
+    // the window's StartTogether so that a cycle's timers share their first tick. Their
+    // components are found once the window has built them, before any tick.
     void addTimers();
 
     // The step handler of every step timer (tmr44Timer and all the others).
@@ -99,6 +100,8 @@ public:
     const std::vector<const Cycle*>& running() const { return running_; }
 
 private:
+    void resolve();
+
     kit::Form& w_;
     std::vector<const Cycle*> running_;
     std::vector<CycleUi> resolved_;  // as in running_

@@ -37,9 +37,11 @@ MascotWindow::MascotWindow(kit::Toolkit& kit, kit::Form& owner)
         addTimer("tmr3", walk().intervalMs, [this] { tmr3Timer(); });
         addTimer("tmr4", walk().intervalMs, [this] { tmr4Timer(); });
     }
-    walk_ = std::make_unique<CycleUi>(*this, walk());
-    stage_ = panel("pnl1");
-    restWhileHidden(*walk_, [this] { settleWalk(); });
+    whenBuilt([this] {
+        walk_ = std::make_unique<CycleUi>(*this, walk());
+        stage_ = panel("pnl1");
+        restWhileHidden(*walk_, [this] { settleWalk(); });
+    });
     setPlacement(Placement::CentredOnDesktop);
     onShow = [this] { FormShow(); };
     onClose = [this] { FormClose(); };

@@ -43,7 +43,7 @@ private:
     void moveWalkers(const std::vector<int>& lefts);
 
     kit::Form& owner_;
-    std::unique_ptr<CycleUi> walk_;  // resolved once the timers exist
+    std::unique_ptr<CycleUi> walk_;  // resolved once the window is built
     QWidget* stage_ = nullptr;        // pnl1
 };
 

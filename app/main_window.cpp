@@ -35,7 +35,9 @@ const MenuItem kMenu[] = {
 
 }  // namespace
 
-MainWindow::MainWindow(kit::Toolkit& kit)
+// The opening screen is built and wired at once; the other screens and the handlers that
+// need them follow once it is drawn, or as soon as anything reaches for them.
+MainWindow::MainWindow(kit::Toolkit& kit, Building building)
     : kit::Form(kit, QStringLiteral("form1"), QSize(1022, 623), title()), sounds(kit.audio)
 {
     endEventLoop = [] { qApp->quit(); };
@@ -43,13 +45,8 @@ MainWindow::MainWindow(kit::Toolkit& kit)
         std::fflush(nullptr);
         std::_Exit(code);
     };
-    kit::Description d = shellComponents();
-    banner.addComponents(d);
-    registration.addComponents(d);
-    quiz.addComponents(d);
-    cycles.addComponents(d);
-    applyTestTexts(d, QStringLiteral("form1"));
-    build(d);
+    build(components(), building);
+    const Composing composing(*this);
     buildMenu();
     {
         // Every timer of the window runs from its creation on, all from the same instant.
@@ -59,11 +56,24 @@ MainWindow::MainWindow(kit::Toolkit& kit)
     }
     ui_.resolve(*this);
     banner.wire();
-    registration.wire();
-    quiz.wire();
+    whenBuilt([this] {
+        registration.wire();
+        quiz.wire();
+    });
     onClick("btn2", [this] { btn2Click(); });
     onClose = [this] { endEventLoop(); };  // closing the main window ends the program
     kit.guard.run([this] { FormCreate(); });
+}
+
+kit::Description MainWindow::components() const
+{
+    kit::Description d = shellComponents();
+    banner.addComponents(d);
+    registration.addComponents(d);
+    quiz.addComponents(d);
+    cycles.addComponents(d);
+    applyTestTexts(d, QStringLiteral("form1"));
+    return d;
 }
 
 QString title() { return quiz::test().title; }

@@ -28,7 +28,10 @@ kit::Description shellComponents();
 
 class MainWindow : public kit::Form {
 public:
-    explicit MainWindow(kit::Toolkit& kit);
+    explicit MainWindow(kit::Toolkit& kit, Building building = Building::FirstScreenFirst);
+
+    // Every component of the window, in creation order.
+    kit::Description components() const;
 
     screen::Sounds sounds;
     quiz::State state;

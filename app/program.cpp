@@ -32,11 +32,11 @@ Windows::Windows(kit::Toolkit& kit)
 
 Windows::~Windows() = default;
 
-// The windows not yet shown are built once the main window is on the screen, one window
+// What is not on the first frame is built once the main window is on the screen, one window
 // per pass of the event loop, so that the banner's first step is not held up.
 void Windows::buildTheRest()
 {
-    unbuilt_ = {info[0].get(), info[1].get(), info[2].get(), info[3].get(), mascot.get()};
+    unbuilt_ = {main.get(), info[0].get(), info[1].get(), info[2].get(), info[3].get(), mascot.get()};
     buildNext();
 }
 

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QWindow>
 
@@ -113,7 +114,36 @@ QWidget* Form::create(const Component& c)
     return w;
 }
 
-void Form::build(const Description& description)
+namespace {
+// The components of the first screen, and the rest. A parent's children all fall on the
+// same side, so each side's stacking is fixed on its own.
+std::pair<Description, Description> splitFirstScreen(const Description& description)
+{
+    std::pair<Description, Description> split;
+    QSet<QByteArray> shownOnFirst;
+    for (const Component& c : description) {
+        const bool onFirst = !c.parent || shownOnFirst.contains(c.parent);
+        (onFirst ? split.first : split.second).push_back(c);
+        if (onFirst && c.visible)
+            shownOnFirst.insert(c.name);
+    }
+    return split;
+}
+}  // namespace
+
+void Form::build(const Description& description, Building how)
+{
+    if (how == Building::AtOnce) {
+        buildNow(description);
+        return;
+    }
+    auto [first, rest] = splitFirstScreen(description);
+    buildNow(first);
+    if (!rest.empty())
+        pending_ = std::move(rest);
+}
+
+void Form::buildNow(const Description& description)
 {
     std::vector<QWidget*> parents;
     for (const Component& c : description) {
@@ -136,17 +166,39 @@ void Form::build(const Description& description)
 // that were left for later does not change the window seen from outside.
 void Form::ensureBuilt() const
 {
-    if (!pending_)
+    if (!pending_ && wiring_.empty())
         return;
+    // Both are taken first: building looks up the parents, which must not start the wiring.
     auto* self = const_cast<Form*>(this);
-    const Description description = std::move(*self->pending_);
-    self->pending_.reset();
-    self->build(description);
+    const std::optional<Description> description = std::exchange(self->pending_, std::nullopt);
+    const auto wiring = std::exchange(self->wiring_, {});
+    if (description)
+        self->buildNow(*description);
+    for (const auto& wire : wiring)
+        wire();
 }
 
+void Form::whenBuilt(std::function<void()> wiring)
+{
+    if (pending_)
+        wiring_.push_back(std::move(wiring));
+    else
+        wiring();
+}
+
+std::function<void()> Form::handler(std::function<void()> run)
+{
+    return kit_.guard.wrap([this, run = std::move(run)] {
+        ensureBuilt();
+        run();
+    });
+}
+
+// A window shown with none of its components built builds them all; one that has its
+// first screen shows that.
 void Form::setVisible(bool visible)
 {
-    if (visible)
+    if (visible && widgets_.isEmpty())
         ensureBuilt();
     QMainWindow::setVisible(visible);
 }
@@ -169,7 +221,8 @@ QStringList Form::stackingOrder(const QString& parent) const
 
 QWidget* Form::widget(const QString& name) const
 {
-    ensureBuilt();
+    if (!composing_ || !widgets_.contains(name))
+        ensureBuilt();
     QWidget* w = widgets_.value(name);
     if (!w)
         throw std::logic_error("no component named " + name.toStdString());
@@ -208,14 +261,14 @@ QAction* Form::action(const QString& name) const
 
 Timer* Form::addTimer(const QString& name, int intervalMs, std::function<void()> onTick)
 {
-    timers_.push_back(kit_.scheduler.createTimer(name, intervalMs, kit_.guard.wrap(std::move(onTick))));
+    timers_.push_back(kit_.scheduler.createTimer(name, intervalMs, handler(std::move(onTick))));
     timersByName_.insert(name, timers_.back().get());
     return timers_.back().get();
 }
 
-void Form::onClick(const QString& name, std::function<void()> handler)
+void Form::onClick(const QString& name, std::function<void()> run)
 {
-    auto wrapped = kit_.guard.wrap(std::move(handler));
+    auto wrapped = handler(std::move(run));
     QWidget* w = widget(name);
     if (auto* l = qobject_cast<Label*>(w))
         l->onClick = wrapped;
@@ -232,18 +285,18 @@ QMenu* Form::addMenu(const QString& name, const QString& caption)
     return menu;
 }
 
-QAction* Form::addCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler)
+QAction* Form::addCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run)
 {
     QAction* a = menu->addAction(caption);
-    connect(a, &QAction::triggered, this, kit_.guard.wrap(std::move(handler)));
+    connect(a, &QAction::triggered, this, handler(std::move(run)));
     actions_.insert(name, a);
     return a;
 }
 
-QAction* Form::addBarCommand(const QString& name, const QString& caption, std::function<void()> handler)
+QAction* Form::addBarCommand(const QString& name, const QString& caption, std::function<void()> run)
 {
     QAction* a = menuBar()->addAction(caption);
-    connect(a, &QAction::triggered, this, kit_.guard.wrap(std::move(handler)));
+    connect(a, &QAction::triggered, this, handler(std::move(run)));
     actions_.insert(name, a);
     return a;
 }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QMenu;
@@ -75,17 +76,41 @@ public:
     Toolkit& kit() const { return kit_; }
     QWidget* client() const
     {
-        ensureBuilt();
+        if (!composing_)
+            ensureBuilt();
         return client_;
     }
 
+    // How a description is built: all at once, or the first screen (the components of the
+    // client area itself and those inside a shown one, not the contents of a hidden panel)
+    // now and the rest when first needed.
+    enum class Building { AtOnce, FirstScreenFirst };
+
     // Creates the components of the description in order, then fixes the stacking. Every
     // caption is translated as it is built, in the context of the window's resource name.
-    void build(const Description& description);
-    // The same, when the components are first needed: when the window is shown, when one is
-    // looked up (a handler, a timer's tick), or when the program finds the time for it.
+    // Built later, the window ends up the same, component by component and in stacking order.
+    void build(const Description& description, Building how = Building::AtOnce);
+    // The same, all of them when first needed.
     void buildLater(Description description) { pending_ = std::move(description); }
+    // The components are needed: when the window is shown with none built, when one is
+    // looked up, before any handler runs (a click, a timer's tick, a menu command), or when
+    // the program finds the time for it.
     void ensureBuilt() const;
+    // Runs `wiring` once every component is built: now, if they are.
+    void whenBuilt(std::function<void()> wiring);
+
+    // While a Composing lives, looking up a component already built leaves the rest for
+    // later, so that the window can wire its first screen; any other lookup builds them.
+    class Composing {
+    public:
+        explicit Composing(Form& form) : form_(form), previous_(std::exchange(form.composing_, true)) {}
+        ~Composing() { form_.composing_ = previous_; }
+        Composing(const Composing&) = delete;
+        Composing& operator=(const Composing&) = delete;
+    private:
+        Form& form_;
+        bool previous_;
+    };
 
     // Runs once the window's next frame has been drawn (its first, when called before it is
     // shown), from the event loop.
@@ -114,7 +139,8 @@ public:
     // The component's own visibility flag, whether or not its parent is shown.
     bool shown(const QString& name) const { return !widget(name)->isHidden(); }
 
-    // Timers start when they are created and run under the error box guard.
+    // Timers start when they are created; every handler runs under the error box guard,
+    // with every component built.
     Timer* addTimer(const QString& name, int intervalMs, std::function<void()> onTick);
     void onClick(const QString& name, std::function<void()> handler);
 
@@ -149,6 +175,8 @@ protected:
 
 private:
     QWidget* create(const Component& c);
+    void buildNow(const Description& description);
+    std::function<void()> handler(std::function<void()> run);
     template <class T> T* typed(const QString& name) const;
     void placeFirstTime();
     bool swallowed(QEvent* e);
@@ -159,6 +187,8 @@ private:
 
     Toolkit& kit_;
     std::optional<Description> pending_;
+    std::vector<std::function<void()>> wiring_;  // waits for pending_
+    bool composing_ = false;
     std::function<void()> afterFirstFrame_;
     QString resourceName_;
     QWidget* client_;

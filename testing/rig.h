@@ -22,8 +22,13 @@
 namespace testing_rig {
 
 struct Rig {
+    // How far the program has got: its first frame drawn, so that the main window has built
+    // its other screens, or only the first screen built. (The windows not shown are built
+    // when first needed, in either case.)
+    enum class Start { FirstFrameDrawn, BeforeFirstFrame };
+
     // `beforeStart` runs before the windows are created: set missing files or a tie-break there.
-    explicit Rig(const std::function<void(Rig&)>& beforeStart = {})
+    explicit Rig(const std::function<void(Rig&)>& beforeStart = {}, Start start = Start::FirstFrameDrawn)
     {
         if (beforeStart)
             beforeStart(*this);
@@ -31,6 +36,8 @@ struct Rig {
         main().endEventLoop = [this] { ++eventLoopEnds; };
         main().endProcess = [this](int code) { processEnds.push_back(code); };
         main().show();
+        if (start == Start::FirstFrameDrawn)
+            main().ensureBuilt();
     }
 
     app::MainWindow& main() { return *windows->main; }
