@@ -408,13 +408,13 @@ public:
 
     // Lets go of the pictures no one holds, drawn least lately first, past the budget; never
     // of `keep`, the one just made for someone about to hold it.
-    void keepToBudget(const QString& keep = {})
+    void keepToBudget(const QString& keep = {}, qint64 budgetBytes = kBudgetBytes)
     {
         qint64 total = 0;
         for (const Entry& e : std::as_const(entries_))
             if (e.pixmap.isDetached())
                 total += bytes(e.pixmap);
-        while (total > kBudgetBytes) {
+        while (total > budgetBytes) {
             auto oldest = entries_.end();
             for (auto it = entries_.begin(); it != entries_.end(); ++it)
                 if (it.key() != keep && it->pixmap.isDetached() && (oldest == entries_.end() || it->used < oldest->used))
@@ -570,6 +570,8 @@ void preparePicture(const QString& window, const QString& component, qreal devic
 }
 
 void letGoOfPictures() { Cache::instance().keepToBudget(); }
+
+void letGoOfEveryUnheldPicture() { Cache::instance().keepToBudget({}, 0); }
 
 void limitMemoryPools()
 {

@@ -33,6 +33,10 @@ void limitMemoryPools();
 // widget calls it when it lets go of its picture.
 void letGoOfPictures();
 
+// Lets go of every picture no widget holds, for when the screens drawn lately will not soon
+// be drawn again.
+void letGoOfEveryUnheldPicture();
+
 // Renders an SVG file at its stored size times the ratio, as the program draws it.
 QImage renderSvg(const QString& file, qreal devicePixelRatio);
 

@@ -1,5 +1,7 @@
 #include "kit/spare_memory.h"
 
+#include "kit/pictures.h"
+
 #include <QPixmapCache>
 
 #if defined(__GLIBC__)
@@ -11,6 +13,7 @@ namespace kit {
 void releaseSpareMemory()
 {
     QPixmapCache::clear();
+    letGoOfEveryUnheldPicture();
 #if defined(__GLIBC__)
     // glibc keeps freed pages inside its pools until the pool's top is free; this gives back
     // every whole free page, in every pool.

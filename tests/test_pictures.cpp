@@ -2,6 +2,7 @@
 // SVGs, stored in bands that decode back to the very pixels, other pixel ratios render from
 // the SVGs, and the one cache shares what a widget holds and makes again what it let go of.
 #include "kit/pictures.h"
+#include "kit/spare_memory.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -149,6 +150,18 @@ private slots:
                 QVERIFY(!kit::loadPicture(p.window, p.component, 2).isNull());
         QCOMPARE(kit::loadPicture("form1", "img44", 2).cacheKey(), held.cacheKey());
         QCOMPARE(plain(kit::loadPicture("form1", "img1", 2)), firstLook);
+    }
+
+    // Pictures no widget holds are kept for a panel shown again soon, until the memory kept
+    // for screens already drawn is handed back; a picture still held stays shared.
+    void spareMemoryTakesThePicturesNoOneHolds()
+    {
+        const QPixmap held = kit::loadPicture("form1", "img38", 1);
+        const qint64 letGo = kit::loadPicture("form1", "img37", 1).cacheKey();
+        QCOMPARE(kit::loadPicture("form1", "img37", 1).cacheKey(), letGo);
+        kit::releaseSpareMemory();
+        QVERIFY(kit::loadPicture("form1", "img37", 1).cacheKey() != letGo);
+        QCOMPARE(kit::loadPicture("form1", "img38", 1).cacheKey(), held.cacheKey());
     }
 
     // A picture prepared in the background is the one loaded.
