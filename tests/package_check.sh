@@ -60,7 +60,8 @@ if out=$(appstreamcli validate --no-net "$root/usr/share/metainfo/ru.scribbix.sc
 then pass "appstreamcli validate"; else fail "appstreamcli validate: $out"; fi
 grep -qx 'StartupWMClass=scribbix-test' "$desktop" || fail "desktop entry names no window class scribbix-test"
 
-# Started as the menu starts it: the entry's command, from the home folder, nothing else given.
+# Started as the menu starts it: the entry's command, from the home folder, with only what a
+# desktop session hands every program it starts (its display and its session bus).
 # documents: the folder the desktop names (empty: no user-dirs file, Qt's default ~/Documents).
 start_from_menu() {  # name, documents folder relative to home
   local name=$1 docs=$2
@@ -76,6 +77,7 @@ start_from_menu() {  # name, documents folder relative to home
   (
     cd "$home"
     env -i HOME="$home" PATH="$root/usr/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" \
+        DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" \
         QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy LSAN_OPTIONS="${LSAN_OPTIONS:-}" $command &
     pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name 'Scribbix' | head -n 1)
