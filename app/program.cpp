@@ -72,10 +72,12 @@ bool prepareApplication()
 int runProgram()
 {
     // The font configuration, the session bus, the sound device and the test file are read
-    // or opened side by side with what the main thread does meanwhile. The locale is set
-    // before the first of those threads starts, as Qt would set it (to the same) later.
+    // or opened side by side with what the main thread does meanwhile; the sound libraries
+    // load while QApplication starts. The locale is set before the first of those threads
+    // starts, as Qt would set it (to the same) later.
     std::setlocale(LC_ALL, "");
     kit::FontConfigAhead fontConfig;
+    kit::SdlAudioBackend audio;
     // The program has no command line: Qt is given none of the user's arguments, so that its
     // own options (-reverse, -style, ...) cannot change the screens. The platform's
     // environment variables (QT_QPA_PLATFORM and the like) still apply.
@@ -111,7 +113,6 @@ int runProgram()
     kit::Scheduler scheduler(clock);
     kit::QtTimerDriver driver(scheduler);
     kit::QtDialogs dialogs;
-    kit::SdlAudioBackend audio;
     kit::Toolkit kit{scheduler, dialogs, audio, title(), errorText};
     if (!readable) {
         // Said in English too, which a font without Cyrillic letters can still show.
