@@ -125,7 +125,7 @@ int runProgram()
 
     Windows windows(kit);
     windows.main->show();
-    windows.main->afterFirstFrame([&windows] { windows.buildTheRest(); });
+    windows.main->afterNextFrame([&windows] { windows.buildTheRest(); });
     QApplication::exec();
     return 0;
 }

@@ -203,9 +203,9 @@ void Form::setVisible(bool visible)
     QMainWindow::setVisible(visible);
 }
 
-void Form::afterFirstFrame(std::function<void()> then)
+void Form::afterNextFrame(std::function<void()> then)
 {
-    afterFirstFrame_ = std::move(then);
+    afterNextFrame_ = std::move(then);
 }
 
 QStringList Form::stackingOrder(const QString& parent) const
@@ -416,9 +416,9 @@ bool Form::swallowed(QEvent* e)
 // button). What is sent to a control directly is swallowed at the control.
 bool Form::eventFilter(QObject* watched, QEvent* e)
 {
-    if (afterFirstFrame_ && watched == client_ && e->type() == QEvent::Paint) {
+    if (afterNextFrame_ && watched == client_ && e->type() == QEvent::Paint) {
         // Posted, so that it runs once this frame has gone to the screen.
-        QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, nullptr));
+        QTimer::singleShot(0, this, std::exchange(afterNextFrame_, nullptr));
     }
     if (watched == static_cast<QObject*>(windowHandle()))
         return !inputEnabled_ && swallowed(e);

@@ -114,7 +114,7 @@ public:
 
     // Runs once the window's next frame has been drawn (its first, when called before it is
     // shown), from the event loop.
-    void afterFirstFrame(std::function<void()> then);
+    void afterNextFrame(std::function<void()> then);
 
     // The components by name, for resolving a part's handles once the window is built;
     // a name that is missing or of another kind throws std::logic_error.
@@ -189,7 +189,7 @@ private:
     std::optional<Description> pending_;
     std::vector<std::function<void()>> wiring_;  // waits for pending_
     bool composing_ = false;
-    std::function<void()> afterFirstFrame_;
+    std::function<void()> afterNextFrame_;
     QString resourceName_;
     QWidget* client_;
     QHash<QString, QWidget*> widgets_;

@@ -83,7 +83,7 @@ void Results::show()
         c_.form.kit().dialogs.message(c_.form.kit().title, trouble);
     c_.sounds.play(screen::Cue::Click);
     // The test is over: what was kept for drawing its screens again can go once this one is up.
-    c_.form.afterFirstFrame(kit::releaseSpareMemory);
+    c_.form.afterNextFrame(kit::releaseSpareMemory);
 }
 
 }  // namespace quiz
