@@ -4,6 +4,7 @@
 #include "kit/testing/fake_audio.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -59,8 +60,16 @@ private slots:
         QString caption, text;
         int buttons = 0;
         bool modal = false;
-        // Whatever is open after 400 ms is read and closed, so a wrong box fails, not hangs.
-        QTimer::singleShot(400, [&] {
+        // Whatever is open once the timer has ticked five times (or after 10 s, on a machine
+        // too loaded to tick) is read and closed, so a wrong box fails, not hangs.
+        QElapsedTimer waited;
+        waited.start();
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (ticks < 5 && waited.elapsed() < 10000)
+                return;
+            closer.stop();
             QWidget* open = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(open)) {
                 caption = box->windowTitle();
@@ -71,6 +80,7 @@ private slots:
             if (open)
                 open->close();
         });
+        closer.start();
         kit::QtDialogs dialogs;
         if (errorBox)
             dialogs.errorBox("Заголовок", "Текст.");
