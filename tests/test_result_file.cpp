@@ -589,15 +589,15 @@ private slots:
             outcomes["new, then blanks"] = now + QByteArray(earlier.size() - now.size(), ' ');
         const std::vector<Kill> table = killTable(earlier, now, Path(path), outcomes);
         QVERIFY(table.size() > 4);
+        // Only a few rows that went wrong are printed: a whole table of a few hundred rows
+        // would bury them in a log that is cut short.
         QStringList wrong;
-        for (const Kill& k : table) {
-            qInfo().noquote() << k.describe();
-            if (!outcomes.contains(k.held) && !(earlier.isEmpty() && k.held == "no file"))
+        for (const Kill& k : table)
+            if ((!outcomes.contains(k.held) && !(earlier.isEmpty() && k.held == "no file")) || k.next != "ok")
                 wrong << k.describe();
-            if (k.next != "ok")
-                wrong << k.describe();
-        }
-        QCOMPARE(wrong, QStringList());
+        if (!wrong.isEmpty())
+            QFAIL(qPrintable(QString("%1 of %2 kills went wrong, the first of them:\n").arg(wrong.size()).arg(table.size()) +
+                             wrong.mid(0, 8).join('\n')));
         QCOMPARE(table.back().held, QString("new"));
     }
 };
