@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <optional>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
@@ -76,6 +78,16 @@ struct Limits {
     rlim_t fileSize = RLIM_INFINITY;     // the largest file the process may write
 };
 
+// waitpid, again when a signal cut it short.
+int waitFor(pid_t pid)
+{
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return status;
+}
+
 // Runs `body` in a child process under the limits and returns what it printed, or "crashed".
 QString inChild(const std::function<QString()>& body, Limits limits)
 {
@@ -101,12 +113,14 @@ QString inChild(const std::function<QString()>& body, Limits limits)
     ::close(pipeFds[1]);
     QByteArray out;
     char buf[256];
-    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
-        out.append(buf, n);
+    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) != 0;)
+        if (n > 0)
+            out.append(buf, n);
+        else if (errno != EINTR)
+            break;
     ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? QString::fromUtf8(out) : QString("crashed");
+    const int status = waitFor(pid);
+    return status >= 0 && WIFEXITED(status) ? QString::fromUtf8(out) : QString("crashed");
 }
 
 // Files in the folder other than the ones named: leftovers of a write.
@@ -139,6 +153,7 @@ QString syscallName(long number)
         {SYS_readlinkat, "readlinkat"}, {SYS_readlink, "readlink"}, {SYS_access, "access"},
         {SYS_lstat, "lstat"},       {SYS_stat, "stat"},           {SYS_mmap, "mmap"},
         {SYS_munmap, "munmap"},     {SYS_rt_sigprocmask, "rt_sigprocmask"}, {SYS_lseek, "lseek"},
+        {SYS_pipe2, "pipe2"},       {SYS_sigaltstack, "sigaltstack"}, {SYS_exit_group, "exit_group"},
     };
     return names.value(number, QString::number(number));
 }
@@ -159,60 +174,124 @@ struct Kill {
     }
 };
 
+// Calls by which the allocator (the sanitizers' one more than most) takes or gives back
+// memory, as much as a parent's earlier allocations leave it to: they touch no file, so they
+// are not counted, and the Nth call is the same call in every run.
+bool isMemoryCall(long number)
+{
+    return number == SYS_mmap || number == SYS_munmap || number == SYS_mprotect || number == SYS_madvise ||
+           number == SYS_brk || number == SYS_mremap;
+}
+
+// Kills the child and waits until it is gone: only then does its process number stop
+// counting as running, which decides whether the next write may remove its temporary file.
+// A tracee killed in a stop may report one more stop on its way out.
+void killAndReap(pid_t pid)
+{
+    ::kill(pid, SIGKILL);
+    for (int status; (status = waitFor(pid)) >= 0 && WIFSTOPPED(status);)
+        ;
+}
+
+bool isStopSignal(int signal) { return signal == SIGSTOP || signal == SIGTSTP || signal == SIGTTIN || signal == SIGTTOU; }
+
+// How a traced write ended.
+struct Traced {
+    enum class End {
+        Killed,     // at the call asked for; `what` names it
+        Finished,   // the write ran to its end before that call
+        NoRights,   // the child could not give up root's rights
+        Broken,     // anything else; `what` says what happened
+    } end;
+    QString what;
+};
+
+QString howItEnded(int status, int calls)
+{
+    if (status < 0)
+        return QString("waitpid failed: %1").arg(strerror(errno));
+    if (WIFSIGNALED(status))
+        return QString("the writer died of signal %1 after %2 calls").arg(WTERMSIG(status)).arg(calls);
+    return QString("the writer exited with %1 after %2 calls").arg(WEXITSTATUS(status)).arg(calls);
+}
+
+// Whether a syscall stop is the call's entry: the kernel says so where it can, and otherwise
+// stops alternate between entry and exit.
+bool entersCall(pid_t pid, bool inCall)
+{
+    __ptrace_syscall_info info{};
+    if (::ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info) > 0 && info.op != PTRACE_SYSCALL_INFO_NONE)
+        return info.op == PTRACE_SYSCALL_INFO_ENTRY;
+    return !inCall;
+}
+
 // Runs `write` in a child process traced by this one and kills the child (SIGKILL) as it
-// enters, or leaves, its `n`th system call after the start of the write. Returns the
-// call's name, or nothing when the write ended before it.
-std::optional<QString> killAtCall(int n, bool leaving, const std::function<void()>& write, bool unprivileged)
+// enters, or leaves, its `n`th system call after the start of the write, not counting the
+// allocator's calls.
+Traced killAtCall(int n, bool leaving, const std::function<void()>& write, bool unprivileged)
 {
 #if defined(__x86_64__)
+    constexpr int kNoRights = 2;
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (unprivileged && ::geteuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(2);
+            ::_exit(kNoRights);
         ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         ::raise(SIGSTOP);
         write();
         ::_exit(0);
     }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFSTOPPED(status))
-        return std::nullopt;
+    int status = waitFor(pid);
+    if (status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == kNoRights)
+        return {Traced::End::NoRights, {}};
+    if (status < 0 || !WIFSTOPPED(status)) {
+        killAndReap(pid);
+        return {Traced::End::Broken, "before the write: " + howItEnded(status, 0)};
+    }
     ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
     int calls = 0;
     bool inCall = false;
     int signal = 0;
     for (;;) {
-        ::ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void*>(intptr_t(signal)));
-        ::waitpid(pid, &status, 0);
-        if (WIFEXITED(status) || WIFSIGNALED(status))
-            return std::nullopt;
+        if (::ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void*>(intptr_t(signal))) != 0) {
+            const QString why = QString("ptrace failed after %1 calls: %2").arg(calls).arg(strerror(errno));
+            killAndReap(pid);
+            return {Traced::End::Broken, why};
+        }
+        status = waitFor(pid);
+        if (status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            return {Traced::End::Finished, {}};
+        if (status < 0 || !WIFSTOPPED(status)) {
+            killAndReap(pid);
+            return {Traced::End::Broken, howItEnded(status, calls)};
+        }
         signal = 0;
         if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
-            signal = WSTOPSIG(status);  // a signal for the child: pass it on
+            // A signal for the child is passed on, but one that would stop it is not: the
+            // write would only wait. (No ptrace events are asked for.)
+            if (status >> 16 == 0 && !isStopSignal(WSTOPSIG(status)))
+                signal = WSTOPSIG(status);
             continue;
         }
-        inCall = !inCall;
+        inCall = entersCall(pid, inCall);
+        user_regs_struct regs{};
+        ::ptrace(PTRACE_GETREGS, pid, nullptr, &regs);
+        const long number = long(regs.orig_rax);
+        if (isMemoryCall(number))
+            continue;
         if (inCall)
             ++calls;
         if (calls == n && inCall != leaving) {
-            user_regs_struct regs{};
-            ::ptrace(PTRACE_GETREGS, pid, nullptr, &regs);
-            const QString name = syscallName(long(regs.orig_rax));
-            if (name == "exit_group" || regs.orig_rax == SYS_exit_group) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                return std::nullopt;
-            }
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return name;
+            killAndReap(pid);
+            if (number == SYS_exit_group)
+                return {Traced::End::Finished, {}};
+            return {Traced::End::Killed, syscallName(number)};
         }
     }
 #else
     Q_UNUSED(n) Q_UNUSED(leaving) Q_UNUSED(write) Q_UNUSED(unprivileged)
-    return std::nullopt;
+    return {Traced::End::Finished, {}};
 #endif
 }
 
@@ -221,13 +300,19 @@ enum class Path {
     InPlace,  // the folder refuses new files, the target is written where it is
 };
 
+struct KillTable {
+    std::vector<Kill> rows;
+    Traced::End end = Traced::End::Finished;  // why the table ended
+    QString why;
+};
+
 // Writes `now` over `earlier` (no earlier file when it is empty) again and again, killing
 // the writer at each of its system calls in turn, entering and then leaving it, until a
 // write runs to its end. `outcomes` names the contents the file may be found with.
-std::vector<Kill> killTable(const QByteArray& earlier, const QByteArray& now, Path path,
-                            const QMap<QString, QByteArray>& outcomes)
+KillTable killTable(const QByteArray& earlier, const QByteArray& now, Path path,
+                    const QMap<QString, QByteArray>& outcomes)
 {
-    std::vector<Kill> table;
+    KillTable table;
     for (int n = 1; n < 500; ++n) {
         for (bool leaving : {false, true}) {
             QTemporaryDir dir;
@@ -237,11 +322,14 @@ std::vector<Kill> killTable(const QByteArray& earlier, const QByteArray& now, Pa
                 writeFile(file, earlier, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
             if (path == Path::InPlace)
                 ::chmod(QFile::encodeName(dir.path()), 0555);
-            const auto killed = killAtCall(n, leaving, [&] { attempt(file, now); }, path == Path::InPlace);
+            const Traced traced = killAtCall(n, leaving, [&] { attempt(file, now); }, path == Path::InPlace);
             ::chmod(QFile::encodeName(dir.path()), 0755);
-            if (!killed)
+            if (traced.end != Traced::End::Killed) {
+                table.end = traced.end;
+                table.why = QString("call %1 %2: %3").arg(n).arg(leaving ? "left" : "entered", traced.what);
                 return table;
-            Kill k{n, leaving, *killed, {}, leftovers(dir.path(), {"Result_of_test.txt"}), {}};
+            }
+            Kill k{n, leaving, traced.what, {}, leftovers(dir.path(), {"Result_of_test.txt"}), {}};
             if (!QFile::exists(file))
                 k.held = "no file";
             else
@@ -252,9 +340,11 @@ std::vector<Kill> killTable(const QByteArray& earlier, const QByteArray& now, Pa
             const QStringList after = leftovers(dir.path(), {"Result_of_test.txt"});
             if (!after.isEmpty())
                 k.next += ", beside it " + after.join(", ");
-            table.push_back(k);
+            table.rows.push_back(k);
         }
     }
+    table.end = Traced::End::Broken;
+    table.why = "the write did not end within 500 calls";
     return table;
 }
 
@@ -587,18 +677,21 @@ private slots:
         QMap<QString, QByteArray> outcomes{{"earlier", earlier}, {"new", now}};
         if (Path(path) == Path::InPlace && now.size() < earlier.size())
             outcomes["new, then blanks"] = now + QByteArray(earlier.size() - now.size(), ' ');
-        const std::vector<Kill> table = killTable(earlier, now, Path(path), outcomes);
-        QVERIFY(table.size() > 4);
+        const KillTable table = killTable(earlier, now, Path(path), outcomes);
+        if (table.end == Traced::End::NoRights)
+            QSKIP("cannot give up root's rights here");
+        QVERIFY2(table.end == Traced::End::Finished, qPrintable(table.why));
+        QVERIFY(table.rows.size() > 4);
         // Only a few rows that went wrong are printed: a whole table of a few hundred rows
         // would bury them in a log that is cut short.
         QStringList wrong;
-        for (const Kill& k : table)
+        for (const Kill& k : table.rows)
             if ((!outcomes.contains(k.held) && !(earlier.isEmpty() && k.held == "no file")) || k.next != "ok")
                 wrong << k.describe();
         if (!wrong.isEmpty())
-            QFAIL(qPrintable(QString("%1 of %2 kills went wrong, the first of them:\n").arg(wrong.size()).arg(table.size()) +
+            QFAIL(qPrintable(QString("%1 of %2 kills went wrong, the first of them:\n").arg(wrong.size()).arg(table.rows.size()) +
                              wrong.mid(0, 8).join('\n')));
-        QCOMPARE(table.back().held, QString("new"));
+        QCOMPARE(table.rows.back().held, QString("new"));
     }
 };
 
