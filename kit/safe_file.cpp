@@ -21,9 +21,10 @@ bool allDigits(std::string_view s)
     return !s.empty() && s.size() <= 18 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A computer's name as a part of a file name: letters, digits, "-" and "_" only, so that
-// the dots around it keep the name unambiguous.
-std::string fileNamePart(std::string_view computer)
+}  // namespace
+
+// Letters, digits, "-" and "_" only, so that the dots around it keep the name unambiguous.
+std::string computerPart(std::string_view computer)
 {
     std::string part(computer);
     for (char& c : part)
@@ -32,13 +33,11 @@ std::string fileNamePart(std::string_view computer)
     return part.empty() ? "_" : part;
 }
 
-}  // namespace
-
 std::string name(std::string_view target, std::string_view computer, long process, int attempt)
 {
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "." + std::string at -O3.
     std::string n(1, '.');
-    n.append(target).append(".").append(fileNamePart(computer)).append(".");
+    n.append(target).append(".").append(computerPart(computer)).append(".");
     n.append(std::to_string(process)).append("-").append(std::to_string(attempt)).append(".tmp");
     return n;
 }
@@ -71,7 +70,7 @@ bool isAbandoned(const Maker& maker, std::string_view thisComputer, double ageSe
 {
     if (ageSeconds > kAnHour)
         return true;
-    return !maker.computer.empty() && maker.computer == fileNamePart(thisComputer) && !processRuns(maker.process);
+    return !maker.computer.empty() && maker.computer == computerPart(thisComputer) && !processRuns(maker.process);
 }
 
 }  // namespace temporaries

@@ -40,6 +40,9 @@ SafeFileWriter& platformFileWriter();
 namespace temporaries {
 
 std::string name(std::string_view target, std::string_view computer, long process, int attempt);
+// A computer's name as it stands in those names: every byte but a letter, a digit or "-"
+// made "_", and "_" for a computer without a name.
+std::string computerPart(std::string_view computer);
 
 struct Maker {
     std::string computer;  // empty for a name without one, as earlier versions made them

@@ -75,10 +75,7 @@ std::string computerName()
     ::gethostname(name, sizeof name - 1);
     std::string n(name);
 #endif
-    for (char& c : n)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'))
-            c = '_';
-    return n;
+    return kit::temporaries::computerPart(n);
 }
 
 long thisProcess()
@@ -139,6 +136,8 @@ void temporaryNames()
     using namespace kit::temporaries;
     const std::string n = name("Result_of_test.txt", "PC.12 room", 4711, 3);
     check(n == ".Result_of_test.txt.PC_12_room.4711-3.tmp", "temporary name " + n);
+    check(computerPart("") == "_", "a computer without a name");
+    check(computerPart("\xd0\xbf\xd0\xba-1") == "____-1", "a computer named in UTF-8");
     const auto maker = madeBy("Result_of_test.txt", n);
     check(maker && maker->computer == "PC_12_room" && maker->process == 4711, "maker of " + n);
     const auto earlierVersion = madeBy("Result_of_test.txt", ".Result_of_test.txt.4711-0.tmp");

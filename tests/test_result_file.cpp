@@ -4,6 +4,7 @@
 
 #include "app/messages.h"
 #include "kit/errors.h"
+#include "kit/safe_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,8 +26,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
-#include <QRegularExpression>
-#include <QSysInfo>
 
 namespace {
 
@@ -609,7 +608,9 @@ private slots:
     void abandonedTemporaries()
     {
         QTemporaryDir dir;
-        const QString computer = QSysInfo::machineHostName().replace(QRegularExpression("[^A-Za-z0-9-]"), "_");
+        char host[256] = {};
+        ::gethostname(host, sizeof host - 1);
+        const QString computer = QString::fromStdString(kit::temporaries::computerPart(host));
         const QString me = QString::number(::getpid());
         const pid_t gone = ::fork();
         if (gone == 0)
