@@ -18,7 +18,8 @@ run_case() {  # name, then the xdotool steps that make the exit
     [ -n "$wid" ] || { echo "FAIL $name: no window"; kill $pid; exit 1; }
     sleep 1
     "$@" "$wid"
-    for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    # Up to 30 s: the sanitizer build checks for leaks as it ends, which a loaded machine can take seconds over.
+    for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
     if kill -0 $pid 2>/dev/null; then echo "FAIL $name: still running"; kill $pid; exit 1; fi
     wait $pid; rc=$?
     [ $rc -eq 0 ] || { echo "FAIL $name: exit code $rc"; exit 1; }

@@ -91,7 +91,8 @@ start_from_menu() {  # name, documents folder relative to home
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$wid")"  # "Выход из программы": 792,584 225×33 under the menu bar
     xdotool mousemove $((X + 904)) $((Y + 30 + 600)) click 1
-    for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    # Up to 30 s: the sanitizer build checks for leaks as it ends, which a loaded machine can take seconds over.
+    for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
     kill -0 $pid 2>/dev/null && { echo "FAIL $name: still running"; kill $pid; exit 1; }
     wait $pid || { echo "FAIL $name: exit code $?"; exit 1; }
     echo "PASS $name: runs in ${folder#"$home"/} with the four sounds, exit code 0"

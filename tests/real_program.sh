@@ -73,7 +73,8 @@ file_size_limit() {
   [ -z "$left" ] || fail "file size limit: left behind: $left"
   xdotool key Return; sleep 0.5
   click 904 600     # "Выход из программы"
-  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  # Up to 30 s: the sanitizer build checks for leaks as it ends, which a loaded machine can take seconds over.
+  for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   wait $pid; rc=$?
   [ $rc -eq 0 ] || fail "file size limit: exit code $rc"
   echo "PASS file size limit: the box, the earlier file whole, nothing left, exit code 0"
