@@ -34,6 +34,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -97,23 +98,20 @@ pid_t parentOf(pid_t pid)
     return ppid;
 }
 
-// User and system CPU time of a process, in seconds.
+// The CPU time of a process, in seconds: the run time the scheduler counts for each of its
+// threads, in nanoseconds. The user and system times of /proc/PID/stat are counted in whole
+// clock ticks (10 ms), too coarse for a program that sleeps nearly all of ten seconds.
 double cpuSeconds(pid_t pid)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string s((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::istringstream fields(s.substr(s.rfind(')') + 2));
-    std::string f;
-    double utime = 0, stime = 0;
-    for (int i = 3; fields >> f; ++i) {
-        if (i == 14)
-            utime = std::stod(f);
-        if (i == 15) {
-            stime = std::stod(f);
-            break;
-        }
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double ns = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, std::filesystem::directory_options::skip_permission_denied)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double runNs = 0;
+        if (schedstat >> runNs)
+            ns += runNs;
     }
-    return (utime + stime) / double(sysconf(_SC_CLK_TCK));
+    return ns / 1e9;
 }
 
 struct Rect {
