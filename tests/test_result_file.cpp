@@ -182,9 +182,9 @@ bool isMemoryCall(long number)
            number == SYS_brk || number == SYS_mremap;
 }
 
-// Kills the child and waits until it is gone: only then does its process number stop
-// counting as running, which decides whether the next write may remove its temporary file.
-// A tracee killed in a stop may report one more stop on its way out.
+// Kills the child and waits until waitpid reports its death, past any stop it might report
+// first: only a child that is gone stops counting as running, and that decides whether the
+// next write may remove its temporary file.
 void killAndReap(pid_t pid)
 {
     ::kill(pid, SIGKILL);
@@ -325,7 +325,9 @@ KillTable killTable(const QByteArray& earlier, const QByteArray& now, Path path,
             ::chmod(QFile::encodeName(dir.path()), 0755);
             if (traced.end != Traced::End::Killed) {
                 table.end = traced.end;
-                table.why = QString("call %1 %2: %3").arg(n).arg(leaving ? "left" : "entered", traced.what);
+                table.why = QString("call %1 %2: %3")
+                                .arg(n)
+                                .arg(leaving ? "left" : "entered", traced.what.isEmpty() ? "the write had ended" : traced.what);
                 return table;
             }
             Kill k{n, leaving, traced.what, {}, leftovers(dir.path(), {"Result_of_test.txt"}), {}};
@@ -682,7 +684,7 @@ private slots:
         if (table.end == Traced::End::NoRights)
             QSKIP("cannot give up root's rights here");
         QVERIFY2(table.end == Traced::End::Finished, qPrintable(table.why));
-        QVERIFY(table.rows.size() > 4);
+        QVERIFY2(table.rows.size() > 4, qPrintable(QString("only %1 kills, the last at ").arg(table.rows.size()) + table.why));
         // Only a few rows that went wrong are printed: a whole table of a few hundred rows
         // would bury them in a log that is cut short.
         QStringList wrong;
@@ -692,7 +694,7 @@ private slots:
         if (!wrong.isEmpty())
             QFAIL(qPrintable(QString("%1 of %2 kills went wrong, the first of them:\n").arg(wrong.size()).arg(table.rows.size()) +
                              wrong.mid(0, 8).join('\n')));
-        QCOMPARE(table.rows.back().held, QString("new"));
+        QVERIFY2(table.rows.back().held == "new", qPrintable("the last kill, " + table.rows.back().describe()));
     }
 };
 
