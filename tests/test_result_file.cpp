@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <optional>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
 #include <sys/user.h>
@@ -230,13 +229,14 @@ bool entersCall(pid_t pid, bool inCall)
 Traced killAtCall(int n, bool leaving, const std::function<void()>& write, bool unprivileged)
 {
 #if defined(__x86_64__)
-    constexpr int kNoRights = 2;
+    constexpr int kNoRights = 2, kNoTracing = 3;
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (unprivileged && ::geteuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(kNoRights);
-        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            ::_exit(kNoTracing);  // untraced, the stop below would hold the child for good
         ::raise(SIGSTOP);
         write();
         ::_exit(0);
@@ -244,6 +244,8 @@ Traced killAtCall(int n, bool leaving, const std::function<void()>& write, bool 
     int status = waitFor(pid);
     if (status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == kNoRights)
         return {Traced::End::NoRights, {}};
+    if (status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == kNoTracing)
+        return {Traced::End::Broken, "this machine refuses to let a child be traced (PTRACE_TRACEME)"};
     if (status < 0 || !WIFSTOPPED(status)) {
         killAndReap(pid);
         return {Traced::End::Broken, "before the write: " + howItEnded(status, 0)};
@@ -684,7 +686,7 @@ private slots:
         if (table.end == Traced::End::NoRights)
             QSKIP("cannot give up root's rights here");
         QVERIFY2(table.end == Traced::End::Finished, qPrintable(table.why));
-        QVERIFY2(table.rows.size() > 4, qPrintable(QString("only %1 kills, the last at ").arg(table.rows.size()) + table.why));
+        QVERIFY2(table.rows.size() > 4, qPrintable(QString("only %1 kills, then %2").arg(table.rows.size()).arg(table.why)));
         // Only a few rows that went wrong are printed: a whole table of a few hundred rows
         // would bury them in a log that is cut short.
         QStringList wrong;
