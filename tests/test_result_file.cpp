@@ -130,8 +130,27 @@ QStringList leftovers(const QString& folder, const QStringList& expected)
     return extra;
 }
 
-// A folder anyone may enter, so that a child without root's rights can work in it.
-void openToAll(const QTemporaryDir& dir) { QVERIFY(::chmod(QFile::encodeName(dir.path()), 0755) == 0); }
+// The folder for temporary folders, or /tmp where the way to it is closed to others (TMPDIR in
+// a private home): a child without root's rights must reach the folders it writes in.
+QString reachableByAll()
+{
+    for (QDir d(QDir::tempPath());; d.cdUp()) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(d.absolutePath()), &st) != 0 || !(st.st_mode & S_IXOTH))
+            return "/tmp";
+        if (d.isRoot())
+            return QDir::tempPath();
+    }
+}
+
+// A temporary folder anyone may enter, so that a child without root's rights can work in it.
+class OpenFolder : public QTemporaryDir {
+public:
+    OpenFolder() : QTemporaryDir(reachableByAll() + "/test_result_file-XXXXXX")
+    {
+        QVERIFY(::chmod(QFile::encodeName(path()), 0755) == 0);
+    }
+};
 
 
 // ---- Kills at each system call, by a tracing parent
@@ -316,8 +335,7 @@ KillTable killTable(const QByteArray& earlier, const QByteArray& now, Path path,
     KillTable table;
     for (int n = 1; n < 500; ++n) {
         for (bool leaving : {false, true}) {
-            QTemporaryDir dir;
-            openToAll(dir);
+            OpenFolder dir;
             const QString file = dir.filePath("Result_of_test.txt");
             if (!earlier.isEmpty())
                 writeFile(file, earlier, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
@@ -511,8 +529,7 @@ private slots:
     void readOnlyExistingFile()
     {
         QFETCH(bool, unprivileged);
-        QTemporaryDir dir;
-        openToAll(dir);
+        OpenFolder dir;
         const QString path = dir.filePath("Result_of_test.txt");
         writeFile(path, "earlier", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         const QString outcome = inChild([&] { return attempt(path, kIvanBytes); }, {.unprivileged = unprivileged});
@@ -526,7 +543,7 @@ private slots:
     // A folder that may not be written: no file is created, "File access denied".
     void readOnlyFolder()
     {
-        QTemporaryDir dir;
+        OpenFolder dir;
         QVERIFY(::chmod(QFile::encodeName(dir.path()), 0555) == 0);
         const QString path = dir.filePath("Result_of_test.txt");
         const QString outcome = inChild([&] { return attempt(path, kIvanBytes); }, {.unprivileged = true});
@@ -542,7 +559,7 @@ private slots:
     // place, so the result is not lost for want of a temporary file.
     void readOnlyFolderWritableFile()
     {
-        QTemporaryDir dir;
+        OpenFolder dir;
         const QString path = dir.filePath("Result_of_test.txt");
         writeFile(path, QByteArray(300, 'o'), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
         QVERIFY(::chmod(QFile::encodeName(dir.path()), 0555) == 0);
@@ -593,7 +610,7 @@ private slots:
     // Written in place when the disk fills up, a file gets its earlier contents back.
     void fullDiskInPlace()
     {
-        QTemporaryDir dir;
+        OpenFolder dir;
         const QString path = dir.filePath("Result_of_test.txt");
         writeFile(path, "earlier\r\n", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
         QVERIFY(::chmod(QFile::encodeName(dir.path()), 0555) == 0);
