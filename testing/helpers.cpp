@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace testing_rig {
 
@@ -27,6 +28,27 @@ InTemporaryFolder::InTemporaryFolder() : previous_(QDir::currentPath())
 }
 
 InTemporaryFolder::~InTemporaryFolder() { QDir::setCurrent(previous_); }
+
+namespace {
+
+QString reachableByAll()
+{
+    for (QDir d(QDir::tempPath());; d.cdUp()) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(d.absolutePath()), &st) != 0 || !(st.st_mode & S_IXOTH))
+            return "/tmp";
+        if (d.isRoot())
+            return QDir::tempPath();
+    }
+}
+
+}  // namespace
+
+FolderForAll::FolderForAll() : QTemporaryDir(reachableByAll() + "/" + QCoreApplication::applicationName() + "-XXXXXX")
+{
+    if (!isValid() || ::chmod(QFile::encodeName(path()), 0755) != 0)
+        qFatal("cannot make a temporary folder that anyone may enter");
+}
 
 std::pair<int, int> inkExtent(const QImage& img, int y0, int y1, int threshold)
 {

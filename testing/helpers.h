@@ -1,6 +1,7 @@
 #pragma once
-// Helpers the tests share: typing as the pupil types, a working folder of one's own, the
-// ink of a rendered caption, and a count of paint events.
+// Helpers the tests share: typing as the pupil types, a working folder of one's own, a
+// folder a child without root's rights can reach, the ink of a rendered caption, and a count
+// of paint events.
 
 #include <QImage>
 #include <QObject>
@@ -34,6 +35,15 @@ public:
 private:
     QTemporaryDir dir_;
     QString previous_;
+};
+
+// A fresh temporary folder anyone may enter, for a child process that gives up root's
+// rights: in the folder for temporary folders, or in /tmp where the way to that is closed to
+// others (TMPDIR in a private home), since there the child would be refused before the
+// program had a say.
+class FolderForAll : public QTemporaryDir {
+public:
+    FolderForAll();
 };
 
 // The leftmost and rightmost column holding ink (a pixel darker than `threshold` grey) in

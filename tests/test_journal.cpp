@@ -2,6 +2,7 @@
 // line mended, and appends that stay whole when two copies write at once or one is killed.
 #include "quiz/bank.h"
 #include "quiz/journal.h"
+#include "testing/helpers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -256,8 +257,7 @@ private slots:
     {
         QFETCH(QString, obstacle);
         QFETCH(QString, reason);
-        QTemporaryDir folder;
-        QVERIFY(::chmod(QFile::encodeName(folder.path()), 0755) == 0);
+        testing_rig::FolderForAll folder;
         const QString journal = folder.filePath(quiz::kJournalFileName);
         const QByteArray earlier = quiz::journalLead({}) + quiz::journalLine(pupil("Оля", "Ким"), kFinished);
         QFile f(journal);

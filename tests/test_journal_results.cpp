@@ -129,7 +129,7 @@ private slots:
     // result file complete, and one box says that the journal could not be made there.
     void readOnlyFolder()
     {
-        QTemporaryDir folder;
+        testing_rig::FolderForAll folder;
         QFile result(folder.filePath(quiz::kResultFileName));
         QVERIFY(result.open(QIODevice::WriteOnly));
         result.close();

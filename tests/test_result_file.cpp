@@ -5,6 +5,7 @@
 #include "app/messages.h"
 #include "kit/errors.h"
 #include "kit/safe_file.h"
+#include "testing/helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,27 +131,6 @@ QStringList leftovers(const QString& folder, const QStringList& expected)
     return extra;
 }
 
-// The folder for temporary folders, or /tmp where the way to it is closed to others (TMPDIR in
-// a private home): a child without root's rights must reach the folders it writes in.
-QString reachableByAll()
-{
-    for (QDir d(QDir::tempPath());; d.cdUp()) {
-        struct stat st {};
-        if (::stat(QFile::encodeName(d.absolutePath()), &st) != 0 || !(st.st_mode & S_IXOTH))
-            return "/tmp";
-        if (d.isRoot())
-            return QDir::tempPath();
-    }
-}
-
-// A temporary folder anyone may enter, so that a child without root's rights can work in it.
-class OpenFolder : public QTemporaryDir {
-public:
-    OpenFolder() : QTemporaryDir(reachableByAll() + "/test_result_file-XXXXXX")
-    {
-        QVERIFY(::chmod(QFile::encodeName(path()), 0755) == 0);
-    }
-};
 
 
 // ---- Kills at each system call, by a tracing parent
@@ -335,7 +315,7 @@ KillTable killTable(const QByteArray& earlier, const QByteArray& now, Path path,
     KillTable table;
     for (int n = 1; n < 500; ++n) {
         for (bool leaving : {false, true}) {
-            OpenFolder dir;
+            testing_rig::FolderForAll dir;
             const QString file = dir.filePath("Result_of_test.txt");
             if (!earlier.isEmpty())
                 writeFile(file, earlier, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
@@ -529,7 +509,7 @@ private slots:
     void readOnlyExistingFile()
     {
         QFETCH(bool, unprivileged);
-        OpenFolder dir;
+        testing_rig::FolderForAll dir;
         const QString path = dir.filePath("Result_of_test.txt");
         writeFile(path, "earlier", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         const QString outcome = inChild([&] { return attempt(path, kIvanBytes); }, {.unprivileged = unprivileged});
@@ -543,7 +523,7 @@ private slots:
     // A folder that may not be written: no file is created, "File access denied".
     void readOnlyFolder()
     {
-        OpenFolder dir;
+        testing_rig::FolderForAll dir;
         QVERIFY(::chmod(QFile::encodeName(dir.path()), 0555) == 0);
         const QString path = dir.filePath("Result_of_test.txt");
         const QString outcome = inChild([&] { return attempt(path, kIvanBytes); }, {.unprivileged = true});
@@ -559,7 +539,7 @@ private slots:
     // place, so the result is not lost for want of a temporary file.
     void readOnlyFolderWritableFile()
     {
-        OpenFolder dir;
+        testing_rig::FolderForAll dir;
         const QString path = dir.filePath("Result_of_test.txt");
         writeFile(path, QByteArray(300, 'o'), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
         QVERIFY(::chmod(QFile::encodeName(dir.path()), 0555) == 0);
@@ -610,7 +590,7 @@ private slots:
     // Written in place when the disk fills up, a file gets its earlier contents back.
     void fullDiskInPlace()
     {
-        OpenFolder dir;
+        testing_rig::FolderForAll dir;
         const QString path = dir.filePath("Result_of_test.txt");
         writeFile(path, "earlier\r\n", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
         QVERIFY(::chmod(QFile::encodeName(dir.path()), 0555) == 0);
