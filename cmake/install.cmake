@@ -42,6 +42,13 @@ if(WIN32)
   # share\scribbix-test as on Linux, where the program looks for them.
   qt_generate_deploy_app_script(TARGET scribbix-test OUTPUT_SCRIPT deploy_script NO_UNSUPPORTED_PLATFORM_ERROR)
   install(SCRIPT ${deploy_script})
+  # The sound libraries, beside the program in the build folder too, where it is run from there.
+  if(loaded_audio_libraries)
+    add_custom_command(TARGET scribbix-test POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:SDL2::SDL2> $<TARGET_FILE:MPG123::libmpg123>
+              $<TARGET_FILE_DIR:scribbix-test>)
+    install(IMPORTED_RUNTIME_ARTIFACTS ${loaded_audio_libraries} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
   set(CPACK_GENERATOR ZIP)
   include(CPack)
   return()

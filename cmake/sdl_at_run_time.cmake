@@ -6,6 +6,15 @@ find_package(SDL2 CONFIG QUIET)
 find_package(mpg123 CONFIG QUIET)
 if(TARGET SDL2::SDL2 AND TARGET MPG123::libmpg123)
   set(audio_libraries SDL2::SDL2 MPG123::libmpg123)
+  if(WIN32)
+    # The backend loads the very DLLs these packages hold: vcpkg's libmpg123 DLL has been named
+    # three ways from one version to the next, and a debug build's end in "d". Loaded, not
+    # linked, they are copied beside the program by install.cmake, as no deployment sees them.
+    target_compile_definitions(scribbix_kit PUBLIC
+        "SCRIBBIX_SDL_FILE=\"$<TARGET_FILE_NAME:SDL2::SDL2>\""
+        "SCRIBBIX_MPG123_FILE=\"$<TARGET_FILE_NAME:MPG123::libmpg123>\"")
+    set(loaded_audio_libraries ${audio_libraries})
+  endif()
 else()
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(AUDIO REQUIRED IMPORTED_TARGET sdl2>=2.24 libmpg123)

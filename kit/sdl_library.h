@@ -8,8 +8,11 @@
 
 namespace kit {
 
-// The libraries as the system's packages install them.
-#ifdef _WIN32
+// The libraries as the build found them (vcpkg), or as the system's packages install them.
+#if defined(SCRIBBIX_SDL_FILE) && defined(SCRIBBIX_MPG123_FILE)
+inline constexpr const char* kSdlLibrary = SCRIBBIX_SDL_FILE;
+inline constexpr const char* kMpg123Library = SCRIBBIX_MPG123_FILE;
+#elif defined(_WIN32)
 inline constexpr const char* kSdlLibrary = "SDL2.dll";
 inline constexpr const char* kMpg123Library = "mpg123.dll";
 #else
