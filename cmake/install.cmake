@@ -44,9 +44,9 @@ if(WIN32)
   install(SCRIPT ${deploy_script})
   # The sound libraries, beside the program in the build folder too, where it is run from there.
   if(loaded_audio_libraries)
+    list(TRANSFORM loaded_audio_libraries REPLACE "(.+)" "$<TARGET_FILE:\\1>" OUTPUT_VARIABLE loaded_audio_files)
     add_custom_command(TARGET scribbix-test POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:SDL2::SDL2> $<TARGET_FILE:MPG123::libmpg123>
-              $<TARGET_FILE_DIR:scribbix-test>)
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${loaded_audio_files} $<TARGET_FILE_DIR:scribbix-test>)
     install(IMPORTED_RUNTIME_ARTIFACTS ${loaded_audio_libraries} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
   set(CPACK_GENERATOR ZIP)
