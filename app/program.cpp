@@ -64,7 +64,7 @@ bool prepareApplication()
         QApplication::installTranslator(qtTexts);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setStyle(kit::createStyle());
-    const bool readable = kit::installFontSubstitute();
+    const bool readable = kit::chooseCaptionFace();
     QApplication::setFont(kit::captionFont(15));
     return readable;
 }

@@ -31,24 +31,28 @@ bool usable(const QString& face)
     return std::any_of(styles.begin(), styles.end(), [&](const QString& s) { return !QFontDatabase::italic(face, s); });
 }
 
+// Captions ask for the chosen face by name. Asked for a family that is not installed (and
+// left to a substitution), Qt sorts every installed font by likeness to find fallbacks,
+// which cost the first frame about a millisecond.
+QString chosenFace = kFamily;
+
 }  // namespace
 
-bool installFontSubstitute()
+bool chooseCaptionFace()
 {
     for (const QString& face : kFaces) {
         if (usable(face)) {
-            QFont::removeSubstitutions(kFamily);
-            if (face != kFamily)
-                QFont::insertSubstitution(kFamily, face);
+            chosenFace = face;
             return true;
         }
     }
+    chosenFace = kFamily;
     return false;
 }
 
 QFont captionFont(int pixelSize)
 {
-    QFont f(kFamily);
+    QFont f(chosenFace);
     f.setPixelSize(pixelSize);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;

@@ -1,5 +1,5 @@
 #pragma once
-// Every caption asks for "Comic Sans MS". Where that font is missing, an upright face with
+// Every caption is drawn in "Comic Sans MS". Where that font is missing, an upright face with
 // full Cyrillic of similar width stands in for it, chosen from a fixed list before any
 // widget is built.
 
@@ -8,10 +8,11 @@
 
 namespace kit {
 
-// False when no face of the list is installed: the text would be drawn as boxes.
-bool installFontSubstitute();
+// Chooses the face of the captions. False when no face of the list is installed: the text
+// would be drawn as boxes.
+bool chooseCaptionFace();
 
-// The caption font at a pixel height.
+// The caption font at a pixel height, in the face chosen.
 QFont captionFont(int pixelSize);
 
 // Height of one line of a caption, as the layout was designed (33 px for 24 px text).

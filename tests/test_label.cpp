@@ -1,8 +1,10 @@
 // A label's caption: "\r\n", a lone CR and a lone LF each end a line; the label is as high
-// as its lines and as wide as the longest.
+// as its lines and as wide as the longest. Captions are drawn in a face that is installed.
 #include "kit/fonts.h"
 #include "kit/widgets.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -38,6 +40,17 @@ private slots:
         for (const QString& line : lines)
             widest = std::max(widest, fm.horizontalAdvance(line));
         QCOMPARE(label.width(), widest);
+    }
+
+    // Where "Comic Sans MS" is missing, the captions name the face that stands in for it:
+    // asked for a missing family, Qt sorts every installed font in search of fallbacks.
+    void captionFontNamesAnInstalledFace()
+    {
+        QVERIFY(kit::chooseCaptionFace());
+        const QFont font = kit::captionFont(24);
+        QVERIFY2(QFontDatabase::hasFamily(font.family()), qPrintable(font.family()));
+        QCOMPARE(QFontInfo(font).family(), font.family());
+        QCOMPARE(QFontInfo(font).pixelSize(), 24);
     }
 };
 
