@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "app/working_folder.h"
 #include "kit/fonts.h"
+#include "kit/pictures.h"
 #include "kit/sdl_audio.h"
 #include "kit/style.h"
 #include "kit/warm_up.h"
@@ -72,9 +73,8 @@ bool prepareApplication()
 int runProgram()
 {
     // The font configuration, the session bus, the sound device and the test file are read
-    // or opened side by side with what the main thread does meanwhile; the sound libraries
-    // load while QApplication starts. The locale is set before the first of those threads
-    // starts, as Qt would set it (to the same) later.
+    // or opened side by side with what the main thread does meanwhile. The locale is set
+    // before the first of those threads starts, as Qt would set it (to the same) later.
     std::setlocale(LC_ALL, "");
     kit::FontConfigAhead fontConfig;
     kit::SdlAudioBackend audio;
@@ -98,6 +98,11 @@ int runProgram()
         } catch (const quiz::TestFileError&) {
         }
     });
+    kit::startPictureThreads();
+    // Last: while the sound libraries load, every thread started and every library loaded
+    // elsewhere waits for them (QApplication loads its platform plugin; started before it,
+    // they held it up by as long as they took).
+    audio.openAhead();
     fontConfig.wait();
     const bool readable = prepareApplication();
     try {

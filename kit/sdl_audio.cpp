@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QObject>
 
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -41,27 +42,37 @@ private:
 
 SdlAudioBackend::SdlAudioBackend() : SdlAudioBackend(kSdlLibrary) {}
 
-// The libraries load and the device opens on a thread of their own while the windows are
-// built; the first file loaded waits for them. The opening itself runs on a thread of SDL's
-// own, which frees SDL's per-thread storage (its error texts) when it ends.
 SdlAudioBackend::SdlAudioBackend(const char* sdlLibrary, const char* mpg123Library)
-    : lib_(std::make_unique<AudioLibraries>()), opening_([this, sdlLibrary, mpg123Library] {
-          loaded_ = loadAudioLibraries(sdlLibrary, mpg123Library ? mpg123Library : kMpg123Library, *lib_);
-          if (!loaded_)
-              return;
-          lib_->mpg123_init();
-          SDL_Thread* thread = lib_->SDL_CreateThread(
-              [](void* self) {
-                  static_cast<SdlAudioBackend*>(self)->tryOpen();
-                  return 0;
-              },
-              "open audio", this);
-          if (thread)
-              lib_->SDL_WaitThread(thread, nullptr);
-      })
+    : lib_(std::make_unique<AudioLibraries>()), sdlLibrary_(sdlLibrary),
+      mpg123Library_(mpg123Library ? mpg123Library : kMpg123Library)
 {
     restCheck_.setInterval(100);
     QObject::connect(&restCheck_, &QTimer::timeout, [this] { restWhenQuiet(); });
+}
+
+void SdlAudioBackend::openAhead()
+{
+    if (std::exchange(openingStarted_, true))
+        return;
+    opening_ = std::thread([this] { openLibrariesAndDevice(); });
+}
+
+// The opening itself runs on a thread of SDL's own, which frees SDL's per-thread storage (its
+// error texts) when it ends.
+void SdlAudioBackend::openLibrariesAndDevice()
+{
+    loaded_ = loadAudioLibraries(sdlLibrary_, mpg123Library_, *lib_);
+    if (!loaded_)
+        return;
+    lib_->mpg123_init();
+    SDL_Thread* thread = lib_->SDL_CreateThread(
+        [](void* self) {
+            static_cast<SdlAudioBackend*>(self)->tryOpen();
+            return 0;
+        },
+        "open audio", this);
+    if (thread)
+        lib_->SDL_WaitThread(thread, nullptr);
 }
 
 SdlAudioBackend::~SdlAudioBackend()
@@ -152,6 +163,8 @@ void SdlAudioBackend::waitForOpening()
 
 void SdlAudioBackend::openDevice()
 {
+    if (!std::exchange(openingStarted_, true))
+        openLibrariesAndDevice();
     waitForOpening();
     if (!loaded_)
         return;  // no libraries: the cues play on a silent output, as without a sound card

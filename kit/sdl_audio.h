@@ -27,6 +27,12 @@ public:
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
+    // Starts loading the libraries and opening the device on a thread of its own; the first
+    // file loaded waits for it. Without it, that first load does the opening itself. Loading a
+    // library holds the dynamic loader's lock, which every new thread and every library loaded
+    // elsewhere waits for: start it once the threads the program starts with are running.
+    void openAhead();
+
     Handle load(const QString& path) override;
     void unload(Handle h) override;
     bool start(Handle h) override;
@@ -38,6 +44,7 @@ private:
     class DeviceLock;
     bool tryOpen();
     bool openOutput();
+    void openLibrariesAndDevice();
     void waitForOpening();
     void openDevice();
     std::unique_ptr<SampleSource> decoder(const QString& path) const;
@@ -51,7 +58,10 @@ private:
     bool held_ = false;    // the device's thread waits: nothing sounds
     QTimer restCheck_;     // while something may sound, looks whether it has ended
     Mixer mixer_;          // a handle is a voice of the mixer
-    std::thread opening_;  // loads the libraries and opens the device while the windows are built; started last
+    const char* sdlLibrary_;
+    const char* mpg123Library_;
+    bool openingStarted_ = false;
+    std::thread opening_;  // loads the libraries and opens the device while the windows are built
 };
 
 }  // namespace kit

@@ -298,16 +298,21 @@ private slots:
         QCOMPARE(app::errorText(kit::PlatformError(kit::Failure(kind), details)), words);
     }
 
-    // On SDL's disk driver the click cue and the opening music produce real, non-silent samples.
+    // On SDL's disk driver the click cue and the opening music produce real, non-silent
+    // samples, whether the device was opened ahead, on a thread, or by the first load.
     void sdlDiskDriverPlaysTheSounds_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("click") << "next.wav";
-        QTest::newRow("music") << "first.mp3";
+        QTest::addColumn<bool>("openedAhead");
+        QTest::newRow("click") << "next.wav" << false;
+        QTest::newRow("music") << "first.mp3" << false;
+        QTest::newRow("click, opened ahead") << "next.wav" << true;
+        QTest::newRow("music, opened ahead") << "first.mp3" << true;
     }
     void sdlDiskDriverPlaysTheSounds()
     {
         QFETCH(QString, file);
+        QFETCH(bool, openedAhead);
         const QString source = QStringLiteral(SOUNDS_DIR "/") + file;
         if (!QFile::exists(source))
             QFAIL(qPrintable("the sound file is missing: " + source));
@@ -318,6 +323,8 @@ private slots:
         qputenv("SDL_DISKAUDIODELAY", "0");
         {
             kit::SdlAudioBackend audio;
+            if (openedAhead)
+                audio.openAhead();
             kit::SoundCue cue(audio, "cue");
             startPlaying(cue, source);
             QVERIFY(cue.sounding());
