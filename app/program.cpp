@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "app/working_folder.h"
 #include "kit/fonts.h"
+#include "kit/form.h"
 #include "kit/pictures.h"
 #include "kit/sdl_audio.h"
 #include "kit/style.h"
@@ -99,6 +100,7 @@ int runProgram()
         }
     });
     kit::startPictureThreads();
+    kit::Form::prepareIcon();
     // Last: while the sound libraries load, every thread started and every library loaded
     // elsewhere waits for them (QApplication loads its platform plugin; started before it,
     // they held it up by as long as they took).

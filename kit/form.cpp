@@ -27,14 +27,19 @@ Qt::WindowFlags frameFlags(bool owned)
     return (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 }
+
+const QString kIconFolder = QStringLiteral("common");
+const QString kIcon = QStringLiteral("icon");
 }  // namespace
+
+void Form::prepareIcon() { preparePicture(kIconFolder, kIcon); }
 
 Form::Form(Toolkit& kit, QString resourceName, QSize clientSize, QString caption, Form* owner)
     : QMainWindow(owner, frameFlags(owner != nullptr)), kit_(kit), resourceName_(std::move(resourceName)),
       client_(new Panel(this))
 {
     setWindowTitle(caption);
-    setWindowIcon(QIcon(loadPicture(QStringLiteral("common"), QStringLiteral("icon"))));
+    setWindowIcon(QIcon(loadPicture(kIconFolder, kIcon)));
     client_->setFixedSize(clientSize);
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

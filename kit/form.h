@@ -73,6 +73,10 @@ public:
     Form(Toolkit& kit, QString resourceName, QSize clientSize, QString caption, Form* owner = nullptr);
     ~Form() override;
 
+    // Starts making the windows' icon on the picture threads, so that the first window to be
+    // built finds it made.
+    static void prepareIcon();
+
     Toolkit& kit() const { return kit_; }
     QWidget* client() const
     {
