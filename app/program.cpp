@@ -7,7 +7,6 @@
 #include "app/working_folder.h"
 #include "kit/fonts.h"
 #include "kit/form.h"
-#include "kit/pictures.h"
 #include "kit/sdl_audio.h"
 #include "kit/style.h"
 #include "kit/warm_up.h"
@@ -73,12 +72,13 @@ bool prepareApplication()
 
 int runProgram()
 {
-    // The font configuration, the session bus, the sound device and the test file are read
-    // or opened side by side with what the main thread does meanwhile. The locale is set
+    // The font configuration, the session bus, the windows' icon and the test file are read
+    // or made side by side with what the main thread does meanwhile. The locale is set
     // before the first of those threads starts, as Qt would set it (to the same) later.
     std::setlocale(LC_ALL, "");
     kit::FontConfigAhead fontConfig;
     kit::SdlAudioBackend audio;
+    audio.openLater();
     // The program has no command line: Qt is given none of the user's arguments, so that its
     // own options (-reverse, -style, ...) cannot change the screens. The platform's
     // environment variables (QT_QPA_PLATFORM and the like) still apply.
@@ -99,12 +99,7 @@ int runProgram()
         } catch (const quiz::TestFileError&) {
         }
     });
-    kit::startPictureThreads();
     kit::Form::prepareIcon();
-    // Last: while the sound libraries load, every thread started and every library loaded
-    // elsewhere waits for them (QApplication loads its platform plugin; started before it,
-    // they held it up by as long as they took).
-    audio.openAhead();
     fontConfig.wait();
     const bool readable = prepareApplication();
     try {
@@ -132,7 +127,14 @@ int runProgram()
 
     Windows windows(kit);
     windows.main->show();
-    windows.main->afterNextFrame([&windows] { windows.buildTheRest(); });
+    // SDL is loaded and the device opened once the first frame is drawn: while SDL loads,
+    // every thread started and every library loaded elsewhere waits for it, QApplication's
+    // platform plugin and the session bus's thread among them. The opening handler's cues
+    // are read without it, and the music sounds from when the device is open.
+    windows.main->afterNextFrame([&windows, &audio] {
+        audio.openAhead();
+        windows.buildTheRest();
+    });
     QApplication::exec();
     return 0;
 }

@@ -573,8 +573,6 @@ void letGoOfPictures() { Cache::instance().keepToBudget(); }
 
 void letGoOfEveryUnheldPicture() { Cache::instance().keepToBudget({}, 0); }
 
-void startPictureThreads() { Cache::instance(); }
-
 void limitMemoryPools()
 {
 #if defined(__GLIBC__)

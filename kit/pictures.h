@@ -25,9 +25,6 @@ QPixmap loadPicture(const QString& window, const QString& component, qreal devic
 // Starts making the picture on another thread, so that loadPicture finds it ready or nearly.
 void preparePicture(const QString& window, const QString& component, qreal devicePixelRatio = 0);
 
-// Starts the threads that make pictures, which otherwise start with the first picture asked for.
-void startPictureThreads();
-
 // Call first thing in main: the threads that make pictures share one memory pool, so that
 // the pictures they made leave no pools behind when they are let go of.
 void limitMemoryPools();

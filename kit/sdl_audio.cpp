@@ -54,20 +54,24 @@ void SdlAudioBackend::openAhead()
 {
     if (std::exchange(openingStarted_, true))
         return;
-    opening_ = std::thread([this] { openLibrariesAndDevice(); });
+    opening_ = std::thread([this] {
+        openLibrariesAndDevice();
+        // The main thread takes the device over and lets it play.
+        QMetaObject::invokeMethod(&restCheck_, [this] { takeOpenedDevice(); }, Qt::QueuedConnection);
+    });
 }
 
 // The opening itself runs on a thread of SDL's own, which frees SDL's per-thread storage (its
 // error texts) when it ends.
 void SdlAudioBackend::openLibrariesAndDevice()
 {
-    loaded_ = loadAudioLibraries(sdlLibrary_, mpg123Library_, *lib_);
-    if (!loaded_)
+    sdlLoaded_ = loadSdlLibrary(sdlLibrary_, *lib_);
+    if (!sdlLoaded_)
         return;
-    lib_->mpg123_init();
     SDL_Thread* thread = lib_->SDL_CreateThread(
         [](void* self) {
-            static_cast<SdlAudioBackend*>(self)->tryOpen();
+            auto* backend = static_cast<SdlAudioBackend*>(self);
+            backend->opened_ = backend->tryOpen();
             return 0;
         },
         "open audio", this);
@@ -79,6 +83,8 @@ SdlAudioBackend::~SdlAudioBackend()
 {
     waitForOpening();
     if (!device_)
+        device_ = opened_;  // opened, never taken over
+    if (!device_)
         return;
     if (held_)
         lib_->SDL_UnlockAudioDevice(device_);  // the device's thread must run to end
@@ -86,12 +92,13 @@ SdlAudioBackend::~SdlAudioBackend()
     lib_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudioBackend::openOutput()
+// Opened paused: the mixer is the main thread's until it takes the device over.
+unsigned SdlAudioBackend::openOutput()
 {
     if (lib_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    // The sound card's own rate, so that the cues are converted to it once, at load, and SDL
-    // need not resample while they play; 16-bit stereo, which SDL converts for the card if need be.
+        return 0;
+    // The cues' own rate and 16-bit stereo, which SDL converts for a card that differs, so
+    // that a cue can be read before the device is open.
     SDL_AudioSpec wanted{};
     wanted.freq = kSoundRate;
     wanted.format = AUDIO_S16SYS;
@@ -102,17 +109,13 @@ bool SdlAudioBackend::openOutput()
     };
     wanted.userdata = &mixer_;
     SDL_AudioSpec obtained{};
-    device_ = lib_->SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_) {
-        rate_ = obtained.freq;
-        lib_->SDL_PauseAudioDevice(device_, 0);
-        return true;
-    }
-    lib_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    const unsigned device = lib_->SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (!device)
+        lib_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return device;
 }
 
-bool SdlAudioBackend::tryOpen()
+unsigned SdlAudioBackend::tryOpen()
 {
     const AudioLibraries& sdl = *lib_;
     // SDL would otherwise catch SIGINT and SIGTERM for an event queue nobody reads.
@@ -120,12 +123,12 @@ bool SdlAudioBackend::tryOpen()
     // A desktop's sound server first: with PipeWire but no PulseAudio layer SDL would
     // otherwise settle on bare ALSA and find no device. SDL_AUDIODRIVER still decides.
     sdl.SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire,alsa");
-    if (openOutput())
-        return true;
+    if (const unsigned device = openOutput())
+        return device;
     // No sound card (or none that opens): the cues play on a silent output, as on a
     // computer whose speakers are unplugged, and no box interrupts the pupil.
     sdl.SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    const bool silent = openOutput();
+    const unsigned silent = openOutput();
     sdl.SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next opening tries the computer's own again
     return silent;
 }
@@ -148,6 +151,8 @@ void SdlAudioBackend::restWhenQuiet()
 
 void SdlAudioBackend::wake()
 {
+    if (!device_)
+        return;  // the device plays what was started once it is taken over
     if (held_) {
         lib_->SDL_UnlockAudioDevice(device_);
         held_ = false;
@@ -161,22 +166,64 @@ void SdlAudioBackend::waitForOpening()
         opening_.join();
 }
 
+// The opening ended: its device plays from here on, what was started before it included.
+// Without SDL there is only the silent output.
+void SdlAudioBackend::takeOpenedDevice()
+{
+    waitForOpening();
+    if (output_ == Output::Silent && opened_) {
+        // Silent for want of the MP3 decoder: the device is not wanted.
+        lib_->SDL_CloseAudioDevice(std::exchange(opened_, 0));
+        lib_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (output_ != Output::Pending)
+        return;
+    if (!sdlLoaded_) {
+        output_ = Output::Silent;
+        return;
+    }
+    if (!opened_)
+        return;  // not even the silent one opened; the next file loaded tries again
+    device_ = std::exchange(opened_, 0);
+    output_ = Output::Device;
+    lib_->SDL_PauseAudioDevice(device_, 0);
+    restCheck_.start();
+}
+
 void SdlAudioBackend::openDevice()
 {
     if (!std::exchange(openingStarted_, true))
         openLibrariesAndDevice();
-    waitForOpening();
-    if (!loaded_)
-        return;  // no libraries: the cues play on a silent output, as without a sound card
-    if (!device_ && !tryOpen())
+    takeOpenedDevice();
+    if (output_ != Output::Pending)
+        return;
+    opened_ = tryOpen();
+    takeOpenedDevice();
+    if (!device_)
         throw PlatformError(Failure::SoundDevice, {QString::fromUtf8(lib_->SDL_GetError())});
 }
 
-std::unique_ptr<SampleSource> SdlAudioBackend::decoder(const QString& path) const
+bool SdlAudioBackend::loadDecoder()
 {
-    if (!loaded_)
+    if (!std::exchange(decoderTried_, true)) {
+        if (loadMpg123Library(mpg123Library_, *lib_))
+            lib_->mpg123_init();
+        else
+            output_ = Output::Silent;  // as without SDL
+    }
+    return output_ != Output::Silent;
+}
+
+std::unique_ptr<SampleSource> SdlAudioBackend::decoder(const QString& path)
+{
+    if (!loadDecoder())
         return std::make_unique<Clip>(std::vector<std::int16_t>{});  // for the silent output
-    return openSoundFile(*lib_, path, rate_);
+    if (std::unique_ptr<SampleSource> source = openSoundFileWithoutSdl(*lib_, path, kSoundRate))
+        return source;
+    openDevice();  // a file only SDL reads
+    if (output_ == Output::Silent)
+        return std::make_unique<Clip>(std::vector<std::int16_t>{});
+    return openSoundFile(*lib_, path, kSoundRate);
 }
 
 AudioBackend::Handle SdlAudioBackend::load(const QString& path)
@@ -187,7 +234,8 @@ AudioBackend::Handle SdlAudioBackend::load(const QString& path)
         throw PlatformError(Failure::SoundFileMissing, {path, QDir::toNativeSeparators(QDir::currentPath())});
     if (!file.isFile() || !file.isReadable())
         throw PlatformError(Failure::SoundFileUnreadable, {path});
-    openDevice();
+    if (!openLater_)
+        openDevice();
     std::unique_ptr<SampleSource> source = decoder(path);
     const DeviceLock lock(*this);
     const int voice = mixer_.add(std::move(source));
@@ -204,7 +252,7 @@ void SdlAudioBackend::unload(Handle h)
 
 bool SdlAudioBackend::start(Handle h)
 {
-    if (!loaded_)
+    if (output_ == Output::Silent)
         return mixer_.holds(h);  // played on the silent output, where it ends at once
     wake();
     const DeviceLock lock(*this);
@@ -219,7 +267,7 @@ void SdlAudioBackend::pause(Handle h)
 
 bool SdlAudioBackend::resume(Handle h)
 {
-    if (!loaded_)
+    if (output_ == Output::Silent)
         return true;
     wake();
     const DeviceLock lock(*this);
@@ -229,7 +277,7 @@ bool SdlAudioBackend::resume(Handle h)
 
 AudioBackend::State SdlAudioBackend::state(Handle h) const
 {
-    if (!loaded_)
+    if (output_ == Output::Silent)
         return State::Idle;
     const DeviceLock lock(*this);
     return mixer_.state(h);

@@ -3,8 +3,8 @@
 // converted to the device's format once and held whole, the MP3 music decoded by libmpg123 as
 // it plays, streamed from its file. Several cues sound at once and each can be paused where
 // it stands. Without a sound card the cues play on a silent output. While nothing sounds the
-// device rests. The libraries are loaded when the device opens; where they cannot be, the
-// cues play on a silent output too.
+// device rests. SDL is loaded when the device opens, the MP3 decoder with the first file;
+// where either cannot be, the cues play on a silent output too.
 
 #include "kit/mixer.h"
 #include "kit/sound.h"
@@ -27,10 +27,13 @@ public:
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
-    // Starts loading the libraries and opening the device on a thread of its own; the first
-    // file loaded waits for it. Without it, that first load does the opening itself. Loading a
-    // library holds the dynamic loader's lock, which every new thread and every library loaded
-    // elsewhere waits for: start it once the threads the program starts with are running.
+    // The device is opened by the first file loaded, unless openLater() was called first:
+    // then it waits for openAhead(), and until the device is there, files SDL need not read
+    // load without it and cues started sound from when it opens.
+    void openLater() { openLater_ = true; }
+    // Loads SDL and opens the device on a thread of its own. Loading a library holds the
+    // dynamic loader's lock, which every new thread and every library loaded elsewhere waits
+    // for, for the 6 ms SDL and the libraries it needs take.
     void openAhead();
 
     Handle load(const QString& path) override;
@@ -42,26 +45,32 @@ public:
 
 private:
     class DeviceLock;
-    bool tryOpen();
-    bool openOutput();
+    enum class Output { Pending, Device, Silent };
+    unsigned tryOpen();
+    unsigned openOutput();
     void openLibrariesAndDevice();
     void waitForOpening();
+    void takeOpenedDevice();
     void openDevice();
-    std::unique_ptr<SampleSource> decoder(const QString& path) const;
+    bool loadDecoder();
+    std::unique_ptr<SampleSource> decoder(const QString& path);
     void restWhenQuiet();
     void wake();
 
-    const std::unique_ptr<AudioLibraries> lib_;  // filled by the opening thread
-    bool loaded_ = false;  // the libraries and all their functions are there
-    unsigned device_ = 0;  // SDL's audio device, 0 while none is open
-    int rate_ = 0;         // the device's frames a second
+    const std::unique_ptr<AudioLibraries> lib_;  // SDL's functions filled by the opening, the decoder's by the first file
+    const char* sdlLibrary_;
+    const char* mpg123Library_;
+    Output output_ = Output::Pending;  // on the main thread, as the rest below the opening's two
+    bool sdlLoaded_ = false;           // written by the opening
+    unsigned opened_ = 0;              // written by the opening: its device, paused, 0 if none opened
+    bool decoderTried_ = false;
+    unsigned device_ = 0;  // SDL's audio device in use, 0 while none is
     bool held_ = false;    // the device's thread waits: nothing sounds
     QTimer restCheck_;     // while something may sound, looks whether it has ended
     Mixer mixer_;          // a handle is a voice of the mixer
-    const char* sdlLibrary_;
-    const char* mpg123Library_;
+    bool openLater_ = false;
     bool openingStarted_ = false;
-    std::thread opening_;  // loads the libraries and opens the device while the windows are built
+    std::thread opening_;  // loads SDL and opens the device
 };
 
 }  // namespace kit

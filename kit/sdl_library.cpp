@@ -27,30 +27,50 @@ void closeLibrary(void* library) { dlclose(library); }
 #define KIT_NAME_OF(name) KIT_QUOTED(name)
 #define KIT_QUOTED(name) #name
 
+namespace {
+// Opens the library and hands it to `resolve`, which takes its functions or, when one is
+// missing, none; then the library is let go of.
+template <typename Resolve>
+bool loadLibrary(const char* file, Resolve resolve)
+{
+    void* library = openLibrary(file);
+    if (library && resolve(library))
+        return true;
+    if (library)
+        closeLibrary(library);
+    return false;
+}
+}  // namespace
+
+#define KIT_RESOLVE(name)                                                                         \
+    loaded.name = reinterpret_cast<decltype(&::name)>(symbol(library, KIT_NAME_OF(name)));      \
+    complete = complete && loaded.name;
+#define KIT_TAKE(name) table.name = loaded.name;
+#define KIT_RESOLVE_ALL(FUNCTIONS)                                                               \
+    [&table](void* library) {                                                                    \
+        AudioLibraries loaded;                                                                   \
+        bool complete = true;                                                                    \
+        FUNCTIONS(KIT_RESOLVE)                                                                   \
+        if (complete) {                                                                          \
+            FUNCTIONS(KIT_TAKE)                                                                  \
+        }                                                                                        \
+        return complete;                                                                         \
+    }
+
+bool loadSdlLibrary(const char* file, AudioLibraries& table) { return loadLibrary(file, KIT_RESOLVE_ALL(KIT_SDL_FUNCTIONS)); }
+
+bool loadMpg123Library(const char* file, AudioLibraries& table)
+{
+    return loadLibrary(file, KIT_RESOLVE_ALL(KIT_MPG123_FUNCTIONS));
+}
+
+#undef KIT_RESOLVE_ALL
+#undef KIT_TAKE
+#undef KIT_RESOLVE
+
 bool loadAudioLibraries(const char* sdlFile, const char* mpg123File, AudioLibraries& table)
 {
-    void* sdl = openLibrary(sdlFile);
-    void* mpg123 = sdl ? openLibrary(mpg123File) : nullptr;
-    AudioLibraries loaded;
-    bool complete = mpg123;
-    void* from = sdl;
-#define KIT_RESOLVE(name)                                                                         \
-    loaded.name = complete ? reinterpret_cast<decltype(&::name)>(symbol(from, KIT_NAME_OF(name))) \
-                           : nullptr;                                                             \
-    complete = complete && loaded.name;
-    KIT_SDL_FUNCTIONS(KIT_RESOLVE)
-    from = mpg123;
-    KIT_MPG123_FUNCTIONS(KIT_RESOLVE)
-#undef KIT_RESOLVE
-    if (!complete) {
-        if (mpg123)
-            closeLibrary(mpg123);
-        if (sdl)
-            closeLibrary(sdl);
-        return false;
-    }
-    table = loaded;
-    return true;
+    return loadSdlLibrary(sdlFile, table) && loadMpg123Library(mpg123File, table);
 }
 
 }  // namespace kit

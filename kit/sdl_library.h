@@ -42,6 +42,10 @@ struct AudioLibraries {
 // Loads both libraries and every function of the table; false (and the table untouched) when
 // a library or one of its functions is missing. They stay loaded for the rest of the process:
 // SDL keeps its hints and subsystems per process, not per backend.
+// Each fills only its own library's functions in the table, all of them or none.
+bool loadSdlLibrary(const char* file, AudioLibraries& table);
+bool loadMpg123Library(const char* file, AudioLibraries& table);
+
 bool loadAudioLibraries(const char* sdlFile, const char* mpg123File, AudioLibraries& table);
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include "kit/sdl_library.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <cstring>
 #include <optional>
@@ -158,7 +159,62 @@ bool holdsWav(const QString& path)
 
 std::unique_ptr<SampleSource> openSoundFile(const AudioLibraries& lib, const QString& path, int rate)
 {
-    return holdsWav(path) ? readWav(lib, path, rate) : openMp3(lib, path, rate);
+    if (!holdsWav(path))
+        return openMp3(lib, path, rate);
+    if (std::unique_ptr<SampleSource> plain = openSoundFileWithoutSdl(lib, path, rate))
+        return plain;
+    return readWav(lib, path, rate);
+}
+
+std::unique_ptr<SampleSource> openSoundFileWithoutSdl(const AudioLibraries& lib, const QString& path, int rate)
+{
+    if (!holdsWav(path))
+        return openMp3(lib, path, rate);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;  // SDL says why
+    std::optional<Samples> samples = plainWavSamples(file.readAll(), rate);
+    if (!samples)
+        return nullptr;
+    return std::make_unique<Clip>(std::move(*samples));
+}
+
+// RIFF chunks one after the other: "fmt " before "data", each of its stated size (padded
+// to an even one). Anything out of the ordinary, a size past the end included, is SDL's.
+std::optional<Samples> plainWavSamples(const QByteArray& file, int rate)
+{
+    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    const char* bytes = file.constData();
+    int channels = 0;
+    for (qsizetype at = 12; at + 8 <= file.size();) {
+        const QByteArray id = file.mid(at, 4);
+        const quint32 size = qFromLittleEndian<quint32>(bytes + at + 4);
+        const char* body = bytes + at + 8;
+        if (size > quint64(file.size() - (at + 8)))
+            return std::nullopt;
+        if (id == "fmt ") {
+            if (size < 16 || qFromLittleEndian<quint16>(body) != 1 || qFromLittleEndian<quint16>(body + 14) != 16 ||
+                qFromLittleEndian<quint32>(body + 4) != quint32(rate))
+                return std::nullopt;
+            channels = qFromLittleEndian<quint16>(body + 2);
+            if (channels < 1 || channels > Mixer::kChannels)
+                return std::nullopt;
+        } else if (id == "data") {
+            if (channels == 0)
+                return std::nullopt;
+            const std::size_t frames = size / (2 * std::size_t(channels));
+            Samples out;
+            out.reserve(frames * Mixer::kChannels);
+            for (std::size_t i = 0; i < frames * std::size_t(channels); ++i) {
+                const auto sample = qFromLittleEndian<qint16>(body + 2 * i);
+                out.insert(out.end(), channels == 1 ? 2 : 1, sample);
+            }
+            return out;
+        }
+        at += 8 + qsizetype(size) + qsizetype(size & 1);
+    }
+    return std::nullopt;
 }
 
 }  // namespace kit

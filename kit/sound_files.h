@@ -6,9 +6,13 @@
 
 #include "kit/mixer.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace kit {
 
@@ -20,5 +24,12 @@ inline constexpr int kSoundRate = 44100;
 // The file as a voice whose frames come at `rate`. Throws PlatformError (SoundFileBroken)
 // with the decoder's own reason.
 std::unique_ptr<SampleSource> openSoundFile(const AudioLibraries& lib, const QString& path, int rate);
+
+// The same without SDL, for the MP3 decoder's files and plain WAV cues (16-bit PCM, mono or
+// stereo, at `rate`, as the program's own are); empty for a WAV file only SDL reads.
+std::unique_ptr<SampleSource> openSoundFileWithoutSdl(const AudioLibraries& lib, const QString& path, int rate);
+
+// The samples of a plain WAV file, stereo; none for any other file.
+std::optional<std::vector<std::int16_t>> plainWavSamples(const QByteArray& file, int rate);
 
 }  // namespace kit

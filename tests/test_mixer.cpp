@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 using kit::Mixer;
@@ -77,6 +78,65 @@ const kit::AudioLibraries& libraries()
 }
 
 QString sound(const char* file) { return QStringLiteral(SOUNDS_DIR "/") + file; }
+
+QByteArray littleEndian(std::uint32_t value, int bytes)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+    return out;
+}
+
+QByteArray chunk(const QByteArray& id, const QByteArray& body)
+{
+    QByteArray out = id + littleEndian(std::uint32_t(body.size()), 4) + body;
+    if (body.size() % 2)
+        out.append('\0');
+    return out;
+}
+
+QByteArray formatChunk(int tag, int channels, int rate, int bits)
+{
+    const int block = channels * bits / 8;
+    return chunk("fmt ", littleEndian(tag, 2) + littleEndian(channels, 2) + littleEndian(rate, 4) +
+                             littleEndian(rate * block, 4) + littleEndian(block, 2) + littleEndian(bits, 2));
+}
+
+QByteArray riff(const QByteArray& chunks) { return "RIFF" + littleEndian(std::uint32_t(4 + chunks.size()), 4) + "WAVE" + chunks; }
+
+// 16-bit samples as a WAV file holds them.
+QByteArray pcm(const Samples& samples)
+{
+    QByteArray out;
+    for (std::int16_t s : samples)
+        out += littleEndian(std::uint16_t(s), 2);
+    return out;
+}
+
+// The samples SDL's own loader reads from the file, stereo, for a 16-bit file.
+Samples readBySdl(const QByteArray& file)
+{
+    const kit::AudioLibraries& lib = libraries();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cue.wav");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
+        return {};
+    out.close();
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!lib.SDL_LoadWAV_RW(lib.SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1, &spec, &data, &length))
+        return {};
+    Samples samples;
+    for (Uint32 i = 0; i + 1 < length; i += 2) {
+        std::int16_t s = 0;
+        std::memcpy(&s, data + i, 2);
+        samples.insert(samples.end(), spec.channels == 1 ? 2 : 1, s);
+    }
+    lib.SDL_FreeWAV(data);
+    return samples;
+}
 }  // namespace
 
 class TestMixer : public QObject {
@@ -257,6 +317,42 @@ private slots:
         QCOMPARE(played.back(), std::int16_t(0));
         played.resize(expected.size());
         QCOMPARE(played, expected);
+    }
+
+    // A plain WAV file (16-bit PCM, mono or stereo, at the rate asked for) is read without
+    // SDL, to the same samples SDL's loader gives; any other file is left to SDL.
+    void plainWavIsReadWithoutSdl_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("plain");
+        const Samples mono{1, -2, 300, -32768, 32767};
+        const Samples stereo{1, -1, 2, -2, 30000, -30000};
+        const int rate = kit::kSoundRate;
+        QTest::newRow("mono") << riff(formatChunk(1, 1, rate, 16) + chunk("data", pcm(mono))) << true;
+        QTest::newRow("stereo") << riff(formatChunk(1, 2, rate, 16) + chunk("data", pcm(stereo))) << true;
+        QTest::newRow("other chunks first, one of odd size")
+            << riff(chunk("LIST", "abc") + formatChunk(1, 1, rate, 16) + chunk("fact", "wxyz") + chunk("data", pcm(mono)))
+            << true;
+        QTest::newRow("a half frame at the end") << riff(formatChunk(1, 2, rate, 16) + chunk("data", pcm(stereo) + "\x01"))
+                                                 << true;
+        QTest::newRow("another rate") << riff(formatChunk(1, 1, 22050, 16) + chunk("data", pcm(mono))) << false;
+        QTest::newRow("8-bit") << riff(formatChunk(1, 1, rate, 8) + chunk("data", "\x80\x90\xa0")) << false;
+        QTest::newRow("floating point") << riff(formatChunk(3, 1, rate, 32) + chunk("data", QByteArray(8, '\0'))) << false;
+        QTest::newRow("three channels") << riff(formatChunk(1, 3, rate, 16) + chunk("data", pcm(stereo))) << false;
+        QTest::newRow("samples before the format") << riff(chunk("data", pcm(mono)) + formatChunk(1, 1, rate, 16)) << false;
+        QTest::newRow("samples past the end")
+            << riff(formatChunk(1, 1, rate, 16) + "data" + littleEndian(1000, 4) + pcm(mono)) << false;
+        QTest::newRow("no samples") << riff(formatChunk(1, 1, rate, 16)) << false;
+        QTest::newRow("not RIFF") << QByteArray("this is not a sound") << false;
+    }
+    void plainWavIsReadWithoutSdl()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, plain);
+        const std::optional<Samples> samples = kit::plainWavSamples(file, kit::kSoundRate);
+        QCOMPARE(samples.has_value(), plain);
+        if (plain)
+            QCOMPARE(*samples, readBySdl(file));
     }
 
     // On a sound card of another rate a cue is converted to it at load: as long in time, on

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,17 @@ void startPlaying(kit::SoundCue& cue, const QString& file)
     cue.setFileName(file);
     cue.open();
     cue.play();
+}
+
+// The loudness of 16-bit samples.
+double rms(const QByteArray& bytes)
+{
+    const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.constData());
+    const qsizetype n = bytes.size() / 2;
+    double sum = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        sum += double(samples[i]) * samples[i];
+    return n ? std::sqrt(sum / double(n)) : 0;
 }
 
 // One row for a click cue and one for the streamed music.
@@ -335,13 +347,73 @@ private slots:
         QVERIFY(out.open(QIODevice::ReadOnly));
         const QByteArray bytes = out.readAll();
         QVERIFY2(bytes.size() > 4 * 4410, "less than 0.1 s of samples was written");
-        const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.constData());
-        double sum = 0;
-        const qsizetype n = bytes.size() / 2;
-        for (qsizetype i = 0; i < n; ++i)
-            sum += double(samples[i]) * samples[i];
-        const double rms = std::sqrt(sum / double(n));
-        QVERIFY2(rms > 100, qPrintable(QString("the samples are silent: rms %1").arg(rms)));
+        QVERIFY2(rms(bytes) > 100, qPrintable(QString("the samples are silent: rms %1").arg(rms(bytes))));
+    }
+
+    // Opened later, the cues load before there is a device, SDL not even loaded, and a cue
+    // started then sounds once openAhead() has opened it.
+    void openedLaterSoundsOnceTheDeviceOpens_data() { clickAndMusic(); }
+    void openedLaterSoundsOnceTheDeviceOpens()
+    {
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        const QString raw = dir.filePath("out.raw");
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
+        qputenv("SDL_DISKAUDIODELAY", "0");
+        {
+            kit::SdlAudioBackend audio;
+            audio.openLater();
+            kit::SoundCue cue(audio, "cue");
+            startPlaying(cue, QStringLiteral(SOUNDS_DIR "/") + file);
+            QVERIFY(cue.sounding());
+            QVERIFY2(!QFile::exists(raw), "the device opened before it was asked to");
+            audio.openAhead();
+            QTRY_VERIFY(QFileInfo(raw).size() > 4 * 4410);
+        }
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        QFile out(raw);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray bytes = out.readAll();
+        QVERIFY2(rms(bytes) > 100, qPrintable(QString("the samples are silent: rms %1").arg(rms(bytes))));
+    }
+
+    // A WAV file only SDL reads (8-bit here) opens the device at once to load, opened later
+    // or not.
+    void openedLaterFileOnlySdlReadsOpensTheDevice()
+    {
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QFile wav("eight.wav");
+        QVERIFY(wav.open(QIODevice::WriteOnly));
+        QByteArray samples(4410, '\x80');
+        for (qsizetype i = 0; i < samples.size(); i += 2)
+            samples[i] = '\xf0';
+        const auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+        wav.write("RIFF" + le32(quint32(36 + samples.size())) + "WAVEfmt " + le32(16));
+        wav.write(QByteArray("\x01\x00\x01\x00", 4) + le32(44100) + le32(44100) + QByteArray("\x01\x00\x08\x00", 4));
+        wav.write("data" + le32(quint32(samples.size())) + samples);
+        wav.close();
+        kit::SdlAudioBackend audio;
+        audio.openLater();
+        kit::SoundCue cue(audio, "cue");
+        startPlaying(cue, "eight.wav");
+        QVERIFY(cue.sounding());
+        QTRY_VERIFY(!cue.sounding());  // 0.1 s on the dummy device, in real time
+    }
+
+    // Opened later without SDL's library, a cue started before the opening ends with it, as
+    // on the silent output.
+    void openedLaterWithoutSdlEndsItsCues()
+    {
+        kit::SdlAudioBackend audio("libno-such-sdl.so.0");
+        audio.openLater();
+        kit::SoundCue cue(audio, "cue");
+        startPlaying(cue, QStringLiteral(SOUNDS_DIR "/next.wav"));
+        QVERIFY(cue.sounding());
+        audio.openAhead();
+        QTRY_VERIFY(!cue.sounding());
     }
 };
 
