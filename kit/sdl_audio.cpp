@@ -56,8 +56,16 @@ void SdlAudioBackend::openAhead()
         return;
     opening_ = std::thread([this] {
         openLibrariesAndDevice();
-        // The main thread takes the device over and lets it play.
-        QMetaObject::invokeMethod(&restCheck_, [this] { takeOpenedDevice(); }, Qt::QueuedConnection);
+        // The main thread takes the device over and lets it play. Where not even the silent
+        // one opened, the cues end at once, as on the silent output.
+        QMetaObject::invokeMethod(
+            &restCheck_,
+            [this] {
+                takeOpenedDevice();
+                if (output_ == Output::Pending)
+                    output_ = Output::Silent;
+            },
+            Qt::QueuedConnection);
     });
 }
 

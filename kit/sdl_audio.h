@@ -60,10 +60,12 @@ private:
     const std::unique_ptr<AudioLibraries> lib_;  // SDL's functions filled by the opening, the decoder's by the first file
     const char* sdlLibrary_;
     const char* mpg123Library_;
-    Output output_ = Output::Pending;  // on the main thread, as the rest below the opening's two
-    bool sdlLoaded_ = false;           // written by the opening
-    unsigned opened_ = 0;              // written by the opening: its device, paused, 0 if none opened
-    bool decoderTried_ = false;
+    // The opening writes these two; the main thread reads them once it has ended.
+    bool sdlLoaded_ = false;  // SDL and all its functions are there
+    unsigned opened_ = 0;     // the device the opening opened, paused; 0 if none
+    // The rest is the main thread's.
+    Output output_ = Output::Pending;  // until the opening's device is taken over
+    bool decoderTried_ = false;        // the MP3 decoder's library was looked for
     unsigned device_ = 0;  // SDL's audio device in use, 0 while none is
     bool held_ = false;    // the device's thread waits: nothing sounds
     QTimer restCheck_;     // while something may sound, looks whether it has ended
