@@ -311,20 +311,21 @@ private slots:
     }
 
     // On SDL's disk driver the click cue and the opening music produce real, non-silent
-    // samples, whether the device was opened ahead, on a thread, or by the first load.
+    // samples, whether the device was opened by the first load, ahead on a thread, or later:
+    // then the cue loads before there is a device, SDL not even loaded, and sounds once
+    // openAhead() has opened it.
     void sdlDiskDriverPlaysTheSounds_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<bool>("openedAhead");
-        QTest::newRow("click") << "next.wav" << false;
-        QTest::newRow("music") << "first.mp3" << false;
-        QTest::newRow("click, opened ahead") << "next.wav" << true;
-        QTest::newRow("music, opened ahead") << "first.mp3" << true;
+        QTest::addColumn<QString>("opening");
+        for (const char* file : {"next.wav", "first.mp3"})
+            for (const char* opening : {"on load", "ahead", "later"})
+                QTest::addRow("%s, opened %s", file, opening) << file << opening;
     }
     void sdlDiskDriverPlaysTheSounds()
     {
         QFETCH(QString, file);
-        QFETCH(bool, openedAhead);
+        QFETCH(QString, opening);
         const QString source = QStringLiteral(SOUNDS_DIR "/") + file;
         if (!QFile::exists(source))
             QFAIL(qPrintable("the sound file is missing: " + source));
@@ -335,41 +336,18 @@ private slots:
         qputenv("SDL_DISKAUDIODELAY", "0");
         {
             kit::SdlAudioBackend audio;
-            if (openedAhead)
+            if (opening == "ahead")
                 audio.openAhead();
+            if (opening == "later")
+                audio.openLater();
             kit::SoundCue cue(audio, "cue");
             startPlaying(cue, source);
             QVERIFY(cue.sounding());
-            QTest::qWait(300);
-        }
-        qputenv("SDL_AUDIODRIVER", "dummy");
-        QFile out(raw);
-        QVERIFY(out.open(QIODevice::ReadOnly));
-        const QByteArray bytes = out.readAll();
-        QVERIFY2(bytes.size() > 4 * 4410, "less than 0.1 s of samples was written");
-        QVERIFY2(rms(bytes) > 100, qPrintable(QString("the samples are silent: rms %1").arg(rms(bytes))));
-    }
-
-    // Opened later, the cues load before there is a device, SDL not even loaded, and a cue
-    // started then sounds once openAhead() has opened it.
-    void openedLaterSoundsOnceTheDeviceOpens_data() { clickAndMusic(); }
-    void openedLaterSoundsOnceTheDeviceOpens()
-    {
-        QFETCH(QString, file);
-        QTemporaryDir dir;
-        const QString raw = dir.filePath("out.raw");
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
-        qputenv("SDL_DISKAUDIODELAY", "0");
-        {
-            kit::SdlAudioBackend audio;
-            audio.openLater();
-            kit::SoundCue cue(audio, "cue");
-            startPlaying(cue, QStringLiteral(SOUNDS_DIR "/") + file);
-            QVERIFY(cue.sounding());
-            QVERIFY2(!QFile::exists(raw), "the device opened before it was asked to");
-            audio.openAhead();
-            QTRY_VERIFY(QFileInfo(raw).size() > 4 * 4410);
+            if (opening == "later") {
+                QVERIFY2(!QFile::exists(raw), "the device opened before it was asked to");
+                audio.openAhead();
+            }
+            QTRY_VERIFY2(QFileInfo(raw).size() > 4 * 4410, "less than 0.1 s of samples was written");
         }
         qputenv("SDL_AUDIODRIVER", "dummy");
         QFile out(raw);
