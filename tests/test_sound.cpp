@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +37,13 @@ double rms(const QByteArray& bytes)
     for (qsizetype i = 0; i < n; ++i)
         sum += double(samples[i]) * samples[i];
     return n ? std::sqrt(sum / double(n)) : 0;
+}
+
+// What SDL's disk driver has written so far.
+QByteArray written(const QString& raw)
+{
+    QFile out(raw);
+    return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
 }
 
 // One row for a click cue and one for the streamed music.
@@ -347,12 +353,12 @@ private slots:
                 QVERIFY2(!QFile::exists(raw), "the device opened before it was asked to");
                 audio.openAhead();
             }
-            QTRY_VERIFY2(QFileInfo(raw).size() > 4 * 4410, "less than 0.1 s of samples was written");
+            // The device may write silence before the cue starts, as fast as it can.
+            QTRY_VERIFY(written(raw).size() > 4 * 4410 && rms(written(raw)) > 100);
         }
         qputenv("SDL_AUDIODRIVER", "dummy");
-        QFile out(raw);
-        QVERIFY(out.open(QIODevice::ReadOnly));
-        const QByteArray bytes = out.readAll();
+        const QByteArray bytes = written(raw);
+        QVERIFY2(bytes.size() > 4 * 4410, "less than 0.1 s of samples was written");
         QVERIFY2(rms(bytes) > 100, qPrintable(QString("the samples are silent: rms %1").arg(rms(bytes))));
     }
 
