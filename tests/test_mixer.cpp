@@ -123,16 +123,16 @@ Samples readBySdl(const QByteArray& file)
     if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
         return {};
     out.close();
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!lib.SDL_LoadWAV_RW(lib.SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1, &spec, &data, &length))
+    if (!lib.SDL_LoadWAV_RW(lib.SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1, &format, &data, &length))
         return {};
     Samples samples;
     for (Uint32 i = 0; i + 1 < length; i += 2) {
         std::int16_t s = 0;
         std::memcpy(&s, data + i, 2);
-        samples.insert(samples.end(), spec.channels == 1 ? 2 : 1, s);
+        samples.insert(samples.end(), format.channels == 1 ? 2 : 1, s);
     }
     lib.SDL_FreeWAV(data);
     return samples;
