@@ -39,13 +39,13 @@ struct AudioLibraries {
 #undef KIT_AUDIO_MEMBER
 };
 
-// Loads both libraries and every function of the table; false (and the table untouched) when
-// a library or one of its functions is missing. They stay loaded for the rest of the process:
-// SDL keeps its hints and subsystems per process, not per backend.
-// Each fills only its own library's functions in the table, all of them or none.
+// Loads one library and fills its own functions in the table, all of them, or none (and false)
+// when the library or one of its functions is missing. A library stays loaded for the rest of
+// the process: SDL keeps its hints and subsystems per process, not per backend.
 bool loadSdlLibrary(const char* file, AudioLibraries& table);
 bool loadMpg123Library(const char* file, AudioLibraries& table);
 
+// Both of them; false when either is missing.
 bool loadAudioLibraries(const char* sdlFile, const char* mpg123File, AudioLibraries& table);
 
 }  // namespace kit

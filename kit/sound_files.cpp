@@ -159,8 +159,6 @@ bool holdsWav(const QString& path)
 
 std::unique_ptr<SampleSource> openSoundFile(const AudioLibraries& lib, const QString& path, int rate)
 {
-    if (!holdsWav(path))
-        return openMp3(lib, path, rate);
     if (std::unique_ptr<SampleSource> plain = openSoundFileWithoutSdl(lib, path, rate))
         return plain;
     return readWav(lib, path, rate);
