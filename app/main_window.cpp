@@ -37,7 +37,7 @@ const MenuItem kMenu[] = {
 
 // The opening screen is built and wired at once; the other screens and the handlers that
 // need them follow once it is drawn, or as soon as anything reaches for them.
-MainWindow::MainWindow(kit::Toolkit& kit, Building building)
+MainWindow::MainWindow(kit::Toolkit& kit, Building building, Showing showing)
     : kit::Form(kit, QStringLiteral("form1"), QSize(1022, 623), title()), sounds(kit.audio)
 {
     endEventLoop = [] { qApp->quit(); };
@@ -45,9 +45,12 @@ MainWindow::MainWindow(kit::Toolkit& kit, Building building)
         std::fflush(nullptr);
         std::_Exit(code);
     };
+    // The menu bar is part of the window's size, which the window manager needs first.
+    buildMenu();
+    if (showing == Showing::WhileBuilding)
+        show();
     build(components(), building);
     const Composing composing(*this);
-    buildMenu();
     {
         // Every timer of the window runs from its creation on, all from the same instant.
         kit::Scheduler::StartTogether together(kit.scheduler);
@@ -62,7 +65,16 @@ MainWindow::MainWindow(kit::Toolkit& kit, Building building)
     });
     onClick("btn2", [this] { btn2Click(); });
     onClose = [this] { endEventLoop(); };  // closing the main window ends the program
-    kit.guard.run([this] { FormCreate(); });
+    // A failure of the creation step is reported before the window is on the screen: shown
+    // while building, it goes off the screen again for the box, to be shown after it.
+    kit.guard.run([this] {
+        try {
+            FormCreate();
+        } catch (...) {
+            hide();
+            throw;
+        }
+    });
 }
 
 kit::Description MainWindow::components() const

@@ -28,7 +28,8 @@ kit::Description shellComponents();
 
 class MainWindow : public kit::Form {
 public:
-    explicit MainWindow(kit::Toolkit& kit, Building building = Building::FirstScreenFirst);
+    explicit MainWindow(kit::Toolkit& kit, Building building = Building::FirstScreenFirst,
+                        Showing showing = Showing::Later);
 
     // Every component of the window, in creation order.
     kit::Description components() const;

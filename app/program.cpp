@@ -8,6 +8,7 @@
 #include "kit/fonts.h"
 #include "kit/form.h"
 #include "kit/sdl_audio.h"
+#include "kit/sound_files.h"
 #include "kit/style.h"
 #include "kit/warm_up.h"
 #include "quiz/bank.h"
@@ -18,14 +19,16 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <future>
 
 namespace app {
 
-Windows::Windows(kit::Toolkit& kit)
-    : main(std::make_unique<MainWindow>(kit)), info(createInfoWindows(kit, *main)),
+Windows::Windows(kit::Toolkit& kit, kit::Form::Showing showing)
+    : main(std::make_unique<MainWindow>(kit, MainWindow::Building::FirstScreenFirst, showing)),
+      info(createInfoWindows(kit, *main)),
       mascot(std::make_unique<anim::MascotWindow>(kit, *main))
 {
     main->setMenuWindows({info[0].get(), info[1].get(), info[2].get(), info[3].get()}, mascot.get());
@@ -125,7 +128,12 @@ int runProgram()
         dialogs.errorBox(title(), text);
     }
 
-    Windows windows(kit);
+    // The main window goes on the screen while it is built, so that the window manager frames
+    // and maps it meanwhile; but after its creation step when that is sure to report a sound
+    // file it cannot find or read, whose box comes before the window.
+    const bool soundsThere = std::none_of(soundFileNames().begin(), soundFileNames().end(),
+                                          [](const QString& file) { return !!kit::soundFileProblem(file); });
+    Windows windows(kit, soundsThere ? kit::Form::Showing::WhileBuilding : kit::Form::Showing::Later);
     windows.main->show();
     // SDL is loaded and the device opened once the first frame is drawn: while SDL loads,
     // every thread started and every library loaded elsewhere waits for it, QApplication's

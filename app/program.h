@@ -16,7 +16,7 @@ class MainWindow;
 // The six windows of one run, created in order: the main window, the four information
 // windows, the mascot window. Only the main window is shown.
 struct Windows {
-    explicit Windows(kit::Toolkit& kit);
+    explicit Windows(kit::Toolkit& kit, kit::Form::Showing showing = kit::Form::Showing::Later);
     ~Windows();
     // Builds the components of the windows that are not shown yet.
     void buildTheRest();

@@ -89,6 +89,10 @@ public:
     // client area itself and those inside a shown one, not the contents of a hidden panel)
     // now and the rest when first needed.
     enum class Building { AtOnce, FirstScreenFirst };
+    // When a window that builds itself goes on the screen: once built, shown by whoever made
+    // it, or before its components are built, so that the window manager frames and maps it
+    // meanwhile. Nothing is drawn before the event loop runs, and by then the window is built.
+    enum class Showing { Later, WhileBuilding };
 
     // Creates the components of the description in order, then fixes the stacking. Every
     // caption is translated as it is built, in the context of the window's resource name.

@@ -4,8 +4,6 @@
 #include "kit/sdl_library.h"
 #include "kit/sound_files.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QObject>
 
 #include <utility>
@@ -236,12 +234,8 @@ std::unique_ptr<SampleSource> SdlAudioBackend::decoder(const QString& path)
 
 AudioBackend::Handle SdlAudioBackend::load(const QString& path)
 {
-    // The decoders' own texts for a missing file say nothing useful: report the file and the reason.
-    const QFileInfo file(path);
-    if (!file.exists())
-        throw PlatformError(Failure::SoundFileMissing, {path, QDir::toNativeSeparators(QDir::currentPath())});
-    if (!file.isFile() || !file.isReadable())
-        throw PlatformError(Failure::SoundFileUnreadable, {path});
+    if (std::optional<PlatformError> problem = soundFileProblem(path))
+        throw *problem;
     if (!openLater_)
         openDevice();
     std::unique_ptr<SampleSource> source = decoder(path);

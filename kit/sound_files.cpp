@@ -3,7 +3,9 @@
 #include "kit/errors.h"
 #include "kit/sdl_library.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <cstring>
@@ -156,6 +158,17 @@ bool holdsWav(const QString& path)
     return file.open(QIODevice::ReadOnly) && file.read(4) == "RIFF";
 }
 }  // namespace
+
+// The decoders' own texts for a missing file say nothing useful: the file and the reason.
+std::optional<PlatformError> soundFileProblem(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return PlatformError(Failure::SoundFileMissing, {path, QDir::toNativeSeparators(QDir::currentPath())});
+    if (!file.isFile() || !file.isReadable())
+        return PlatformError(Failure::SoundFileUnreadable, {path});
+    return std::nullopt;
+}
 
 std::unique_ptr<SampleSource> openSoundFile(const AudioLibraries& lib, const QString& path, int rate)
 {

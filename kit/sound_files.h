@@ -4,6 +4,7 @@
 // else goes to the MP3 decoder, which streams it from its file as it plays and never decodes
 // it whole.
 
+#include "kit/errors.h"
 #include "kit/mixer.h"
 
 #include <QByteArray>
@@ -20,6 +21,10 @@ struct AudioLibraries;
 
 // The sounds of the program were made at this rate.
 inline constexpr int kSoundRate = 44100;
+
+// Why a sound file cannot be read, before any decoder looks at it: it is missing, or it is
+// not a file one may read. Nothing when it is there to be read.
+std::optional<PlatformError> soundFileProblem(const QString& path);
 
 // The file as a voice whose frames come at `rate`. Throws PlatformError (SoundFileBroken)
 // with the decoder's own reason.

@@ -32,7 +32,7 @@ struct Rig {
     {
         if (beforeStart)
             beforeStart(*this);
-        windows = std::make_unique<app::Windows>(kit);
+        windows = std::make_unique<app::Windows>(kit, showing);
         main().endEventLoop = [this] { ++eventLoopEnds; };
         main().endProcess = [this](int code) { processEnds.push_back(code); };
         main().show();
@@ -87,6 +87,7 @@ struct Rig {
     kit::testing::FakeAudioBackend audio;
     kit::testing::RecordingDialogs dialogs;
     kit::Toolkit kit{scheduler, dialogs, audio, app::title(), app::errorText};
+    kit::Form::Showing showing = kit::Form::Showing::Later;  // the main window's, as the program may set it
     std::unique_ptr<app::Windows> windows;
     int eventLoopEnds = 0;
     std::vector<int> processEnds;

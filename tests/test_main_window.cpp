@@ -3,6 +3,8 @@
 
 #include <QMenuBar>
 
+#include <utility>
+
 using testing_rig::Rig;
 
 class TestMainWindow : public QObject {
@@ -68,21 +70,51 @@ private slots:
         QCOMPARE(help, (QStringList{"О программе Scribbix", "Описание теста", "Авторы", "Использование программы"}));
     }
 
-    // A sound file that cannot be opened shows one box at start-up and leaves the rest of the
-    // opening undone; the players after it stay closed.
+    // Shown while it is built, the window is on the screen once it is made and draws nothing
+    // before the event loop runs, by when its opening state is complete.
+    void shownWhileBuilding()
+    {
+        const testing_rig::PaintCounter paints;
+        Rig rig([](Rig& r) { r.showing = kit::Form::Showing::WhileBuilding; }, Rig::Start::BeforeFirstFrame);
+        QVERIFY(rig.main().isVisible());
+        QCOMPARE(paints.total(), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.main()));
+        QTRY_VERIFY(paints.count(rig.main().client()) > 0);
+    }
+
+    // A sound file that cannot be opened shows one box at start-up, before the main window is
+    // on the screen, and leaves the rest of the opening undone; the players after it stay
+    // closed. A window shown while it is built goes off the screen for the box.
     void startUpFailure_data()
     {
         QTest::addColumn<QString>("missing");
         QTest::addColumn<QStringList>("opened");
-        QTest::newRow("no.wav") << "no.wav" << QStringList{};
-        QTest::newRow("first.mp3") << "first.mp3" << QStringList{"no.wav", "yes.wav", "next.wav"};
+        QTest::addColumn<kit::Form::Showing>("showing");
+        for (const auto& [name, showing] : {std::pair{"shown after building", kit::Form::Showing::Later},
+                                            std::pair{"shown while building", kit::Form::Showing::WhileBuilding}}) {
+            QTest::addRow("no.wav, %s", name) << "no.wav" << QStringList{} << showing;
+            QTest::addRow("first.mp3, %s", name)
+                << "first.mp3" << QStringList{"no.wav", "yes.wav", "next.wav"} << showing;
+        }
     }
     void startUpFailure()
     {
         QFETCH(QString, missing);
         QFETCH(QStringList, opened);
-        Rig rig([&](Rig& r) { r.audio.missing.insert(missing); });
+        QFETCH(kit::Form::Showing, showing);
+        QStringList onScreenAtTheBox;
+        Rig rig([&](Rig& r) {
+            r.audio.missing.insert(missing);
+            r.showing = showing;
+            r.dialogs.afterShown = [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible())
+                        onScreenAtTheBox << w->windowTitle();
+            };
+        });
         auto& w = rig.main();
+        QCOMPARE(onScreenAtTheBox, QStringList());
+        QVERIFY(w.isVisible());
         QCOMPARE(rig.dialogs.shown.size(), size_t(1));
         QCOMPARE(rig.dialogs.shown[0].kind, QString("error"));
         QCOMPARE(rig.dialogs.shown[0].caption, app::title());

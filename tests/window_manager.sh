@@ -7,7 +7,8 @@
 #   main window is clicked, also after being minimised or minimised along with it; so does
 #   the program's own message box, which stands in the middle of the desktop;
 # - every window, message boxes included, asks for no minimise and no maximise box;
-# - Space and Enter after a button that hid itself leave the program running.
+# - Space and Enter after a button that hid itself leave the program running;
+# - a sound file that cannot be opened is reported before the main window is on the screen.
 # usage: window_manager.sh PROGRAM SOUNDS_DIR   (on an X display without a window manager)
 set -u
 program=$(readlink -f "$1") sounds=$(readlink -f "$2")
@@ -160,5 +161,26 @@ xdotool key Return
 check "message box closed, still running" until_true [ "$(window_named Error)" = 0x0 ]
 
 kill "$pid"
+
+# A sound file that cannot be opened is reported before the main window is on the screen,
+# whether it is missing or there but broken; the main window follows the box. The program
+# is copied where no sounds lie beside it, so that it runs in the folder it is started in.
+visible_widths() { for w in $(xdotool search --onlyvisible --name 'Scribbix'); do xwininfo -id "$w" | awk '/Width:/{print $2}'; done; }
+only_a_box() { local widths; widths=$(visible_widths); [ -n "$widths" ] && [ "$(echo "$widths" | wc -l)" = 1 ] && [ "$widths" -lt 1000 ]; }
+only_the_main_window() { [ "$(visible_widths)" = 1022 ]; }
+for sound in missing broken; do
+  run=$(mktemp -d -p "$work")
+  mkdir "$run/bin" && cp "$program" "$run/bin/"
+  cp "$sounds"/yes.wav "$sounds"/next.wav "$sounds"/first.mp3 "$run"/
+  [ "$sound" = broken ] && printf 'RIFF\004\000\000\000WAVE' >"$run/no.wav"
+  (cd "$run" && exec env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$run/bin/$(basename "$program")") &
+  pid=$!
+  check "no.wav $sound: its box alone on the screen" until_true only_a_box
+  xdotool key Return
+  check "no.wav $sound: the main window after the box" until_true only_the_main_window
+  kill "$pid"
+  wait "$pid" 2>/dev/null
+done
+
 echo "$failed failed"
 [ "$failed" -eq 0 ]
