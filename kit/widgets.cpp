@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -11,6 +12,7 @@
 #include <QPointer>
 
 #include <limits>
+#include <utility>
 
 namespace kit {
 
@@ -128,7 +130,7 @@ void Label::setCaption(const QString& caption)
 {
     caption_ = caption;
     lines_ = splitLines(caption);
-    laidOut_.clear();
+    forgetLayout();
     fitToText();
     update();
     // A window not yet on the screen has no reader to tell (and telling the first would start
@@ -144,7 +146,7 @@ void Label::setFontSpec(int pixelSize, const QColor& colour)
     pixelSize_ = pixelSize;
     colour_ = colour;
     setFont(captionFont(pixelSize));
-    laidOut_.clear();
+    forgetLayout();
     fitToText();
 }
 
@@ -179,11 +181,30 @@ void Label::fitToText()
     sizeStale_ = measureWhenShown_;
     if (sizeStale_)
         return;
-    const QFontMetrics fm(font());
+    layOut();
     int width = 0;
-    for (const QString& line : lines_)
-        width = std::max(width, lineWidth(fm, line));
+    for (const LaidOutLine& line : laidOut_)
+        width = std::max(width, line.width);
     resize(width, int(lines_.size()) * lineHeight(pixelSize_));
+}
+
+void Label::forgetLayout()
+{
+    laidOut_.clear();
+    lettersMade_ = false;
+}
+
+void Label::prepareToShow() const
+{
+    layOut();
+    if (std::exchange(lettersMade_, true) || devicePixelRatioF() != 1.0)
+        return;  // on another pixel ratio the lines are drawn as text, not from their layout
+    // Qt keeps the images of a font's letters once they are drawn, whatever they were drawn on.
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter p(&scratch);
+    p.setFont(font());
+    for (const LaidOutLine& line : laidOut_)
+        p.drawStaticText(0, 0, line.text);
 }
 
 void Label::layOut() const

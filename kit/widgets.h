@@ -39,9 +39,10 @@ public:
     // at once again, so that the size can be read.
     void setMeasuredWhenShown(bool later);
     QStringList lines() const;
-    // Lays its lines out for drawing now, if not yet done, so that its first paint need not:
-    // for labels about to be shown, in time the program has to spare.
-    void layOut() const;
+    // Lays its lines out and makes the images of their letters now, if not yet done, so that
+    // neither its measuring when shown nor its first paint need to: for labels about to be
+    // shown, in time the program has to spare.
+    void prepareToShow() const;
 
     std::function<void()> onClick;
 
@@ -54,6 +55,8 @@ protected:
 
 private:
     void fitToText();
+    void layOut() const;
+    void forgetLayout();
     void updateCursor();
 
     // A line as drawn: its glyphs placed once, its width measured once.
@@ -65,6 +68,7 @@ private:
     QString caption_;
     QStringList lines_{QString()};
     mutable std::vector<LaidOutLine> laidOut_;  // empty until needed; per line of lines_
+    mutable bool lettersMade_ = false;          // laidOut_ drawn once, so Qt holds its letters
     int pixelSize_ = 21;
     QColor colour_;
     bool centred_ = false;

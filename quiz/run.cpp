@@ -68,19 +68,19 @@ void Run::showQuestion(int k)
 {
     bank_.entry(k).panel->show();
     bank_.pnl_wait->show();
-    // Once this question is drawn, the texts of those to come are laid out, so that the
-    // click that shows one of them need not.
-    QMetaObject::invokeMethod(bank_.pnl_wait, [this] { layOutQuestionsToCome(); }, Qt::QueuedConnection);
+    // Once this question is drawn, the texts of those to come are laid out and their letters
+    // made, so that the click that shows one of them need not.
+    QMetaObject::invokeMethod(bank_.pnl_wait, [this] { prepareQuestionsToCome(); }, Qt::QueuedConnection);
 }
 
-void Run::layOutQuestionsToCome() const
+void Run::prepareQuestionsToCome() const
 {
     for (std::size_t k = 0; k < bank_.entries.size(); ++k) {
         if (c_.state.asked[k] != 0)
             continue;
-        bank_.entries[k].question->layOut();
+        bank_.entries[k].question->prepareToShow();
         for (const kit::Label* answer : bank_.entries[k].answers)
-            answer->layOut();
+            answer->prepareToShow();
     }
 }
 

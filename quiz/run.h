@@ -35,7 +35,7 @@ public:
 private:
     void showQuestion(int k);
     void nextQuestion();
-    void layOutQuestionsToCome() const;
+    void prepareQuestionsToCome() const;
 
     screen::Context c_;
     const BankUi& bank_;

@@ -42,6 +42,38 @@ private slots:
         QCOMPARE(label.width(), widest);
     }
 
+    // Laid out ahead, in time to spare, a label still measures the text and font it has when
+    // measured: when shown, or at once after a later change.
+    void preparedAheadMeasuresItsText_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("shown after preparing") << "";
+        QTest::newRow("caption changed after preparing") << "caption";
+        QTest::newRow("font changed after preparing") << "font";
+    }
+    void preparedAheadMeasuresItsText()
+    {
+        QFETCH(QString, change);
+        QWidget parent;
+        kit::Label label(&parent);
+        label.setMeasuredWhenShown(true);
+        label.setFontSpec(21, Qt::black);
+        label.setCaption("Щелкни мышкой\r\nпо правильному ответу");
+        label.prepareToShow();
+        if (!change.isEmpty())
+            label.setMeasuredWhenShown(false);
+        if (change == "caption")
+            label.setCaption("Далее");
+        if (change == "font")
+            label.setFontSpec(29, Qt::black);
+        parent.show();
+        const QFontMetrics fm(label.font());
+        int widest = 0;
+        for (const QString& line : label.lines())
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        QCOMPARE(label.size(), QSize(widest, int(label.lines().size()) * kit::lineHeight(change == "font" ? 29 : 21)));
+    }
+
     // Where "Comic Sans MS" is missing, the captions name the face that stands in for it:
     // asked for a missing family, Qt sorts every installed font in search of fallbacks.
     void captionFontNamesAnInstalledFace()
