@@ -132,7 +132,7 @@ int runProgram()
     // and maps it meanwhile; but after its creation step when that is sure to report a sound
     // file it cannot find or read, whose box comes before the window.
     const bool soundsThere = std::none_of(soundFileNames().begin(), soundFileNames().end(),
-                                          [](const QString& file) { return !!kit::soundFileProblem(file); });
+                                          [](const QString& file) { return kit::soundFileProblem(file).has_value(); });
     Windows windows(kit, soundsThere ? kit::Form::Showing::WhileBuilding : kit::Form::Showing::Later);
     windows.main->show();
     // SDL is loaded and the device opened once the first frame is drawn: while SDL loads,
