@@ -31,6 +31,15 @@ bool holdsSounds(const QString& folder)
                        [&](const QString& name) { return dir.exists(name); });
 }
 
+// One sound is enough to tell a folder that was made for the program (a teacher's, a build's)
+// from one it was merely started in: a sound missing there is reported, not made up for.
+bool holdsAnySound(const QString& folder)
+{
+    const QDir dir(folder);
+    return std::any_of(soundFileNames().begin(), soundFileNames().end(),
+                       [&](const QString& name) { return dir.exists(name); });
+}
+
 // A sound already there is kept: a teacher may have put a different one in its place.
 // A sound that cannot be copied is reported by its cue when it fails to open, as in any folder.
 void copyMissingSounds(const QString& from, const QString& to)
@@ -54,7 +63,7 @@ QString installedDataFolder()
 
 QString prepareWorkingFolder(const FolderPlaces& places)
 {
-    if (holdsSounds(places.current) || !holdsSounds(places.data) || places.documents.isEmpty())
+    if (holdsAnySound(places.current) || !holdsSounds(places.data) || places.documents.isEmpty())
         return places.current;
     const QString folder = QDir(places.documents).filePath(kWorkingFolderName);
     if (!QDir().mkpath(folder))

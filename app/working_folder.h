@@ -1,7 +1,8 @@
 #pragma once
 // The folder the program runs in. It reads its four sounds from, and writes the result file
-// into, the current folder. Started in a folder that holds the four sounds (a build folder,
-// a teacher's own copy) it stays there. Started elsewhere (from the desktop menu) it moves
+// into, the current folder. Started in a folder that holds any of the four sounds (a build
+// folder, a teacher's own copy) it stays there, and a sound missing there is reported as in
+// any folder. Started in a folder that holds none (from the desktop menu in the home) it moves
 // into a folder of its own in the user's documents, "Тест Scribbix", and copies any sound
 // missing there from the installed program's data, so the pupil hears the sounds and the
 // teacher finds the result file in one known place.
@@ -23,7 +24,7 @@ struct FolderPlaces {
     QString documents;  // the user's documents folder
 };
 
-// The folder to run in: `current` when it holds every sound or when the installed data does
+// The folder to run in: `current` when it holds any sound or when the installed data does
 // not (an uninstalled program behaves as it always has), otherwise the per-user folder, made
 // and filled with the sounds it lacks. Falls back to `current` when that folder cannot be made.
 QString prepareWorkingFolder(const FolderPlaces& places);

@@ -46,7 +46,8 @@ void TestWorkingFolder::choosesTheFolder_data()
     const QStringList three = all.mid(0, 3);
     QTest::newRow("started beside the four sounds") << all << all << false;
     QTest::newRow("started from the menu") << QStringList{} << all << true;
-    QTest::newRow("a folder with three of the sounds") << three << all << true;
+    QTest::newRow("a folder with three of the sounds") << three << all << false;
+    QTest::newRow("a folder with one of the sounds") << all.mid(3) << all << false;
     QTest::newRow("not installed: stays where started") << QStringList{} << three << false;
 }
 

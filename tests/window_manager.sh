@@ -8,7 +8,8 @@
 #   the program's own message box, which stands in the middle of the desktop;
 # - every window, message boxes included, asks for no minimise and no maximise box;
 # - Space and Enter after a button that hid itself leave the program running;
-# - a sound file that cannot be opened is reported before the main window is on the screen.
+# - a sound file that cannot be opened is reported before the main window is on the screen,
+#   and the program stays in the folder that holds the other sounds.
 # usage: window_manager.sh PROGRAM SOUNDS_DIR   (on an X display without a window manager)
 set -u
 program=$(readlink -f "$1") sounds=$(readlink -f "$2")
@@ -163,21 +164,23 @@ check "message box closed, still running" until_true [ "$(window_named Error)" =
 kill "$pid"
 
 # A sound file that cannot be opened is reported before the main window is on the screen,
-# whether it is missing or there but broken; the main window follows the box. The program
-# is copied where no sounds lie beside it, so that it runs in the folder it is started in.
+# whether it is missing or there but broken; the main window follows the box. The folder
+# holds the other three sounds, so it is the teacher's folder: the program stays there,
+# though the sounds beside the program would fill a folder of its own in the documents.
 visible_widths() { for w in $(xdotool search --onlyvisible --name 'Scribbix'); do xwininfo -id "$w" | awk '/Width:/{print $2}'; done; }
 only_a_box() { local widths; widths=$(visible_widths); [ -n "$widths" ] && [ "$(echo "$widths" | wc -l)" = 1 ] && [ "$widths" -lt 1000 ]; }
 only_the_main_window() { [ "$(visible_widths)" = 1022 ]; }
 for sound in missing broken; do
   run=$(mktemp -d -p "$work")
-  mkdir "$run/bin" && cp "$program" "$run/bin/"
+  mkdir "$run/home"
   cp "$sounds"/yes.wav "$sounds"/next.wav "$sounds"/first.mp3 "$run"/
   [ "$sound" = broken ] && printf 'RIFF\004\000\000\000WAVE' >"$run/no.wav"
-  (cd "$run" && exec env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$run/bin/$(basename "$program")") &
+  (cd "$run" && exec env HOME="$run/home" XDG_CONFIG_HOME="$run/home/.config" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program") &
   pid=$!
   check "no.wav $sound: its box alone on the screen" until_true only_a_box
   xdotool key Return
   check "no.wav $sound: the main window after the box" until_true only_the_main_window
+  check "no.wav $sound: stays in the folder it was started in" [ -z "$(find "$run/home" -name 'Тест Scribbix')" ]
   kill "$pid"
   wait "$pid" 2>/dev/null
 done
