@@ -94,7 +94,7 @@ int runProgram()
     QApplication::setApplicationName(kApplicationName);
     QApplication::setDesktopFileName(QStringLiteral("ru.scribbix.scribbixtest"));
     const kit::SessionBusAhead sessionBus;
-    enterWorkingFolder();
+    enterWorkingFolder(audio);
     // The compiled-in test is read while the fonts are set up; a fault in it is reported below.
     const std::future<void> testRead = std::async(std::launch::async, [] {
         try {

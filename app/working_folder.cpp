@@ -1,10 +1,13 @@
 #include "app/working_folder.h"
 
+#include "kit/errors.h"
+#include "kit/sound.h"
 #include "screen/sounds.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -50,6 +53,27 @@ void copyMissingSounds(const QString& from, const QString& to)
             QFile::copy(source.filePath(name), target.filePath(name));
 }
 
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The folder is the program's own, so a copy that does not play is its copy gone bad (a disk
+// error, a copy cut short), not a teacher's choice: it would give the broken-file box on
+// every start. A copy that is the installed sound byte for byte is not decoded at all.
+void replaceBrokenCopies(const QString& from, const QString& to, const SoundCheck& plays)
+{
+    const QDir source(from), target(to);
+    for (const QString& name : soundFileNames()) {
+        const QString copy = target.filePath(name), installed = source.filePath(name);
+        if (!QFileInfo::exists(copy) || contentOf(copy) == contentOf(installed))
+            continue;
+        if (!plays(copy) && plays(installed) && QFile::remove(copy))
+            QFile::copy(installed, copy);
+    }
+}
+
 // Installed as the desktop's standard layout puts it: <prefix>/bin/program beside
 // <prefix>/share/scribbix-test/; or, on a system without that layout, beside the program.
 QString installedDataFolder()
@@ -61,7 +85,7 @@ QString installedDataFolder()
 
 }  // namespace
 
-QString prepareWorkingFolder(const FolderPlaces& places)
+QString prepareWorkingFolder(const FolderPlaces& places, const SoundCheck& plays)
 {
     if (holdsAnySound(places.current) || !holdsSounds(places.data) || places.documents.isEmpty())
         return places.current;
@@ -69,15 +93,24 @@ QString prepareWorkingFolder(const FolderPlaces& places)
     if (!QDir().mkpath(folder))
         return places.current;
     copyMissingSounds(places.data, folder);
+    replaceBrokenCopies(places.data, folder, plays);
     return folder;
 }
 
-void enterWorkingFolder()
+void enterWorkingFolder(kit::AudioBackend& audio)
 {
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
         documents = QDir::homePath();
-    QDir::setCurrent(prepareWorkingFolder({QDir::currentPath(), installedDataFolder(), documents}));
+    const SoundCheck plays = [&audio](const QString& path) {
+        try {
+            audio.unload(audio.load(path));
+            return true;
+        } catch (const kit::PlatformError&) {
+            return false;
+        }
+    };
+    QDir::setCurrent(prepareWorkingFolder({QDir::currentPath(), installedDataFolder(), documents}, plays));
 }
 
 }  // namespace app

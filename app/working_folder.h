@@ -10,6 +10,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+namespace kit {
+class AudioBackend;
+}
+
 namespace app {
 
 inline const QString kWorkingFolderName = QStringLiteral("Тест Scribbix");
@@ -24,12 +30,17 @@ struct FolderPlaces {
     QString documents;  // the user's documents folder
 };
 
+// Whether a sound file is there and its decoder reads it.
+using SoundCheck = std::function<bool(const QString& path)>;
+
 // The folder to run in: `current` when it holds any sound or when the installed data does
 // not (an uninstalled program behaves as it always has), otherwise the per-user folder, made
-// and filled with the sounds it lacks. Falls back to `current` when that folder cannot be made.
-QString prepareWorkingFolder(const FolderPlaces& places);
+// and filled with the sounds it lacks; a copy there that no longer plays is replaced by the
+// installed sound when that one plays. Falls back to `current` when that folder cannot be made.
+QString prepareWorkingFolder(const FolderPlaces& places, const SoundCheck& plays);
 
-// Chooses the folder for this run from the system's places and makes it the current folder.
-void enterWorkingFolder();
+// Chooses the folder for this run from the system's places and makes it the current folder;
+// the audio's own decoders tell whether a sound plays.
+void enterWorkingFolder(kit::AudioBackend& audio);
 
 }  // namespace app

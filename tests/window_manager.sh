@@ -9,7 +9,8 @@
 # - every window, message boxes included, asks for no minimise and no maximise box;
 # - Space and Enter after a button that hid itself leave the program running;
 # - a sound file that cannot be opened is reported before the main window is on the screen,
-#   and the program stays in the folder that holds the other sounds.
+#   and the program stays in the folder that holds the other sounds; in the program's own
+#   folder in the documents, a broken copy is replaced from the installed sounds instead.
 # usage: window_manager.sh PROGRAM SOUNDS_DIR   (on an X display without a window manager)
 set -u
 program=$(readlink -f "$1") sounds=$(readlink -f "$2")
@@ -184,6 +185,21 @@ for sound in missing broken; do
   kill "$pid"
   wait "$pid" 2>/dev/null
 done
+
+# A copy in the program's own folder that no longer plays is replaced from the installed
+# sounds before the cues open it: no box, and the sound is whole again.
+run=$(mktemp -d -p "$work")
+own="$run/home/Documents/Тест Scribbix"
+mkdir -p "$own" && cp "$sounds"/*.wav "$sounds"/*.mp3 "$own"/
+printf 'RIFF\004\000\000\000WAVE' >"$own/no.wav"
+(cd "$run" && exec env HOME="$run/home" XDG_CONFIG_HOME="$run/home/.config" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program") &
+pid=$!
+until_true only_the_main_window
+sleep 1
+check "broken copy in its own folder: the main window and no box" only_the_main_window
+check "broken copy in its own folder: replaced by the installed sound" cmp -s "$own/no.wav" "$sounds/no.wav"
+kill "$pid"
+wait "$pid" 2>/dev/null
 
 echo "$failed failed"
 [ "$failed" -eq 0 ]
