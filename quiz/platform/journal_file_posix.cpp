@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace quiz {
@@ -107,7 +108,7 @@ FileProblem LockedAppendFile::append(std::string_view bytes)
         err = errno;
     if (err) {
         // We hold the lock, so no other copy has written after us: cutting back is safe.
-        (void)::ftruncate(fd, st.st_size);
+        std::ignore = ::ftruncate(fd, st.st_size);
         (void)::fsync(fd);
     }
     return problemForSystemError(err);
