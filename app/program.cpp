@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
-#include <future>
 
 namespace app {
 
@@ -96,12 +95,12 @@ int runProgram()
     const kit::SessionBusAhead sessionBus;
     enterWorkingFolder(audio);
     // The compiled-in test is read while the fonts are set up; a fault in it is reported below.
-    const std::future<void> testRead = std::async(std::launch::async, [] {
+    const kit::HelperThread testRead([] {
         try {
             quiz::test();
         } catch (const quiz::TestFileError&) {
         }
-    });
+    }, kit::HelperThread::WithoutThread::Skip);
     kit::Form::prepareIcon();
     fontConfig.wait();
     const bool readable = prepareApplication();

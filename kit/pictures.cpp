@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -304,10 +305,14 @@ QString key(const QString& window, const QString& component, qreal& devicePixelR
 // later, and the slowest click waited twice as long for its pictures.
 class Makers {
 public:
+    // As many as the system gives, up to `count`.
     explicit Makers(int count)
     {
-        for (int i = 0; i < count; ++i)
-            threads_.emplace_back([this] { run(); });
+        try {
+            for (int i = 0; i < count; ++i)
+                threads_.emplace_back([this] { run(); });
+        } catch (const std::system_error&) {
+        }
     }
     ~Makers()
     {
@@ -322,8 +327,11 @@ public:
     Makers(const Makers&) = delete;
     Makers& operator=(const Makers&) = delete;
 
+    // Without a thread, the part is made when the picture is taken, on the thread that takes it.
     std::future<void> make(std::function<void()> make)
     {
+        if (threads_.empty())
+            return std::async(std::launch::deferred, std::move(make));
         std::packaged_task<void()> task(std::move(make));
         std::future<void> made = task.get_future();
         {
