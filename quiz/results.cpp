@@ -30,12 +30,31 @@ const std::array<Grade, 4> kGrades{{
      "Неплохо", 200},
 }};
 
+// The verdict keeps this far from the panel's right edge, as the greeting from the window's.
+constexpr int kEdgeMargin = 8;
+
 }  // namespace
 
-QString verdictLine(const char* line, const QString& pupilName)
+// A line with the name is placed as the greeting is, inside the panel and clear of the
+// mascot; the lines below it move down by the lines it gained.
+void Results::placeVerdict(const Grade& g, const QWidget* mascot)
 {
-    const QString text = QCoreApplication::translate("form1", line);
-    return text.contains(QLatin1String("%1")) ? text.arg(pupilName) : text;
+    const QRect clear = mascot->parentWidget() == pnl_last_
+                            ? mascot->geometry()
+                            : QRect(pnl_last_->mapFromParent(mascot->pos()), mascot->size());
+    int gained = 0;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        kit::Label* line = lines_[i];
+        line->move(line->x(), line->y() + gained);
+        const QString text = QCoreApplication::translate("form1", g.lines[i]);
+        if (!text.contains(QLatin1String("%1"))) {
+            line->setCaption(text);
+            continue;
+        }
+        const int height = line->height();
+        kit::placeNamedCaption(line, text, c_.state.pupil_name, pnl_last_->width() - kEdgeMargin, clear);
+        gained += line->height() - height;
+    }
 }
 
 const Grade& gradeFor(int rightCount)
@@ -74,8 +93,7 @@ void Results::show()
     lbl98_->setCaption(QCoreApplication::translate("form1", "%1 из %2 правильных ответов")
                            .arg(s.right_count)
                            .arg(test().questionsPerTest));
-    for (size_t i = 0; i < lines_.size(); ++i)
-        lines_[i]->setCaption(verdictLine(g.lines[i], s.pupil_name));
+    placeVerdict(g, ui.mascot);
     ui.bubble->show();
 
     writeFileSafely(kResultFileName, resultFileBytes(s));

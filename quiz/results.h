@@ -16,9 +16,6 @@ namespace quiz {
 
 class Run;
 
-// A verdict line as shown: translated, the pupil's first name in place of its "%1".
-QString verdictLine(const char* line, const QString& pupilName);
-
 struct Grade {
     int lowest;
     int highest;
@@ -49,6 +46,8 @@ private:
         QWidget* mascot;
         QWidget* bubble;
     };
+
+    void placeVerdict(const Grade& g, const QWidget* mascot);
 
     screen::Context c_;
     Run& run_;
