@@ -4,7 +4,6 @@
 #include "kit/pictures.h"
 
 #include <QFile>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -83,10 +82,10 @@ Entry parseEntry(const QJsonObject& o, int number_)
     const QString where = QStringLiteral("entry %1").arg(number_);
     Entry e;
     e.number = number_;
-    e.panel = utf8(o, "panel", where);
+    e.panel = panelName(number_);
+    e.questionLabel = questionLabelName(number_);
     e.topic = text(o, "topic", where);
     const QJsonObject q = member(o, "question", where).toObject();
-    e.questionLabel = utf8(q, "label", where + QStringLiteral(" question"));
     e.questionAt = rect(q, "at", where + QStringLiteral(" question"));
     e.question = utf8(q, "text", where + QStringLiteral(" question"));
     const QJsonArray answers = member(o, "answers", where).toArray();
@@ -96,13 +95,14 @@ Entry parseEntry(const QJsonObject& o, int number_)
         const QJsonObject a = answers[qsizetype(j)].toObject();
         const QString at = QStringLiteral("%1 answer %2").arg(where).arg(j + 1);
         const std::vector<int> size = numbers(a, "size", 2, at);
-        e.answers[j] = {utf8(a, "label", at), utf8(a, "handler", at), utf8(a, "text", at), number(a, "top", at),
+        e.answers[j] = {answerLabelName(number_, int(j + 1)), utf8(a, "text", at), number(a, "top", at),
                         QSize(size[0], size[1])};
     }
     e.right = number(o, "right", where);
     for (const QJsonValue& v : member(o, "pictures", where).toArray()) {
         const QJsonObject p = v.toObject();
-        e.pictures.push_back({utf8(p, "picture", where), rect(p, "at", where)});
+        const int n = int(e.pictures.size() + 1);
+        e.pictures.push_back({pictureComponentName(number_, n), utf8(p, "picture", where), rect(p, "at", where)});
     }
     e.order = pictureOrder(o, where);
     return e;
@@ -133,39 +133,6 @@ void checkEntry(const Test& test, const Entry& e, QStringList& faults)
         else if (!panel.contains(drawnPart(test.pictures, p)))
             faults << QStringLiteral("%1: picture %2 reaches out of its panel").arg(where, name);
     }
-}
-
-void checkNamesUnique(const Test& test, QStringList& faults)
-{
-    std::map<QByteArray, int> seen;  // name → entry that has it first
-    const auto note = [&](const QByteArray& name, int k) {
-        const auto [it, fresh] = seen.emplace(name, k);
-        if (!fresh)
-            faults << QStringLiteral("entry %1: the name %2 is taken by entry %3")
-                          .arg(k)
-                          .arg(QString::fromUtf8(name))
-                          .arg(it->second);
-    };
-    for (const Entry& e : test.entries) {
-        note(e.panel, e.number);
-        note(e.questionLabel, e.number);
-        for (const Answer& a : e.answers) {
-            note(a.label, e.number);
-            note(a.handler, e.number);
-        }
-        for (const Illustration& p : e.pictures)
-            note(p.picture, e.number);
-    }
-}
-
-template <class Key>
-QHash<QString, AnswerRef> indexBy(Key key)
-{
-    QHash<QString, AnswerRef> index;
-    for (const Entry& e : bank())
-        for (int j = 1; j <= 4; ++j)
-            index.insert(QString::fromUtf8(key(e.answers[size_t(j - 1)])), {e.number, j});
-    return index;
 }
 
 }  // namespace
@@ -201,7 +168,6 @@ QStringList checkTest(const Test& test)
         faults << QStringLiteral("the test asks %1 questions of a bank of %2")
                       .arg(test.questionsPerTest)
                       .arg(test.entries.size());
-    checkNamesUnique(test, faults);
     for (const Entry& e : test.entries)
         checkEntry(test, e, faults);
     return faults;
@@ -238,6 +204,11 @@ const Test& test()
 
 const std::vector<Entry>& bank() { return test().entries; }
 
+QByteArray panelName(int k) { return "entry" + QByteArray::number(k); }
+QByteArray questionLabelName(int k) { return panelName(k) + "_question"; }
+QByteArray answerLabelName(int k, int j) { return panelName(k) + "_answer" + QByteArray::number(j); }
+QByteArray pictureComponentName(int k, int n) { return panelName(k) + "_picture" + QByteArray::number(n); }
+
 const Entry& entry(int k)
 {
     if (k < 1 || k > int(bank().size()))
@@ -261,7 +232,7 @@ void addBankComponents(kit::Description& d)
         };
         const auto pictures = [&] {
             for (const Illustration& p : e.pictures)
-                d.push_back({.name = p.picture.constData(), .kind = kit::Kind::Picture, .parent = e.panel.constData(),
+                d.push_back({.name = p.name.constData(), .kind = kit::Kind::Picture, .parent = e.panel.constData(),
                              .at = p.frame, .picture = p.picture.constData(), .pictureFolder = folder.constData()});
         };
         switch (e.order) {
@@ -282,18 +253,6 @@ void addBankComponents(kit::Description& d)
             break;
         }
     }
-}
-
-AnswerRef findHandler(const QString& handlerName)
-{
-    static const QHash<QString, AnswerRef> byHandler = indexBy([](const Answer& a) { return a.handler; });
-    return byHandler.value(handlerName);
-}
-
-AnswerRef findLabel(const QString& labelName)
-{
-    static const QHash<QString, AnswerRef> byLabel = indexBy([](const Answer& a) { return a.label; });
-    return byLabel.value(labelName);
 }
 
 void BankUi::resolve(const kit::Form& w)

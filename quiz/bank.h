@@ -1,8 +1,9 @@
 #pragma once
 // The test as data: its title, texts and bank of questions, read from one file (its
 // schema in assets/tests/README.md), and the one rule every answer click follows.
-// Entry k lives on panel "pnl<k>": a question label, four answer labels (answer j begins
-// with "j. ") and illustrations, each drawn unscaled in its frame.
+// Entry k lives on its own panel: a question label, four answer labels (answer j begins
+// with "j. ") and illustrations, each drawn unscaled in its frame. Their component names
+// are made from the entry's place in the bank, so that no test file can name one twice.
 
 #include "screen/context.h"
 
@@ -19,15 +20,15 @@
 namespace quiz {
 
 struct Answer {
-    QByteArray label;
-    QByteArray handler;  // the click handler's name
+    QByteArray label;    // the component's name
     QByteArray caption;  // UTF-8, "\r\n" between lines
     int top = 0;
     QSize size;  // design size; the label fits itself to its caption
 };
 
 struct Illustration {
-    QByteArray picture;
+    QByteArray name;     // the component's name
+    QByteArray picture;  // the picture's name in the test's picture folder
     QRect frame;
 };
 
@@ -35,8 +36,9 @@ struct Illustration {
 enum class PictureOrder { AfterAnswers, AfterQuestion, BeforeQuestion };
 
 struct Entry {
-    int number = 0;
-    QByteArray panel;
+    int number = 0;  // its place in the bank, 1 first
+    QByteArray panel;  // the component names of the panel and the question label
+
     QString topic;  // what it asks about, in a few words, for the teacher
     QByteArray questionLabel;
     QByteArray question;
@@ -81,10 +83,11 @@ const Entry& entry(int k);  // k = 1..bank().size()
 // The components of the bank's panels, in back-to-front order within each panel.
 void addBankComponents(kit::Description& d);
 
-// An answer label and its handler name, found by either: entry k and answer j.
-struct AnswerRef { int k = 0; int j = 0; };
-AnswerRef findHandler(const QString& handlerName);
-AnswerRef findLabel(const QString& labelName);
+// The component names of entry k: its panel, question, answer j and picture n.
+QByteArray panelName(int k);
+QByteArray questionLabelName(int k);
+QByteArray answerLabelName(int k, int j);
+QByteArray pictureComponentName(int k, int n);
 
 // Entry k's components on the window.
 struct EntryUi {

@@ -13,7 +13,7 @@ namespace {
 // The entry on screen as the run puts it there: panel, waiting mascot and hint shown.
 void putOnScreen(app::MainWindow& w, int k)
 {
-    w.show(QString("pnl%1").arg(k));
+    w.show(QString::fromUtf8(quiz::panelName(k)));
     w.show("pnl_wait");
     w.show("lbl104");
 }
@@ -61,7 +61,6 @@ private slots:
         QFETCH(int, k);
         auto& w = shared_->main();
         const quiz::Entry& e = quiz::entry(k);
-        QCOMPARE(QString(e.panel), QString("pnl%1").arg(k));
         QWidget* panel = w.widget(e.panel);
         QVERIFY(!w.shown(e.panel));
         QCOMPARE(panel->geometry(), QRect(250, 0, 761, 545));
@@ -85,16 +84,12 @@ private slots:
             QCOMPARE(l->font().pixelSize(), 19);
             QCOMPARE(l->cursor().shape(), Qt::PointingHandCursor);
             QVERIFY(l->isEnabled() && l->onClick);
-            const quiz::AnswerRef byHandler = quiz::findHandler(a.handler);
-            QCOMPARE(byHandler.k, k);
-            QCOMPARE(byHandler.j, j);
-            QVERIFY(w.quiz.handler(a.handler));
         }
         QStringList pictures;
         for (const quiz::Illustration& p : e.pictures) {
-            pictures << p.picture;
-            QCOMPARE(w.widget(p.picture)->parentWidget(), panel);
-            QCOMPARE(w.widget(p.picture)->geometry(), p.frame);
+            pictures << p.name;
+            QCOMPARE(w.widget(p.name)->parentWidget(), panel);
+            QCOMPARE(w.widget(p.name)->geometry(), p.frame);
         }
         const QStringList question{e.questionLabel};
         const QStringList order = e.order == quiz::PictureOrder::AfterAnswers  ? question + answers + pictures
@@ -111,12 +106,6 @@ private slots:
         QTest::addColumn<Change>("change");
         QTest::addColumn<QStringList>("faults");
         QTest::newRow("sound") << Change([](quiz::Test&) {}) << QStringList{};
-        QTest::newRow("name twice") << Change([](quiz::Test& t) { t.entries[6].answers[2].label = "lbl3"; })
-                                    << QStringList{"entry 7: the name lbl3 is taken by entry 2"};
-        QTest::newRow("handler twice") << Change([](quiz::Test& t) { t.entries[19].answers[0].handler = "lbl8Click0"; })
-                                       << QStringList{"entry 20: the name lbl8Click0 is taken by entry 16"};
-        QTest::newRow("panel twice") << Change([](quiz::Test& t) { t.entries[4].panel = "pnl4"; })
-                                     << QStringList{"entry 5: the name pnl4 is taken by entry 4"};
         QTest::newRow("answer without its number") << Change([](quiz::Test& t) { t.entries[2].answers[1].caption = "2.Пуск"; })
                                                    << QStringList{"entry 3: answer 2 does not begin with \"2. \""};
         QTest::newRow("answers out of order") << Change([](quiz::Test& t) { std::swap(t.entries[0].answers[0], t.entries[0].answers[3]); })
@@ -155,8 +144,8 @@ private slots:
             << QByteArray(R"({"title": "T", "pictures": "form1", "questionsPerTest": "10"})")
             << "the test: \"questionsPerTest\" is not a whole number";
         const QByteArray head = R"({"title": "T", "pictures": "form1", "questionsPerTest": 1, "texts": {}, "entries": [)";
-        const QByteArray question = R"("panel": "pnl1", "topic": "t", "question": {"label": "q", "at": [0, 0, 10, 10], "text": "?"})";
-        const QByteArray answer = R"({"label": "a%1", "handler": "a%1Click", "top": 96, "size": [10, 26], "text": "%1. x"})";
+        const QByteArray question = R"("panel": "entry1", "topic": "t", "question": {"label": "q", "at": [0, 0, 10, 10], "text": "?"})";
+        const QByteArray answer = R"({"top": 96, "size": [10, 26], "text": "%1. x"})";
         QByteArray four;
         for (int j = 1; j <= 4; ++j)
             four += (j > 1 ? "," : "") + QString::fromUtf8(answer).arg(j).toUtf8();
@@ -227,19 +216,6 @@ private slots:
             const QString q = QString::fromUtf8(quiz::entry(k).question);
             QVERIFY2(q.count(" \r\n") == q.count("\r\n") && q.count("\r\n") > 0, qPrintable(q));
         }
-        // Eighty handler names, all different; the three that break the naming rule.
-        QSet<QString> names;
-        for (const quiz::Entry& e : quiz::bank())
-            for (const quiz::Answer& a : e.answers)
-                names << a.handler;
-        QCOMPARE(names.size(), 80);
-        QCOMPARE(quiz::findHandler("lbl8Click0").k, 16);
-        QCOMPARE(quiz::findHandler("lbl8Click0").j, 4);
-        QCOMPARE(quiz::findHandler("lbl8Click2").k, 17);
-        QCOMPARE(quiz::findHandler("lbl8Click2").j, 1);
-        QCOMPARE(quiz::findHandler("lbl8Click4").j, 3);
-        QCOMPARE(quiz::findHandler("lbl75Click").k, 0);
-        QVERIFY(!shared_->main().quiz.handler("lbl75Click"));
     }
 
     // For every entry: the right answer counts and shows "Да, правильно!" with its mascot and
@@ -328,7 +304,7 @@ private slots:
         auto& w = rig.main();
         putOnScreen(w, 20);
         rig.audio.log.clear();
-        for (const char* name : {"lbl91", "img32", "img35", "pnl20"})
+        for (const char* name : {"entry20_question", "entry20_picture1", "entry20_picture4", "entry20"})
             rig.click(name);
         QVERIFY(w.shown("lbl104") && w.shown("pnl_wait") && !w.shown("btn1"));
         QVERIFY(rig.audio.log.isEmpty());
@@ -344,7 +320,7 @@ private slots:
         w.switchSound();
         putOnScreen(w, 5);
         rig.audio.log.clear();
-        rig.click("lbl18");
+        rig.click("entry5_answer2");
         QCOMPARE(w.state.right_count, 1);
         QVERIFY(w.shown("lbl_yes") && w.shown("pnl_yes") && w.shown("btn1"));
         QVERIFY(!w.shown("lbl104") && !w.shown("pnl_wait"));
@@ -357,8 +333,8 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("count");
-        QTest::newRow("right") << "lbl43" << 1;
-        QTest::newRow("wrong") << "lbl42" << 0;
+        QTest::newRow("right") << "entry10_answer2" << 1;
+        QTest::newRow("wrong") << "entry10_answer1" << 0;
     }
     void failedCueLosesNothing()
     {
@@ -374,7 +350,7 @@ private slots:
         QVERIFY(w.shown("btn1"));
         QVERIFY(!w.shown("lbl104"));
         QVERIFY(!w.shown("pnl_wait"));
-        QVERIFY(!w.widget("lbl44")->isEnabled());
+        QVERIFY(!w.widget("entry10_answer3")->isEnabled());
     }
 };
 

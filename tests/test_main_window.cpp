@@ -39,7 +39,7 @@ private slots:
         for (const QString& name : hidden)
             QVERIFY2(!w.shown(name), qPrintable(name));
         for (int k = 1; k <= 20; ++k)
-            QVERIFY(!w.shown(QString("pnl%1").arg(k)));
+            QVERIFY(!w.shown(QString::fromUtf8(quiz::panelName(k))));
         QCOMPARE(w.widget("pnl_wait")->pos(), QPoint(-8, 318));
         QVERIFY(!w.action("N8")->isEnabled());
         for (kit::SoundCue* cue : w.sounds.all()) {
@@ -175,7 +175,7 @@ private slots:
     {
         QTest::addColumn<QString>("missing");
         QTest::newRow("nothing missing") << QString();
-        for (const char* name : {"lbl105", "btn3", "edt3", "lbl99", "lbl95", "pnl20", "lbl102", "img_best", "img49"})
+        for (const char* name : {"lbl105", "btn3", "edt3", "lbl99", "entry20_answer4", "entry20", "lbl102", "img_best", "img49"})
             QTest::newRow(name) << name;
     }
     void misspeltNameFailsAtStartUp()
@@ -219,6 +219,51 @@ private slots:
             QCOMPARE(failure, QString());
         else
             QVERIFY2(failure.contains(missing), qPrintable(failure));
+    }
+
+    // A table that names two components alike is refused before anything is built, naming
+    // both: the later one would take the name, and a question panel named like a results
+    // panel would leave its question's area empty. A name built before is taken too.
+    void nameGivenTwiceIsRefused_data()
+    {
+        QTest::addColumn<QString>("renamed");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("question panel as a results panel")
+            << "entry20" << "pnl21" << "window form1 names two components pnl21: a panel on the window, and a panel on pnl_last";
+        QTest::newRow("answer as a picture of its panel")
+            << "entry3_answer2" << "entry3_picture1"
+            << "window form1 names two components entry3_picture1: a picture on entry3, and a label on entry3";
+        QTest::newRow("built before") << QString() << "btn2"
+                                      << "window form1 names two components btn2: one built before, on the window, and a button on the window";
+    }
+    void nameGivenTwiceIsRefused()
+    {
+        QFETCH(QString, renamed);
+        QFETCH(QString, taken);
+        QFETCH(QString, failure);
+        kit::ManualClock clock;
+        kit::Scheduler scheduler(clock);
+        kit::testing::FakeAudioBackend audio;
+        kit::testing::RecordingDialogs dialogs;
+        kit::Toolkit kit{scheduler, dialogs, audio, app::title()};
+        app::MainWindow w(kit);
+        kit::Form form(kit, "form1", {1022, 623}, app::title());
+        kit::Description d = w.components();
+        const QByteArray name = taken.toUtf8();
+        for (kit::Component& c : d)
+            if (renamed == c.name)
+                c.name = name.constData();
+        if (renamed.isEmpty())
+            form.build({*std::find_if(d.begin(), d.end(), [&](const kit::Component& c) { return taken == c.name; })});
+        QString refused;
+        try {
+            form.build(d, kit::Form::Building::FirstScreenFirst);
+        } catch (const std::logic_error& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(refused, failure);
+        QCOMPARE(form.has(taken), renamed.isEmpty());
     }
 
     // The 16×16 picture stands left of the caption with the small gap of a desktop button:

@@ -57,7 +57,7 @@ private slots:
         QVERIFY(!w.shown("btn1"));
         QCOMPARE(w.state.question_no, 1);
         QCOMPARE(w.state.question_id, 17);
-        QCOMPARE(shownQuestionPanels(w), QStringList{"pnl17"});
+        QCOMPARE(shownQuestionPanels(w), QStringList{"entry17"});
         QCOMPARE(flagsSet(w.state), 1);
         QCOMPARE(w.state.asked[16], 1);
         QCOMPARE(script->log, (QStringList{"seed", "draw 16"}));
@@ -81,7 +81,7 @@ private slots:
             QCOMPARE(w.state.question_no, n);
             QCOMPARE(flagsSet(w.state), n);
             QCOMPARE(w.state.asked[size_t(w.state.question_id - 1)], 1);
-            QCOMPARE(shownQuestionPanels(w), QStringList{QString("pnl%1").arg(w.state.question_id)});
+            QCOMPARE(shownQuestionPanels(w), QStringList{QString::fromUtf8(quiz::panelName(w.state.question_id))});
             QVERIFY(w.shown("pnl_wait") && w.shown("lbl104") && !w.shown("btn1"));
             QCOMPARE(w.button("btn1")->text(), QString(n == 10 ? "Результат" : "Следующий вопрос"));
             shown << w.state.question_id;
@@ -147,11 +147,11 @@ private slots:
         rig.audio.log.clear();
         rig.click("btn1");
         QCOMPARE(w.state.question_no, 2);
-        QCOMPARE(shownQuestionPanels(w), QStringList{"pnl2"});
+        QCOMPARE(shownQuestionPanels(w), QStringList{"entry2"});
         QVERIFY(w.shown("pnl_wait") && w.shown("lbl104"));
         for (const char* hidden : {"btn1", "pnl_no", "lbl_no", "pnl_yes", "lbl_yes"})
             QVERIFY2(!w.shown(hidden), hidden);
-        for (const char* label : {"lbla1_1", "lbla1_2", "lbla1_3", "lbla1_4"})
+        for (const char* label : {"entry1_answer1", "entry1_answer2", "entry1_answer3", "entry1_answer4"})
             QVERIFY(w.widget(label)->isEnabled());
         if (playersOpen) {
             QCOMPARE(rig.audio.log, QStringList{"start next.wav"});
