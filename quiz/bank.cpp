@@ -77,6 +77,22 @@ PictureOrder pictureOrder(const QJsonObject& o, const QString& where)
     return it->second;
 }
 
+Grade parseGrade(const QJsonObject& o, const QString& where)
+{
+    Grade g;
+    g.fromPercent = number(o, "fromPercent", where);
+    g.word = text(o, "word", where);
+    const QJsonArray lines = member(o, "lines", where).toArray();
+    if (size_t(lines.size()) != g.lines.size())
+        fault(QStringLiteral("%1: there are %2 lines, not %3").arg(where).arg(lines.size()).arg(g.lines.size()));
+    for (size_t i = 0; i < g.lines.size(); ++i) {
+        if (!lines[qsizetype(i)].isString())
+            fault(QStringLiteral("%1: line %2 is not a text").arg(where).arg(i + 1));
+        g.lines[i] = lines[qsizetype(i)].toString();
+    }
+    return g;
+}
+
 Entry parseEntry(const QJsonObject& o, int number_)
 {
     const QString where = QStringLiteral("entry %1").arg(number_);
@@ -108,6 +124,116 @@ Entry parseEntry(const QJsonObject& o, int number_)
     return e;
 }
 
+// A key of the file where it stands: the objects and arrays it lies in from the outermost
+// (an array's element by its index), and its line.
+struct KeyAt {
+    QStringList path;
+    QString key;
+    int line = 0;
+};
+
+// Every key of a file already read as JSON, with its line, which Qt's reader does not tell.
+std::vector<KeyAt> keysWithLines(const QByteArray& json)
+{
+    struct Level {
+        bool object;
+        QString name;  // in its parent: a key or an index
+        int index = 0;
+        QString key;
+        bool atKey = true;
+    };
+    std::vector<Level> levels;
+    std::vector<KeyAt> keys;
+    int line = 1;
+    const auto path = [&] {
+        QStringList names;
+        for (size_t i = 1; i < levels.size(); ++i)
+            names << levels[i].name;
+        return names;
+    };
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '\n') {
+            ++line;
+        } else if (c == '"') {
+            const qsizetype begin = i + 1;
+            for (++i; json[i] != '"'; ++i)
+                i += json[i] == '\\' ? 1 : 0;
+            Level& top = levels.back();
+            if (top.object && top.atKey) {
+                top.key = QString::fromUtf8(json.mid(begin, i - begin));
+                top.atKey = false;
+                keys.push_back({path(), top.key, line});
+            }
+        } else if (c == '{' || c == '[') {
+            const QString name = levels.empty()          ? QString()
+                                 : levels.back().object ? levels.back().key
+                                                        : QString::number(levels.back().index);
+            levels.push_back({.object = c == '{', .name = name, .index = 0, .key = {}, .atKey = true});
+        } else if (c == '}' || c == ']') {
+            levels.pop_back();
+        } else if (c == ',') {
+            Level& top = levels.back();
+            top.atKey = top.object;
+            top.index += top.object ? 0 : 1;
+        }
+    }
+    return keys;
+}
+
+// The keys each object of a test may have, by its path ("*" any one name or index).
+const std::map<QString, QStringList>& schema()
+{
+    static const std::map<QString, QStringList> keys{
+        {QString(), {"title", "journalTitle", "pictures", "questionsPerTest", "grades", "texts", "entries"}},
+        {QStringLiteral("grades/*"), {"fromPercent", "word", "lines"}},
+        {QStringLiteral("texts"), {"form1", "form2", "form3", "form4", "form5"}},
+        {QStringLiteral("texts/form1"), {"*"}},
+        {QStringLiteral("texts/form2"), {"*"}},
+        {QStringLiteral("texts/form3"), {"*"}},
+        {QStringLiteral("texts/form4"), {"*"}},
+        {QStringLiteral("texts/form5"), {"*"}},
+        {QStringLiteral("entries/*"), {"topic", "question", "answers", "right", "pictures", "pictureOrder"}},
+        {QStringLiteral("entries/*/question"), {"at", "text"}},
+        {QStringLiteral("entries/*/answers/*"), {"top", "size", "text"}},
+        {QStringLiteral("entries/*/pictures/*"), {"picture", "at"}},
+    };
+    return keys;
+}
+
+// Where a path lies, in the words of the faults: "the test", "entry 3 answer 2", "grade 1".
+QString placeOf(const QStringList& path)
+{
+    const auto number = [](const QString& index) { return QString::number(index.toInt() + 1); };
+    if (path.size() >= 2 && path[0] == QLatin1String("entries")) {
+        QString where = QStringLiteral("entry ") + number(path[1]);
+        if (path.size() >= 4)
+            where += u' ' + path[2].chopped(1) + u' ' + number(path[3]);  // "answers" → "answer"
+        else if (path.size() == 3)
+            where += u' ' + path[2];
+        return where;
+    }
+    if (path.size() == 2 && path[0] == QLatin1String("grades"))
+        return QStringLiteral("grade ") + number(path[1]);
+    return path.isEmpty() ? QStringLiteral("the test") : path.join(u' ');
+}
+
+void refuseUnknownKeys(const QByteArray& json)
+{
+    QStringList faults;
+    for (const KeyAt& k : keysWithLines(json)) {
+        QStringList pattern;
+        for (const QString& name : k.path)
+            pattern << (name.front().isDigit() ? QStringLiteral("*") : name);
+        const auto allowed = schema().find(pattern.join(u'/'));
+        if (allowed == schema().end() || allowed->second.contains(QStringLiteral("*")) || allowed->second.contains(k.key))
+            continue;
+        faults << QStringLiteral("line %1: %2 has no key \"%3\"").arg(k.line).arg(placeOf(k.path), k.key);
+    }
+    if (!faults.isEmpty())
+        fault(faults.join(QStringLiteral("\n")));
+}
+
 // The part of a picture that is drawn: its frame, cut to the picture's stored size.
 QRect drawnPart(const QString& folder, const Illustration& p)
 {
@@ -115,9 +241,24 @@ QRect drawnPart(const QString& folder, const Illustration& p)
     return QRect(p.frame.topLeft(), p.frame.size().boundedTo(stored));
 }
 
+// The words of a text, small letters, one blank between: what a topic is compared by.
+QString words(const QString& text)
+{
+    QString plain;
+    for (const QChar c : text)
+        plain += c.isLetterOrNumber() ? c.toLower() : QChar(u' ');
+    return plain.simplified();
+}
+
 void checkEntry(const Test& test, const Entry& e, QStringList& faults)
 {
     const QString where = QStringLiteral("entry %1").arg(e.number);
+    // The journal page shows the topics where a pupil may read them.
+    for (size_t j = 0; j < e.answers.size(); ++j) {
+        const QString answer = words(QString::fromUtf8(e.answers[j].caption).mid(3));
+        if (!answer.isEmpty() && words(e.topic).contains(answer))
+            faults << QStringLiteral("%1: the topic names answer %2").arg(where).arg(j + 1);
+    }
     for (size_t j = 0; j < e.answers.size(); ++j)
         if (!e.answers[j].caption.startsWith(QByteArray::number(qulonglong(j + 1)) + ". "))
             faults << QStringLiteral("%1: answer %2 does not begin with \"%2. \"").arg(where).arg(j + 1);
@@ -143,12 +284,19 @@ Test parseTest(const QByteArray& json)
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (doc.isNull())
         fault(QStringLiteral("not JSON at byte %1: %2").arg(error.offset).arg(error.errorString()));
+    refuseUnknownKeys(json);
     const QJsonObject o = doc.object();
     const QString where = QStringLiteral("the test");
     Test t;
     t.title = text(o, "title", where);
+    t.journalTitle = text(o, "journalTitle", where);
     t.pictures = text(o, "pictures", where);
     t.questionsPerTest = number(o, "questionsPerTest", where);
+    const QJsonArray grades = member(o, "grades", where).toArray();
+    if (size_t(grades.size()) != kGrades)
+        fault(QStringLiteral("the test: there are %1 grades, not %2").arg(grades.size()).arg(kGrades));
+    for (size_t g = 0; g < kGrades; ++g)
+        t.grades[g] = parseGrade(grades[qsizetype(g)].toObject(), QStringLiteral("grade %1").arg(g + 1));
     const QJsonObject texts = member(o, "texts", where).toObject();
     for (auto window = texts.begin(); window != texts.end(); ++window) {
         const QJsonObject captions = window.value().toObject();
@@ -168,6 +316,12 @@ QStringList checkTest(const Test& test)
         faults << QStringLiteral("the test asks %1 questions of a bank of %2")
                       .arg(test.questionsPerTest)
                       .arg(test.entries.size());
+    for (size_t g = 0; g < kGrades; ++g) {
+        const int from = test.grades[g].fromPercent, below = g == 0 ? -1 : test.grades[g - 1].fromPercent;
+        if (g == 0 ? from != 0 : from <= below || from > 100)
+            faults << QStringLiteral("grade %1: from %2 % of the questions, %3").arg(g + 1).arg(from)
+                          .arg(g == 0 ? QStringLiteral("not from 0 %") : QStringLiteral("not above the grade before and at most 100 %"));
+    }
     for (const Entry& e : test.entries)
         checkEntry(test, e, faults);
     return faults;
@@ -203,6 +357,20 @@ const Test& test()
 }
 
 const std::vector<Entry>& bank() { return test().entries; }
+
+const Grade& gradeFor(int rightCount)
+{
+    return test().grades[gradeRank(rightCount)];
+}
+
+size_t gradeRank(int rightCount)
+{
+    const Test& t = test();
+    size_t rank = 0;
+    while (rank + 1 < kGrades && 100 * rightCount >= t.grades[rank + 1].fromPercent * t.questionsPerTest)
+        ++rank;
+    return rank;
+}
 
 QByteArray panelName(int k) { return "entry" + QByteArray::number(k); }
 QByteArray questionLabelName(int k) { return panelName(k) + "_question"; }

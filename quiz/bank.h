@@ -54,10 +54,22 @@ constexpr int kAnswerLeft = 40;
 constexpr QPoint kPanelAt{250, 0};
 constexpr QSize kPanelSize{761, 545};
 
+// A grade of the results screen, given from a share of the questions asked on.
+struct Grade {
+    int fromPercent = 0;
+    QString word;                  // the grade in a few words, for the journal page
+    std::array<QString, 3> lines;  // the verdict, lbl100 to lbl102; "%1" stands for the first name
+};
+
+// The results screen has a mascot and a bubble for each of four grades.
+constexpr size_t kGrades = 4;
+
 struct Test {
     QString title;
+    QString journalTitle;  // what the teacher's journal page calls the test
     QString pictures;  // the picture folder of the illustrations
     int questionsPerTest = 0;
+    std::array<Grade, kGrades> grades;  // the worst first
     // Captions by window and component, UTF-8 as laid out: they replace the tables' own.
     std::map<QString, std::map<QString, QByteArray>> texts;
     std::vector<Entry> entries;
@@ -71,7 +83,8 @@ public:
 
 // Reads a test file and checks it; throws TestFileError naming the file and every fault.
 Test loadTest(const QString& path);
-Test parseTest(const QByteArray& json);  // throws TestFileError for a malformed file
+// Throws TestFileError for a malformed file, or one with a key the schema does not know.
+Test parseTest(const QByteArray& json);
 // The rules a sound test keeps, one line per fault, each naming its entry; empty when sound.
 QStringList checkTest(const Test& test);
 
@@ -79,6 +92,10 @@ QStringList checkTest(const Test& test);
 const Test& test();
 const std::vector<Entry>& bank();
 const Entry& entry(int k);  // k = 1..bank().size()
+// The grade a count of right answers earns, of the questions the test asks: the highest
+// whose share it reaches; and its place among the grades, the worst 0.
+const Grade& gradeFor(int rightCount);
+size_t gradeRank(int rightCount);
 
 // The components of the bank's panels, in back-to-front order within each panel.
 void addBankComponents(kit::Description& d);

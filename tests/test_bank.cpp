@@ -98,83 +98,112 @@ private slots:
         QCOMPARE(w.stackingOrder(e.panel), order);
     }
 
-    // The compiled-in test keeps every rule; a test breaking one is refused with a fault
-    // that names the entry and what is wrong.
+    // The shipped test keeps every rule, its pictures among them.
+    void shippedTestIsSound() { QCOMPARE(quiz::checkTest(quiz::loadTest(":/test/test.json")), QStringList{}); }
+
+    // A test breaking a rule is refused with a fault that names the entry and what is wrong:
+    // the three-question test with one thing changed.
     void checkerFindsFaults_data()
     {
         using Change = std::function<void(quiz::Test&)>;
         QTest::addColumn<Change>("change");
         QTest::addColumn<QStringList>("faults");
         QTest::newRow("sound") << Change([](quiz::Test&) {}) << QStringList{};
-        QTest::newRow("answer without its number") << Change([](quiz::Test& t) { t.entries[2].answers[1].caption = "2.Пуск"; })
+        QTest::newRow("answer without its number") << Change([](quiz::Test& t) { t.entries[2].answers[1].caption = "2.шесть"; })
                                                    << QStringList{"entry 3: answer 2 does not begin with \"2. \""};
         QTest::newRow("answers out of order") << Change([](quiz::Test& t) { std::swap(t.entries[0].answers[0], t.entries[0].answers[3]); })
                                               << QStringList{"entry 1: answer 1 does not begin with \"1. \"", "entry 1: answer 4 does not begin with \"4. \""};
-        QTest::newRow("right answer 0") << Change([](quiz::Test& t) { t.entries[11].right = 0; })
-                                        << QStringList{"entry 12: the right answer 0 is not 1 to 4"};
-        QTest::newRow("right answer 5") << Change([](quiz::Test& t) { t.entries[11].right = 5; })
-                                        << QStringList{"entry 12: the right answer 5 is not 1 to 4"};
-        QTest::newRow("picture missing") << Change([](quiz::Test& t) { t.entries[7].pictures[0].picture = "img99"; })
-                                         << QStringList{"entry 8: picture img99 is not in the folder form1"};
-        QTest::newRow("no picture") << Change([](quiz::Test& t) { t.entries[13].pictures.clear(); })
-                                    << QStringList{"entry 14: no picture"};
-        QTest::newRow("picture out of the panel") << Change([](quiz::Test& t) { t.entries[9].pictures[0].frame.moveLeft(320); })
-                                                  << QStringList{"entry 10: picture img18 reaches out of its panel"};
-        QTest::newRow("more questions than entries") << Change([](quiz::Test& t) { t.questionsPerTest = 21; })
-                                                     << QStringList{"the test asks 21 questions of a bank of 20"};
+        QTest::newRow("right answer 0") << Change([](quiz::Test& t) { t.entries[1].right = 0; })
+                                        << QStringList{"entry 2: the right answer 0 is not 1 to 4"};
+        QTest::newRow("right answer 5") << Change([](quiz::Test& t) { t.entries[1].right = 5; })
+                                        << QStringList{"entry 2: the right answer 5 is not 1 to 4"};
+        QTest::newRow("picture missing") << Change([](quiz::Test& t) { t.entries[0].pictures[0].picture = "img99"; })
+                                         << QStringList{"entry 1: picture img99 is not in the folder form1"};
+        QTest::newRow("no picture") << Change([](quiz::Test& t) { t.entries[2].pictures.clear(); })
+                                    << QStringList{"entry 3: no picture"};
+        QTest::newRow("picture out of the panel") << Change([](quiz::Test& t) { t.entries[1].pictures[0].frame.moveLeft(620); })
+                                                  << QStringList{"entry 2: picture img3 reaches out of its panel"};
+        QTest::newRow("more questions than entries") << Change([](quiz::Test& t) { t.questionsPerTest = 4; })
+                                                     << QStringList{"the test asks 4 questions of a bank of 3"};
+        QTest::newRow("topic names the right answer") << Change([](quiz::Test& t) { t.entries[2].topic = "Семь дней"; })
+                                                      << QStringList{"entry 3: the topic names answer 3"};
+        QTest::newRow("topic names a wrong answer, quoted") << Change([](quiz::Test& t) { t.entries[0].topic = "Кошка: «Шесть»?"; })
+                                                            << QStringList{"entry 1: the topic names answer 4"};
+        QTest::newRow("topic with answers, one inside a longer word")
+            << Change([](quiz::Test& t) { t.entries[0].topic = "Две лапы или четырежды"; })
+            << QStringList{"entry 1: the topic names answer 1", "entry 1: the topic names answer 2"};
+        QTest::newRow("first grade from a share above nothing") << Change([](quiz::Test& t) { t.grades[0].fromPercent = 10; })
+                                                                << QStringList{"grade 1: from 10 % of the questions, not from 0 %"};
+        QTest::newRow("grades not rising") << Change([](quiz::Test& t) { t.grades[2].fromPercent = 50; })
+                                           << QStringList{"grade 3: from 50 % of the questions, not above the grade before and at most 100 %"};
+        QTest::newRow("grade above all") << Change([](quiz::Test& t) { t.grades[3].fromPercent = 101; })
+                                         << QStringList{"grade 4: from 101 % of the questions, not above the grade before and at most 100 %"};
     }
     void checkerFindsFaults()
     {
         QFETCH(std::function<void(quiz::Test&)>, change);
         QFETCH(QStringList, faults);
-        quiz::Test t = quiz::test();
+        quiz::Test t = quiz::loadTest(FIXTURES_DIR "/three_questions.json");
         change(t);
         QCOMPARE(quiz::checkTest(t), faults);
     }
 
-    // A file that is not a test is refused at loading, naming the file and the fault.
+    // A file that is not a test is refused at loading, naming the file and the fault: the
+    // three-question test with one text changed.
     void loaderRefusesBadFiles_data()
     {
-        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("no file") << QByteArray() << "cannot be read";
-        QTest::newRow("not JSON") << QByteArray("{\"title\": ") << "not JSON at byte";
-        QTest::newRow("no title") << QByteArray(R"({"pictures": "form1"})") << "the test: \"title\" is missing";
-        QTest::newRow("count as text")
-            << QByteArray(R"({"title": "T", "pictures": "form1", "questionsPerTest": "10"})")
-            << "the test: \"questionsPerTest\" is not a whole number";
-        const QByteArray head = R"({"title": "T", "pictures": "form1", "questionsPerTest": 1, "texts": {}, "entries": [)";
-        const QByteArray question = R"("panel": "entry1", "topic": "t", "question": {"label": "q", "at": [0, 0, 10, 10], "text": "?"})";
-        const QByteArray answer = R"({"top": 96, "size": [10, 26], "text": "%1. x"})";
-        QByteArray four;
-        for (int j = 1; j <= 4; ++j)
-            four += (j > 1 ? "," : "") + QString::fromUtf8(answer).arg(j).toUtf8();
-        const QByteArray picture = R"("pictures": [{"picture": "img18", "at": [0, 0, 10, 10]}])";
-        QTest::newRow("three answers") << head + "{" + question + R"(, "answers": [)" + four.left(four.lastIndexOf(",{")) + "]}]}"
+        QTest::newRow("sound") << QByteArray() << QByteArray() << QString();
+        QTest::newRow("no file") << QByteArray() << QByteArray("NONE") << "cannot be read";
+        QTest::newRow("not JSON") << QByteArray("\"texts\": {}") << QByteArray("\"texts\": {") << "not JSON at byte";
+        QTest::newRow("no title") << QByteArray("\"title\"") << QByteArray("\"name\"")
+                                  << "line 2: the test has no key \"name\"";
+        QTest::newRow("misspelt picture order") << QByteArray("\"pictureOrder\": \"afterQuestion\"")
+                                                << QByteArray("\"pictureOrdr\": \"afterQuestion\"")
+                                                << "line 16: entry 3 has no key \"pictureOrdr\"";
+        QTest::newRow("misspelt answer key") << QByteArray("{\"top\": 128, \"size\": [90, 26]")
+                                             << QByteArray("{\"Top\": 128, \"size\": [90, 26]")
+                                             << "line 15: entry 2 answer 2 has no key \"Top\"";
+        QTest::newRow("misspelt grade key") << QByteArray("{\"fromPercent\": 70") << QByteArray("{\"fromPrecent\": 70")
+                                            << "line 9: grade 3 has no key \"fromPrecent\"";
+        QTest::newRow("texts of a window that is none") << QByteArray("\"texts\": {}")
+                                                        << QByteArray("\"texts\": {\"form9\": {}}")
+                                                        << "line 12: texts has no key \"form9\"";
+        QTest::newRow("count as text") << QByteArray("\"questionsPerTest\": 3") << QByteArray("\"questionsPerTest\": \"3\"")
+                                       << "the test: \"questionsPerTest\" is not a whole number";
+        QTest::newRow("three grades") << QByteArray(R"(    {"fromPercent": 0, "word": "Нужно будет пройти тест ещё раз", "lines": ["%1, может ты волнуешься", "и забываешь правильные ответы?", "Нужно будет пройти тест ещё раз!"]},
+)") << QByteArray() << "the test: there are 3 grades, not 4";
+        QTest::newRow("verdict of two lines") << QByteArray(R"("lines": ["У тебя хороший результат, %1!", "", ""])")
+                                              << QByteArray(R"("lines": ["У тебя хороший результат, %1!", ""])")
+                                              << "grade 3: there are 2 lines, not 3";
+        QTest::newRow("three answers") << QByteArray(R"(, {"top": 192, "size": [60, 26], "text": "4. шесть"})") << QByteArray()
                                        << "entry 1: there are 3 answers, not 4";
-        QTest::newRow("frame of three numbers")
-            << head + "{" + QByteArray(question).replace("[0, 0, 10, 10]", "[0, 0, 10]") + R"(, "answers": [)" + four + "]}]}"
-            << "entry 1 question: \"at\" is not 4 whole numbers";
-        QTest::newRow("unknown picture order")
-            << head + "{" + question + R"(, "answers": [)" + four + R"(], "right": 1, )" + picture +
-                   R"(, "pictureOrder": "first"}]})"
-            << "entry 1: \"pictureOrder\" is none of";
-        QTest::newRow("no topic")
-            << head + "{" + QByteArray(question).replace(R"("topic": "t", )", "") + R"(, "answers": [)" + four +
-                   R"(], "right": 1, )" + picture + "}]}"
-            << "entry 1: \"topic\" is missing";
-        QTest::newRow("breaks a rule") << head + "{" + question + R"(, "answers": [)" + four + R"(], "right": 7, )" + picture + "}]}"
-                                       << "entry 1: the right answer 7 is not 1 to 4";
-        QTest::newRow("sound") << head + "{" + question + R"(, "answers": [)" + four + R"(], "right": 1, )" + picture + "}]}"
-                               << QString();
+        QTest::newRow("frame of three numbers") << QByteArray("[176, 240, 233, 169]") << QByteArray("[176, 240, 233]")
+                                                << "entry 2: \"at\" is not 4 whole numbers";
+        QTest::newRow("unknown picture order") << QByteArray("\"afterQuestion\"") << QByteArray("\"first\"")
+                                               << "entry 3: \"pictureOrder\" is none of";
+        QTest::newRow("no topic") << QByteArray(R"("topic": "Цвет неба", )") << QByteArray()
+                                  << "entry 2: \"topic\" is missing";
+        QTest::newRow("breaks a rule") << QByteArray("\"right\": 3") << QByteArray("\"right\": 7")
+                                       << "entry 3: the right answer 7 is not 1 to 4";
     }
     void loaderRefusesBadFiles()
     {
-        QFETCH(QByteArray, json);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
         QFETCH(QString, fault);
+        QFile fixture(FIXTURES_DIR "/three_questions.json");
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QByteArray json = fixture.readAll();
+        if (!from.isEmpty()) {
+            QVERIFY2(json.count(from) == 1, from.constData());
+            json.replace(from, to);
+        }
         QTemporaryDir dir;
         const QString path = dir.filePath("test.json");
-        if (!json.isEmpty()) {
+        if (to != "NONE") {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(json);
@@ -182,8 +211,8 @@ private slots:
         QString refused;
         try {
             const quiz::Test t = quiz::loadTest(path);
-            QCOMPARE(t.entries.size(), size_t(1));
-            QCOMPARE(t.title, QString("T"));
+            QCOMPARE(t.entries.size(), size_t(3));
+            QCOMPARE(t.title, QString("Тест \"Три вопроса\""));
         } catch (const quiz::TestFileError& e) {
             refused = QString::fromUtf8(e.what());
         }

@@ -112,7 +112,7 @@ private slots:
     {
         const QString p = page();
         QVERIFY(p.contains("<span class=\"topic\" title=\"Используя какие инструменты, получен данный рисунок\">"
-                           "Рисунок из штампов</span>"));
+                           "Инструменты: клевер с божьими коровками</span>"));
         QVERIFY(p.contains("<span class=\"topic\" title=\"Какой из перечисленных инструментов отсутствует в "
                            "графическом редакторе Scribbix\">Какого инструмента нет</span>"));
     }

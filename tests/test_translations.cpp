@@ -4,6 +4,7 @@
 #include "testing/rig.h"
 
 #include "quiz/bank.h"
+#include "quiz/results.h"
 
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -155,8 +156,10 @@ private slots:
         }
         QVERIFY(w.shown("pnl_last"));
         QCOMPARE(untranslated(w, "Маша"), QStringList{});
-        for (const char* line : {"lbl100", "lbl101", "lbl102"})
-            QVERIFY(w.label(line)->caption().isEmpty() || marked(w.label(line)->caption()));
+        // The verdict is the test's own text, shown as its file has it.
+        const std::array<const char*, 3> lines{"lbl100", "lbl101", "lbl102"};
+        for (size_t i = 0; i < lines.size(); ++i)
+            QCOMPARE(w.label(lines[i])->caption(), quiz::verdictLine(quiz::gradeFor(w.state.right_count).lines[i], "Маша"));
     }
 
     // Every text the program asked for stands in the translation file for translators: a
