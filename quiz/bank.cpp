@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <optional>
 #include <stdexcept>
 
 namespace quiz {
@@ -269,9 +270,10 @@ void checkEntry(const Test& test, const Entry& e, QStringList& faults)
     const QRect panel(QPoint(0, 0), kPanelSize);
     for (const Illustration& p : e.pictures) {
         const QString name = QString::fromUtf8(p.picture);
-        if (!kit::storedPictureSize(test.pictures, name).isValid())
-            faults << QStringLiteral("%1: picture %2 is not in the folder %3").arg(where, name, test.pictures);
-        else if (!panel.contains(drawnPart(test.pictures, p)))
+        const QString folder = QString::fromUtf8(test.pictures);
+        if (!kit::storedPictureSize(folder, name).isValid())
+            faults << QStringLiteral("%1: picture %2 is not in the folder %3").arg(where, name, folder);
+        else if (!panel.contains(drawnPart(folder, p)))
             faults << QStringLiteral("%1: picture %2 reaches out of its panel").arg(where, name);
     }
 }
@@ -290,7 +292,7 @@ Test parseTest(const QByteArray& json)
     Test t;
     t.title = text(o, "title", where);
     t.journalTitle = text(o, "journalTitle", where);
-    t.pictures = text(o, "pictures", where);
+    t.pictures = utf8(o, "pictures", where);
     t.questionsPerTest = number(o, "questionsPerTest", where);
     const QJsonArray grades = member(o, "grades", where).toArray();
     if (size_t(grades.size()) != kGrades)
@@ -342,7 +344,17 @@ Test loadTest(const QString& path)
     }
 }
 
-const Test& test()
+namespace {
+std::optional<Test>& chosenTest()
+{
+    static std::optional<Test> chosen;
+    return chosen;
+}
+}  // namespace
+
+void useTest(Test t) { chosenTest() = std::move(t); }
+
+const Test& compiledInTest()
 {
     // A fault names the file it was compiled from, not the resource.
     static const Test compiledIn = [] {
@@ -355,6 +367,8 @@ const Test& test()
     }();
     return compiledIn;
 }
+
+const Test& test() { return chosenTest() ? *chosenTest() : compiledInTest(); }
 
 const std::vector<Entry>& bank() { return test().entries; }
 
@@ -386,7 +400,7 @@ const Entry& entry(int k)
 
 void addBankComponents(kit::Description& d)
 {
-    static const QByteArray folder = test().pictures.toUtf8();
+    const char* folder = test().pictures.constData();
     for (const Entry& e : bank()) {
         const auto question = [&] {
             d.push_back({.name = e.questionLabel.constData(), .kind = kit::Kind::Label, .parent = e.panel.constData(),
@@ -401,7 +415,7 @@ void addBankComponents(kit::Description& d)
         const auto pictures = [&] {
             for (const Illustration& p : e.pictures)
                 d.push_back({.name = p.name.constData(), .kind = kit::Kind::Picture, .parent = e.panel.constData(),
-                             .at = p.frame, .picture = p.picture.constData(), .pictureFolder = folder.constData()});
+                             .at = p.frame, .picture = p.picture.constData(), .pictureFolder = folder});
         };
         switch (e.order) {
         case PictureOrder::AfterAnswers:

@@ -67,7 +67,7 @@ constexpr size_t kGrades = 4;
 struct Test {
     QString title;
     QString journalTitle;  // what the teacher's journal page calls the test
-    QString pictures;  // the picture folder of the illustrations
+    QByteArray pictures;  // the picture folder of the illustrations, UTF-8
     int questionsPerTest = 0;
     std::array<Grade, kGrades> grades;  // the worst first
     // Captions by window and component, UTF-8 as laid out: they replace the tables' own.
@@ -88,8 +88,11 @@ Test parseTest(const QByteArray& json);
 // The rules a sound test keeps, one line per fault, each naming its entry; empty when sound.
 QStringList checkTest(const Test& test);
 
-// The test this program runs, compiled in; read on first use.
+// The test this program runs: the one given to useTest, else the compiled-in one, read on
+// first use. A test is chosen before any window is built and stays for the program's run.
 const Test& test();
+const Test& compiledInTest();
+void useTest(Test t);
 const std::vector<Entry>& bank();
 const Entry& entry(int k);  // k = 1..bank().size()
 // The grade a count of right answers earns, of the questions the test asks: the highest

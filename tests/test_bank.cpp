@@ -1,5 +1,6 @@
-// The bank: the test file on the window, its checker and loader, the spot cases of its
-// texts, and the one rule an answer click follows.
+// The bank: a test file on the window, its checker and loader, the spot cases of the shipped
+// test's texts, and the one rule an answer click follows; on the test of twenty-one
+// questions, whose first twenty are the shipped test's.
 #include "testing/rig.h"
 
 #include "quiz/bank.h"
@@ -43,7 +44,11 @@ class TestBank : public QObject {
     std::unique_ptr<Rig> shared_;  // the rows of the table only look
 
 private slots:
-    void initTestCase() { shared_ = std::make_unique<Rig>(); }
+    void initTestCase()
+    {
+        testing_rig::useFixture("twenty_one_questions");
+        shared_ = std::make_unique<Rig>();
+    }
     void cleanupTestCase() { shared_.reset(); }
 
     // Every entry of the test file stands on its panel as the file says: the question and
@@ -224,25 +229,27 @@ private slots:
         }
     }
 
-    // The right answers of entries 1 to 20, and the captions' hidden details: the Cyrillic
+    // The shipped test: the right answers of entries 1 to 20, and the captions' hidden details: the Cyrillic
     // "С" of "Диск С:", the doubled blanks, the trailing blanks and line break.
     void details()
     {
+        const std::vector<quiz::Entry>& shipped = quiz::compiledInTest().entries;
+        const auto entry = [&](int k) -> const quiz::Entry& { return shipped.at(size_t(k - 1)); };
         QList<int> rights;
-        for (const quiz::Entry& e : quiz::bank())
-            rights << e.right;
+        for (int k = 1; k <= 20; ++k)
+            rights << entry(k).right;
         QCOMPARE(rights, (QList<int>{2, 2, 1, 3, 2, 2, 2, 3, 2, 2, 2, 4, 3, 2, 3, 1, 2, 3, 3, 3}));
-        const QString disk = QString::fromUtf8(quiz::entry(3).answers[3].caption);
+        const QString disk = QString::fromUtf8(entry(3).answers[3].caption);
         QVERIFY(disk.contains(QString::fromUtf8("Диск \u0421:")));
         QVERIFY(!disk.contains('C'));
-        QCOMPARE(QString::fromUtf8(quiz::entry(3).answers[1].caption), QString("2. Пуск -  поиск - Scribbix"));
-        QCOMPARE(QString::fromUtf8(quiz::entry(11).answers[0].caption), QString("1. Новая  и  Краска "));
-        QVERIFY(QString::fromUtf8(quiz::entry(9).answers[2].caption).endsWith("кисти\r\n"));
-        QVERIFY(QString::fromUtf8(quiz::entry(6).question).endsWith("выбрать "));
-        QCOMPARE(QString::fromUtf8(quiz::entry(17).answers[0].caption), QString("1. Краска"));
-        QCOMPARE(QString::fromUtf8(quiz::entry(12).answers[0].caption), QString("1. Краска "));
+        QCOMPARE(QString::fromUtf8(entry(3).answers[1].caption), QString("2. Пуск -  поиск - Scribbix"));
+        QCOMPARE(QString::fromUtf8(entry(11).answers[0].caption), QString("1. Новая  и  Краска "));
+        QVERIFY(QString::fromUtf8(entry(9).answers[2].caption).endsWith("кисти\r\n"));
+        QVERIFY(QString::fromUtf8(entry(6).question).endsWith("выбрать "));
+        QCOMPARE(QString::fromUtf8(entry(17).answers[0].caption), QString("1. Краска"));
+        QCOMPARE(QString::fromUtf8(entry(12).answers[0].caption), QString("1. Краска "));
         for (int k : {4, 5, 6, 13, 14, 15, 16, 18, 20}) {
-            const QString q = QString::fromUtf8(quiz::entry(k).question);
+            const QString q = QString::fromUtf8(entry(k).question);
             QVERIFY2(q.count(" \r\n") == q.count("\r\n") && q.count("\r\n") > 0, qPrintable(q));
         }
     }
@@ -254,7 +261,7 @@ private slots:
     void answerRule_data()
     {
         QTest::addColumn<int>("k");
-        for (int k = 1; k <= 20; ++k)
+        for (int k = 1; k <= int(quiz::bank().size()); ++k)
             QTest::addRow("entry %d", k) << k;
     }
     void answerRule()

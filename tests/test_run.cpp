@@ -1,5 +1,6 @@
-// The run of ten: the start, the step to the next question, the draw without repeats, the
-// caption "Результат", clean, and the draw's fairness.
+// The run: the start, the step to the next question, the draw without repeats, the caption
+// "Результат", clean, and the draw's fairness; ten questions of a bank of twenty-one, and a
+// test of three.
 #include "testing/rig.h"
 
 #include "quiz/bank.h"
@@ -40,6 +41,8 @@ int flagsSet(const quiz::State& s) { return int(std::count(s.asked.begin(), s.as
 class TestRun : public QObject {
     Q_OBJECT
 private slots:
+    void init() { testing_rig::useFixture("twenty_one_questions"); }
+
     // "Начать тест" hides the instructions, shows the drawn question with the waiting
     // mascot and the hint, sets question_no to 1 and one flag, and clicks last.
     void start()
@@ -106,6 +109,45 @@ private slots:
         QCOMPARE(w.button("btn1")->text(), QString("Результат"));
         QCOMPARE(w.state.right_count, 5);
         QVERIFY(QFile::exists(quiz::kResultFileName));
+    }
+
+    // The 21st entry is drawn and shown like any other: its own panel with its question.
+    void lastEntryOfALargerBank()
+    {
+        Rig rig;
+        auto& w = rig.main();
+        toInstructions(rig, {20});
+        rig.click("btn5");
+        QCOMPARE(w.state.question_id, 21);
+        QCOMPARE(shownQuestionPanels(w), QStringList{"entry21"});
+        QVERIFY(w.widget("entry21_question")->isVisible());
+        QCOMPARE(w.label("entry21_question")->caption(), QString("Сколько месяцев в году?"));
+        rig.click("entry21_answer2");
+        QCOMPARE(w.state.right_count, 1);
+    }
+
+    // A test of three asks three: the caption turns to "Результат" at the second click, the
+    // third shows the results out of three.
+    void runOfThree()
+    {
+        testing_rig::useFixture("three_questions");
+        Rig rig;
+        auto& w = rig.main();
+        testing_rig::InTemporaryFolder folder;
+        toInstructions(rig, {1, 1, 0, 2});
+        QCOMPARE(w.state.asked.size(), size_t(3));
+        rig.click("btn5");
+        QList<int> shown;
+        for (int n = 1; n <= 3; ++n) {
+            QCOMPARE(w.state.question_no, n);
+            QCOMPARE(w.button("btn1")->text(), QString(n == 3 ? "Результат" : "Следующий вопрос"));
+            shown << w.state.question_id;
+            rig.answer(n != 2);
+            rig.click("btn1");
+        }
+        QCOMPARE(shown, (QList<int>{2, 1, 3}));
+        QVERIFY(w.shown("pnl_last"));
+        QCOMPARE(w.label("lbl98")->caption(), QString("2 из 3 правильных ответов"));
     }
 
     // The first draw does not look at the flags; the later ones do.

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 using kit::testing::FakeAudioBackend;
 
@@ -360,6 +362,36 @@ private slots:
         const QByteArray bytes = written(raw);
         QVERIFY2(bytes.size() > 4 * 4410, "less than 0.1 s of samples was written");
         QVERIFY2(rms(bytes) > 100, qPrintable(QString("the samples are silent: rms %1").arg(rms(bytes))));
+    }
+
+    // Once nothing sounds the device rests: the disk driver, which otherwise writes silence
+    // as fast as it can, writes nothing more. A cue played then wakes it and is heard.
+    void cueSoundsAgainAfterTheDeviceRested()
+    {
+        QTemporaryDir dir;
+        const QString raw = dir.filePath("out.raw");
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
+        qputenv("SDL_DISKAUDIODELAY", "0");
+        {
+            kit::SdlAudioBackend audio;
+            kit::SoundCue cue(audio, "cue");
+            startPlaying(cue, QStringLiteral(SOUNDS_DIR "/next.wav"));
+            QTRY_VERIFY_WITH_TIMEOUT(!cue.sounding(), 10000);
+            // Rested: nothing written for a fifth of a second.
+            qint64 before = QFileInfo(raw).size();
+            for (int waited = 0;; waited += 200) {
+                QTest::qWait(200);
+                const qint64 now = QFileInfo(raw).size();
+                if (now == before)
+                    break;
+                QVERIFY2(waited < 5000, "the device went on writing while nothing sounded");
+                before = now;
+            }
+            cue.play();
+            QTRY_VERIFY_WITH_TIMEOUT(rms(written(raw).mid(before)) > 100, 5000);
+        }
+        qputenv("SDL_AUDIODRIVER", "dummy");
     }
 
     // A WAV file only SDL reads (8-bit here) opens the device at once to load, opened later
