@@ -4,6 +4,7 @@
 #include "app/info_windows.h"
 #include "app/main_window.h"
 #include "app/messages.h"
+#include "app/test_choice.h"
 #include "app/working_folder.h"
 #include "kit/fonts.h"
 #include "kit/form.h"
@@ -98,7 +99,7 @@ int runProgram()
     // The compiled-in test is read while the fonts are set up; a fault in it is reported below.
     const std::future<void> testRead = std::async(std::launch::async, [] {
         try {
-            quiz::test();
+            quiz::compiledInTest();
         } catch (const quiz::TestFileError&) {
         }
     });
@@ -106,7 +107,7 @@ int runProgram()
     fontConfig.wait();
     const bool readable = prepareApplication();
     try {
-        quiz::test();
+        quiz::compiledInTest();
     } catch (const quiz::TestFileError& e) {
         // A broken test file is the build's fault, not the pupil's: say so and stop.
         std::fprintf(stderr, "%s\n", e.what());
@@ -118,7 +119,6 @@ int runProgram()
     kit::Scheduler scheduler(clock);
     kit::QtTimerDriver driver(scheduler);
     kit::QtDialogs dialogs;
-    kit::Toolkit kit{scheduler, dialogs, audio, title(), errorText};
     if (!readable) {
         // Said in English too, which a font without Cyrillic letters can still show.
         const QString text = QStringLiteral(
@@ -127,6 +127,10 @@ int runProgram()
         std::fprintf(stderr, "%s\n", qPrintable(text));
         dialogs.errorBox(title(), text);
     }
+    // Test files beside the compiled-in test are offered for the pupil to choose from.
+    if (kit::Toolkit choosing{scheduler, dialogs, audio, title(), errorText}; !chooseTheTest(choosing))
+        return 0;
+    kit::Toolkit kit{scheduler, dialogs, audio, title(), errorText};
 
     // The main window goes on the screen while it is built, so that the window manager frames
     // and maps it meanwhile; but after its creation step when that is sure to report a sound

@@ -3,7 +3,9 @@
 #include "kit/fonts.h"
 #include "kit/pictures.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -336,6 +338,10 @@ Test loadTest(const QString& path)
         throw TestFileError(QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString()).toStdString());
     try {
         Test t = parseTest(file.readAll());
+        // A picture folder beside the file is the file's own; any other name is compiled in.
+        const QDir beside = QFileInfo(path).dir();
+        if (const QString own = QString::fromUtf8(t.pictures); !path.startsWith(u':') && beside.exists(own))
+            t.pictures = beside.absoluteFilePath(own).toUtf8();
         if (const QStringList faults = checkTest(t); !faults.isEmpty())
             fault(faults.join(QStringLiteral("\n")));
         return t;
