@@ -3,6 +3,7 @@
 #include "kit/fonts.h"
 #include "kit/pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,14 +21,23 @@ namespace {
 constexpr int kQuestionFontPx = 24;
 constexpr int kAnswerFontPx = 19;
 const QString kCompiledIn = QStringLiteral(":/test/test.json");
+// Where a fault lies.
+const char* const kTheTest = QT_TRANSLATE_NOOP("test file", "тест");
+const char* const kEntry = QT_TRANSLATE_NOOP("test file", "вопрос %1");
+const char* const kAnswer = QT_TRANSLATE_NOOP("test file", "%1, ответ %2");
+const char* const kPicture = QT_TRANSLATE_NOOP("test file", "%1, рисунок %2");
+const char* const kGrade = QT_TRANSLATE_NOOP("test file", "оценка %1");
 
 [[noreturn]] void fault(const QString& text) { throw TestFileError(text.toStdString()); }
+
+// The faults are the teacher's to read, in the program's language.
+QString say(const char* text) { return QCoreApplication::translate("test file", text); }
 
 QJsonValue member(const QJsonObject& o, const char* key, const QString& where)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (v.isUndefined())
-        fault(QStringLiteral("%1: \"%2\" is missing").arg(where, QLatin1String(key)));
+        fault(say(QT_TRANSLATE_NOOP("test file", "%1: нет ключа «%2»")).arg(where, QLatin1String(key)));
     return v;
 }
 
@@ -35,7 +45,7 @@ QString text(const QJsonObject& o, const char* key, const QString& where)
 {
     const QJsonValue v = member(o, key, where);
     if (!v.isString())
-        fault(QStringLiteral("%1: \"%2\" is not a text").arg(where, QLatin1String(key)));
+        fault(say(QT_TRANSLATE_NOOP("test file", "%1: «%2» — не текст")).arg(where, QLatin1String(key)));
     return v.toString();
 }
 
@@ -45,7 +55,7 @@ int number(const QJsonObject& o, const char* key, const QString& where)
 {
     const QJsonValue v = member(o, key, where);
     if (!v.isDouble() || v.toDouble() != double(v.toInt()))
-        fault(QStringLiteral("%1: \"%2\" is not a whole number").arg(where, QLatin1String(key)));
+        fault(say(QT_TRANSLATE_NOOP("test file", "%1: «%2» — не целое число")).arg(where, QLatin1String(key)));
     return v.toInt();
 }
 
@@ -57,7 +67,7 @@ std::vector<int> numbers(const QJsonObject& o, const char* key, size_t count, co
         if (v.isDouble())
             result.push_back(v.toInt());
     if (result.size() != count || size_t(a.size()) != count)
-        fault(QStringLiteral("%1: \"%2\" is not %3 whole numbers").arg(where, QLatin1String(key)).arg(count));
+        fault(say(QT_TRANSLATE_NOOP("test file", "%1: «%2» — не %3 целых числа")).arg(where, QLatin1String(key)).arg(count));
     return result;
 }
 
@@ -76,7 +86,7 @@ PictureOrder pictureOrder(const QJsonObject& o, const QString& where)
         return PictureOrder::AfterAnswers;
     const auto it = orders.find(text(o, "pictureOrder", where));
     if (it == orders.end())
-        fault(QStringLiteral("%1: \"pictureOrder\" is none of afterAnswers, afterQuestion, beforeQuestion").arg(where));
+        fault(say(QT_TRANSLATE_NOOP("test file", "%1: «pictureOrder» — не afterAnswers, не afterQuestion и не beforeQuestion")).arg(where));
     return it->second;
 }
 
@@ -87,10 +97,10 @@ Grade parseGrade(const QJsonObject& o, const QString& where)
     g.word = text(o, "word", where);
     const QJsonArray lines = member(o, "lines", where).toArray();
     if (size_t(lines.size()) != g.lines.size())
-        fault(QStringLiteral("%1: there are %2 lines, not %3").arg(where).arg(lines.size()).arg(g.lines.size()));
+        fault(say(QT_TRANSLATE_NOOP("test file", "%1: строк %2, а нужно %3")).arg(where).arg(lines.size()).arg(g.lines.size()));
     for (size_t i = 0; i < g.lines.size(); ++i) {
         if (!lines[qsizetype(i)].isString())
-            fault(QStringLiteral("%1: line %2 is not a text").arg(where).arg(i + 1));
+            fault(say(QT_TRANSLATE_NOOP("test file", "%1: строка %2 — не текст")).arg(where).arg(i + 1));
         g.lines[i] = lines[qsizetype(i)].toString();
     }
     return g;
@@ -98,21 +108,22 @@ Grade parseGrade(const QJsonObject& o, const QString& where)
 
 Entry parseEntry(const QJsonObject& o, int number_)
 {
-    const QString where = QStringLiteral("entry %1").arg(number_);
+    const QString where = say(kEntry).arg(number_);
     Entry e;
     e.number = number_;
     e.panel = panelName(number_);
     e.questionLabel = questionLabelName(number_);
     e.topic = text(o, "topic", where);
     const QJsonObject q = member(o, "question", where).toObject();
-    e.questionAt = rect(q, "at", where + QStringLiteral(" question"));
-    e.question = utf8(q, "text", where + QStringLiteral(" question"));
+    const QString question = say(QT_TRANSLATE_NOOP("test file", "%1, вопрос")).arg(where);
+    e.questionAt = rect(q, "at", question);
+    e.question = utf8(q, "text", question);
     const QJsonArray answers = member(o, "answers", where).toArray();
     if (answers.size() != 4)
-        fault(QStringLiteral("%1: there are %2 answers, not 4").arg(where).arg(answers.size()));
+        fault(say(QT_TRANSLATE_NOOP("test file", "%1: ответов %2, а нужно 4")).arg(where).arg(answers.size()));
     for (size_t j = 0; j < 4; ++j) {
         const QJsonObject a = answers[qsizetype(j)].toObject();
-        const QString at = QStringLiteral("%1 answer %2").arg(where).arg(j + 1);
+        const QString at = say(kAnswer).arg(where).arg(j + 1);
         const std::vector<int> size = numbers(a, "size", 2, at);
         e.answers[j] = {answerLabelName(number_, int(j + 1)), utf8(a, "text", at), number(a, "top", at),
                         QSize(size[0], size[1])};
@@ -204,21 +215,21 @@ const std::map<QString, QStringList>& schema()
     return keys;
 }
 
-// Where a path lies, in the words of the faults: "the test", "entry 3 answer 2", "grade 1".
+// Where a path lies, in the words of the faults: "тест", "вопрос 3, ответ 2", "оценка 1".
 QString placeOf(const QStringList& path)
 {
     const auto number = [](const QString& index) { return QString::number(index.toInt() + 1); };
     if (path.size() >= 2 && path[0] == QLatin1String("entries")) {
-        QString where = QStringLiteral("entry ") + number(path[1]);
+        const QString where = say(kEntry).arg(number(path[1]));
         if (path.size() >= 4)
-            where += u' ' + path[2].chopped(1) + u' ' + number(path[3]);  // "answers" → "answer"
-        else if (path.size() == 3)
-            where += u' ' + path[2];
+            return say(path[2] == QLatin1String("answers") ? kAnswer : kPicture).arg(where, number(path[3]));
+        if (path.size() == 3)
+            return say(QT_TRANSLATE_NOOP("test file", "%1, вопрос")).arg(where);
         return where;
     }
     if (path.size() == 2 && path[0] == QLatin1String("grades"))
-        return QStringLiteral("grade ") + number(path[1]);
-    return path.isEmpty() ? QStringLiteral("the test") : path.join(u' ');
+        return say(kGrade).arg(number(path[1]));
+    return path.isEmpty() ? say(kTheTest) : path.join(u' ');
 }
 
 void refuseUnknownKeys(const QByteArray& json)
@@ -231,7 +242,7 @@ void refuseUnknownKeys(const QByteArray& json)
         const auto allowed = schema().find(pattern.join(u'/'));
         if (allowed == schema().end() || allowed->second.contains(QStringLiteral("*")) || allowed->second.contains(k.key))
             continue;
-        faults << QStringLiteral("line %1: %2 has no key \"%3\"").arg(k.line).arg(placeOf(k.path), k.key);
+        faults << say(QT_TRANSLATE_NOOP("test file", "строка %1, %2: неизвестный ключ «%3»")).arg(k.line).arg(placeOf(k.path), k.key);
     }
     if (!faults.isEmpty())
         fault(faults.join(QStringLiteral("\n")));
@@ -255,28 +266,28 @@ QString words(const QString& text)
 
 void checkEntry(const Test& test, const Entry& e, QStringList& faults)
 {
-    const QString where = QStringLiteral("entry %1").arg(e.number);
+    const QString where = say(kEntry).arg(e.number);
     // The journal page shows the topics where a pupil may read them.
     for (size_t j = 0; j < e.answers.size(); ++j) {
         const QString answer = words(QString::fromUtf8(e.answers[j].caption).mid(3));
         if (!answer.isEmpty() && words(e.topic).contains(answer))
-            faults << QStringLiteral("%1: the topic names answer %2").arg(where).arg(j + 1);
+            faults << say(QT_TRANSLATE_NOOP("test file", "%1: тема называет ответ %2")).arg(where).arg(j + 1);
     }
     for (size_t j = 0; j < e.answers.size(); ++j)
         if (!e.answers[j].caption.startsWith(QByteArray::number(qulonglong(j + 1)) + ". "))
-            faults << QStringLiteral("%1: answer %2 does not begin with \"%2. \"").arg(where).arg(j + 1);
+            faults << say(QT_TRANSLATE_NOOP("test file", "%1: ответ %2 начинается не с «%2. »")).arg(where).arg(j + 1);
     if (e.right < 1 || e.right > 4)
-        faults << QStringLiteral("%1: the right answer %2 is not 1 to 4").arg(where).arg(e.right);
+        faults << say(QT_TRANSLATE_NOOP("test file", "%1: верный ответ %2 — не от 1 до 4")).arg(where).arg(e.right);
     if (e.pictures.empty())
-        faults << QStringLiteral("%1: no picture").arg(where);
+        faults << say(QT_TRANSLATE_NOOP("test file", "%1: нет рисунка")).arg(where);
     const QRect panel(QPoint(0, 0), kPanelSize);
     for (const Illustration& p : e.pictures) {
         const QString name = QString::fromUtf8(p.picture);
         const QString folder = QString::fromUtf8(test.pictures);
         if (!kit::storedPictureSize(folder, name).isValid())
-            faults << QStringLiteral("%1: picture %2 is not in the folder %3").arg(where, name, folder);
+            faults << say(QT_TRANSLATE_NOOP("test file", "%1: рисунка %2 нет в папке %3")).arg(where, name, folder);
         else if (!panel.contains(drawnPart(folder, p)))
-            faults << QStringLiteral("%1: picture %2 reaches out of its panel").arg(where, name);
+            faults << say(QT_TRANSLATE_NOOP("test file", "%1: рисунок %2 выходит за край панели")).arg(where, name);
     }
 }
 
@@ -287,10 +298,10 @@ Test parseTest(const QByteArray& json)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (doc.isNull())
-        fault(QStringLiteral("not JSON at byte %1: %2").arg(error.offset).arg(error.errorString()));
+        fault(say(QT_TRANSLATE_NOOP("test file", "это не JSON: ошибка в байте %1 (%2)")).arg(error.offset).arg(error.errorString()));
     refuseUnknownKeys(json);
     const QJsonObject o = doc.object();
-    const QString where = QStringLiteral("the test");
+    const QString where = say(kTheTest);
     Test t;
     t.title = text(o, "title", where);
     t.journalTitle = text(o, "journalTitle", where);
@@ -298,9 +309,9 @@ Test parseTest(const QByteArray& json)
     t.questionsPerTest = number(o, "questionsPerTest", where);
     const QJsonArray grades = member(o, "grades", where).toArray();
     if (size_t(grades.size()) != kGrades)
-        fault(QStringLiteral("the test: there are %1 grades, not %2").arg(grades.size()).arg(kGrades));
+        fault(say(QT_TRANSLATE_NOOP("test file", "%1: оценок %2, а нужно %3")).arg(where).arg(grades.size()).arg(kGrades));
     for (size_t g = 0; g < kGrades; ++g)
-        t.grades[g] = parseGrade(grades[qsizetype(g)].toObject(), QStringLiteral("grade %1").arg(g + 1));
+        t.grades[g] = parseGrade(grades[qsizetype(g)].toObject(), say(kGrade).arg(g + 1));
     const QJsonObject texts = member(o, "texts", where).toObject();
     for (auto window = texts.begin(); window != texts.end(); ++window) {
         const QJsonObject captions = window.value().toObject();
@@ -317,14 +328,16 @@ QStringList checkTest(const Test& test)
 {
     QStringList faults;
     if (test.questionsPerTest < 1 || test.questionsPerTest > int(test.entries.size()))
-        faults << QStringLiteral("the test asks %1 questions of a bank of %2")
+        faults << say(QT_TRANSLATE_NOOP("test file", "тест задаёт вопросов: %1, а их в нём %2"))
                       .arg(test.questionsPerTest)
                       .arg(test.entries.size());
     for (size_t g = 0; g < kGrades; ++g) {
         const int from = test.grades[g].fromPercent, below = g == 0 ? -1 : test.grades[g - 1].fromPercent;
         if (g == 0 ? from != 0 : from <= below || from > 100)
-            faults << QStringLiteral("grade %1: from %2 % of the questions, %3").arg(g + 1).arg(from)
-                          .arg(g == 0 ? QStringLiteral("not from 0 %") : QStringLiteral("not above the grade before and at most 100 %"));
+            faults << (g == 0 ? say(QT_TRANSLATE_NOOP("test file", "%1: ставится от %2 % вопросов, а должна от 0 %"))
+                              : say(QT_TRANSLATE_NOOP("test file", "%1: ставится от %2 % вопросов, а должна от большей доли, чем оценка до неё, и не больше 100 %")))
+                              .arg(say(kGrade).arg(g + 1))
+                              .arg(from);
     }
     for (const Entry& e : test.entries)
         checkEntry(test, e, faults);
@@ -335,7 +348,7 @@ Test loadTest(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw TestFileError(QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString()).toStdString());
+        throw TestFileError(say(QT_TRANSLATE_NOOP("test file", "%1: файл не читается (%2)")).arg(path, file.errorString()).toStdString());
     try {
         Test t = parseTest(file.readAll());
         // A picture folder beside the file is the file's own; any other name is compiled in.

@@ -115,34 +115,34 @@ private slots:
         QTest::addColumn<QStringList>("faults");
         QTest::newRow("sound") << Change([](quiz::Test&) {}) << QStringList{};
         QTest::newRow("answer without its number") << Change([](quiz::Test& t) { t.entries[2].answers[1].caption = "2.шесть"; })
-                                                   << QStringList{"entry 3: answer 2 does not begin with \"2. \""};
+                                                   << QStringList{"вопрос 3: ответ 2 начинается не с «2. »"};
         QTest::newRow("answers out of order") << Change([](quiz::Test& t) { std::swap(t.entries[0].answers[0], t.entries[0].answers[3]); })
-                                              << QStringList{"entry 1: answer 1 does not begin with \"1. \"", "entry 1: answer 4 does not begin with \"4. \""};
+                                              << QStringList{"вопрос 1: ответ 1 начинается не с «1. »", "вопрос 1: ответ 4 начинается не с «4. »"};
         QTest::newRow("right answer 0") << Change([](quiz::Test& t) { t.entries[1].right = 0; })
-                                        << QStringList{"entry 2: the right answer 0 is not 1 to 4"};
+                                        << QStringList{"вопрос 2: верный ответ 0 — не от 1 до 4"};
         QTest::newRow("right answer 5") << Change([](quiz::Test& t) { t.entries[1].right = 5; })
-                                        << QStringList{"entry 2: the right answer 5 is not 1 to 4"};
+                                        << QStringList{"вопрос 2: верный ответ 5 — не от 1 до 4"};
         QTest::newRow("picture missing") << Change([](quiz::Test& t) { t.entries[0].pictures[0].picture = "img99"; })
-                                         << QStringList{"entry 1: picture img99 is not in the folder form1"};
+                                         << QStringList{"вопрос 1: рисунка img99 нет в папке form1"};
         QTest::newRow("no picture") << Change([](quiz::Test& t) { t.entries[2].pictures.clear(); })
-                                    << QStringList{"entry 3: no picture"};
+                                    << QStringList{"вопрос 3: нет рисунка"};
         QTest::newRow("picture out of the panel") << Change([](quiz::Test& t) { t.entries[1].pictures[0].frame.moveLeft(620); })
-                                                  << QStringList{"entry 2: picture img3 reaches out of its panel"};
+                                                  << QStringList{"вопрос 2: рисунок img3 выходит за край панели"};
         QTest::newRow("more questions than entries") << Change([](quiz::Test& t) { t.questionsPerTest = 4; })
-                                                     << QStringList{"the test asks 4 questions of a bank of 3"};
+                                                     << QStringList{"тест задаёт вопросов: 4, а их в нём 3"};
         QTest::newRow("topic names the right answer") << Change([](quiz::Test& t) { t.entries[2].topic = "Семь дней"; })
-                                                      << QStringList{"entry 3: the topic names answer 3"};
+                                                      << QStringList{"вопрос 3: тема называет ответ 3"};
         QTest::newRow("topic names a wrong answer, quoted") << Change([](quiz::Test& t) { t.entries[0].topic = "Кошка: «Шесть»?"; })
-                                                            << QStringList{"entry 1: the topic names answer 4"};
+                                                            << QStringList{"вопрос 1: тема называет ответ 4"};
         QTest::newRow("topic with answers, one inside a longer word")
             << Change([](quiz::Test& t) { t.entries[0].topic = "Две лапы или четырежды"; })
-            << QStringList{"entry 1: the topic names answer 1", "entry 1: the topic names answer 2"};
+            << QStringList{"вопрос 1: тема называет ответ 1", "вопрос 1: тема называет ответ 2"};
         QTest::newRow("first grade from a share above nothing") << Change([](quiz::Test& t) { t.grades[0].fromPercent = 10; })
-                                                                << QStringList{"grade 1: from 10 % of the questions, not from 0 %"};
+                                                                << QStringList{"оценка 1: ставится от 10 % вопросов, а должна от 0 %"};
         QTest::newRow("grades not rising") << Change([](quiz::Test& t) { t.grades[2].fromPercent = 50; })
-                                           << QStringList{"grade 3: from 50 % of the questions, not above the grade before and at most 100 %"};
+                                           << QStringList{"оценка 3: ставится от 50 % вопросов, а должна от большей доли, чем оценка до неё, и не больше 100 %"};
         QTest::newRow("grade above all") << Change([](quiz::Test& t) { t.grades[3].fromPercent = 101; })
-                                         << QStringList{"grade 4: from 101 % of the questions, not above the grade before and at most 100 %"};
+                                         << QStringList{"оценка 4: ставится от 101 % вопросов, а должна от большей доли, чем оценка до неё, и не больше 100 %"};
     }
     void checkerFindsFaults()
     {
@@ -161,38 +161,38 @@ private slots:
         QTest::addColumn<QByteArray>("to");
         QTest::addColumn<QString>("fault");
         QTest::newRow("sound") << QByteArray() << QByteArray() << QString();
-        QTest::newRow("no file") << QByteArray() << QByteArray("NONE") << "cannot be read";
-        QTest::newRow("not JSON") << QByteArray("\"texts\": {}") << QByteArray("\"texts\": {") << "not JSON at byte";
+        QTest::newRow("no file") << QByteArray() << QByteArray("NONE") << "файл не читается";
+        QTest::newRow("not JSON") << QByteArray("\"texts\": {}") << QByteArray("\"texts\": {") << "это не JSON: ошибка в байте";
         QTest::newRow("no title") << QByteArray("\"title\"") << QByteArray("\"name\"")
-                                  << "line 2: the test has no key \"name\"";
+                                  << "строка 2, тест: неизвестный ключ «name»";
         QTest::newRow("misspelt picture order") << QByteArray("\"pictureOrder\": \"afterQuestion\"")
                                                 << QByteArray("\"pictureOrdr\": \"afterQuestion\"")
-                                                << "line 16: entry 3 has no key \"pictureOrdr\"";
+                                                << "строка 16, вопрос 3: неизвестный ключ «pictureOrdr»";
         QTest::newRow("misspelt answer key") << QByteArray("{\"top\": 128, \"size\": [90, 26]")
                                              << QByteArray("{\"Top\": 128, \"size\": [90, 26]")
-                                             << "line 15: entry 2 answer 2 has no key \"Top\"";
+                                             << "строка 15, вопрос 2, ответ 2: неизвестный ключ «Top»";
         QTest::newRow("misspelt grade key") << QByteArray("{\"fromPercent\": 70") << QByteArray("{\"fromPrecent\": 70")
-                                            << "line 9: grade 3 has no key \"fromPrecent\"";
+                                            << "строка 9, оценка 3: неизвестный ключ «fromPrecent»";
         QTest::newRow("texts of a window that is none") << QByteArray("\"texts\": {}")
                                                         << QByteArray("\"texts\": {\"form9\": {}}")
-                                                        << "line 12: texts has no key \"form9\"";
+                                                        << "строка 12, texts: неизвестный ключ «form9»";
         QTest::newRow("count as text") << QByteArray("\"questionsPerTest\": 3") << QByteArray("\"questionsPerTest\": \"3\"")
-                                       << "the test: \"questionsPerTest\" is not a whole number";
+                                       << "тест: «questionsPerTest» — не целое число";
         QTest::newRow("three grades") << QByteArray(R"(    {"fromPercent": 0, "word": "Нужно будет пройти тест ещё раз", "lines": ["%1, может ты волнуешься", "и забываешь правильные ответы?", "Нужно будет пройти тест ещё раз!"]},
-)") << QByteArray() << "the test: there are 3 grades, not 4";
+)") << QByteArray() << "тест: оценок 3, а нужно 4";
         QTest::newRow("verdict of two lines") << QByteArray(R"("lines": ["У тебя хороший результат, %1!", "", ""])")
                                               << QByteArray(R"("lines": ["У тебя хороший результат, %1!", ""])")
-                                              << "grade 3: there are 2 lines, not 3";
+                                              << "оценка 3: строк 2, а нужно 3";
         QTest::newRow("three answers") << QByteArray(R"(, {"top": 192, "size": [60, 26], "text": "4. шесть"})") << QByteArray()
-                                       << "entry 1: there are 3 answers, not 4";
+                                       << "вопрос 1: ответов 3, а нужно 4";
         QTest::newRow("frame of three numbers") << QByteArray("[176, 240, 233, 169]") << QByteArray("[176, 240, 233]")
-                                                << "entry 2: \"at\" is not 4 whole numbers";
+                                                << "вопрос 2: «at» — не 4 целых числа";
         QTest::newRow("unknown picture order") << QByteArray("\"afterQuestion\"") << QByteArray("\"first\"")
-                                               << "entry 3: \"pictureOrder\" is none of";
+                                               << "вопрос 3: «pictureOrder» — не afterAnswers";
         QTest::newRow("no topic") << QByteArray(R"("topic": "Цвет неба", )") << QByteArray()
-                                  << "entry 2: \"topic\" is missing";
+                                  << "вопрос 2: нет ключа «topic»";
         QTest::newRow("breaks a rule") << QByteArray("\"right\": 3") << QByteArray("\"right\": 7")
-                                       << "entry 3: the right answer 7 is not 1 to 4";
+                                       << "вопрос 3: верный ответ 7 — не от 1 до 4";
     }
     void loaderRefusesBadFiles()
     {

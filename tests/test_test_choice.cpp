@@ -80,12 +80,12 @@ private slots:
         QCOMPARE(offered.tests.size(), size_t(2));
         QCOMPARE(offered.refused.size(), 2);
         QVERIFY2(offered.refused[0].startsWith(user() + "/broken.json: ") &&
-                     offered.refused[0].contains("entry 3: the right answer 7 is not 1 to 4"),
+                     offered.refused[0].contains("вопрос 3: верный ответ 7 — не от 1 до 4"),
                  qPrintable(offered.refused[0]));
-        QVERIFY2(offered.refused[1].startsWith(user() + "/cut.json: not JSON"), qPrintable(offered.refused[1]));
+        QVERIFY2(offered.refused[1].startsWith(user() + "/cut.json: это не JSON"), qPrintable(offered.refused[1]));
         const QString text = app::refusedText(offered.refused);
         QVERIFY2(text.startsWith("Тест из файла «" + user() + "/broken.json» не открыт: в файле есть ошибки.\n"
-                                 "entry 3: the right answer 7 is not 1 to 4\n\n"
+                                 "вопрос 3: верный ответ 7 — не от 1 до 4\n\n"
                                  "Тест из файла «" + user() + "/cut.json» не открыт"),
                  qPrintable(text));
         QVERIFY(text.endsWith("Остальные тесты можно проходить."));
@@ -105,7 +105,7 @@ private slots:
             QVERIFY(red.save(user() + "/mine/" + name + ".png"));
         app::OfferedTests offered = app::offeredTests();
         QCOMPARE(offered.refused.size(), 1);  // img5 is not there
-        QVERIFY2(offered.refused[0].contains("entry 3: picture img5 is not in the folder " + user() + "/mine"),
+        QVERIFY2(offered.refused[0].contains("вопрос 3: рисунка img5 нет в папке " + user() + "/mine"),
                  qPrintable(offered.refused[0]));
         QVERIFY(red.save(user() + "/mine/img5.png"));
         offered = app::offeredTests();

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru">
 <context>
+    <name>choice</name>
+    <message>
+        <source>Выбор теста</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Какой тест ты будешь проходить?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>errors</name>
     <message>
         <source>Не удалось открыть звуковое устройство компьютера (%1). Проверьте, что колонки или наушники подключены</source>
@@ -65,42 +76,6 @@
     </message>
     <message>
         <source>Результат</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, может ты волнуешься</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>и забываешь правильные ответы?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Нужно будет пройти тест ещё раз!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, да ты просто умница!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Тебе присваивается звание &quot;СуперЗнайка&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>У тебя хороший результат, %1!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Неплохо, %1!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Если будешь тестироваться ещё раз,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>то постарайся ответить лучше!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -229,6 +204,129 @@
     <name>form6</name>
     <message>
         <source>Пингвин Kwibo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>messages</name>
+    <message>
+        <source>Тест из файла «%1» не открыт: в файле есть ошибки.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остальные тесты можно проходить.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>test file</name>
+    <message>
+        <source>тест</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вопрос %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, ответ %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, рисунок %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>оценка %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: нет ключа «%2»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не текст</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не целое число</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не %3 целых числа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «pictureOrder» — не afterAnswers, не afterQuestion и не beforeQuestion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: строк %2, а нужно %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: строка %2 — не текст</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, вопрос</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ответов %2, а нужно 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>строка %1, %2: неизвестный ключ «%3»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: тема называет ответ %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ответ %2 начинается не с «%2. »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: верный ответ %2 — не от 1 до 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: нет рисунка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: рисунка %2 нет в папке %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: рисунок %2 выходит за край панели</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это не JSON: ошибка в байте %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: оценок %2, а нужно %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>тест задаёт вопросов: %1, а их в нём %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ставится от %2 % вопросов, а должна от 0 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ставится от %2 % вопросов, а должна от большей доли, чем оценка до неё, и не больше 100 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: файл не читается (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
