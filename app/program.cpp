@@ -15,6 +15,7 @@
 #include "quiz/bank.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -54,13 +55,34 @@ void Windows::buildNext()
     QTimer::singleShot(0, main.get(), [this] { buildNext(); });
 }
 
-bool prepareApplication()
+namespace {
+const QString kTranslations = QStringLiteral(":/i18n/scribbix_");
+}  // namespace
+
+QString programLanguage()
 {
-    // The program's texts are written in Russian; another language is chosen when it is built.
-    const QString language = QStringLiteral(SCRIBBIX_LANGUAGE);
+    const QString fixed = QStringLiteral(SCRIBBIX_LANGUAGE);
+    return fixed == QLatin1String("auto") ? languageFor(QLocale::system()) : fixed;
+}
+
+QString languageFor(const QLocale& desktop)
+{
+    if (desktop.language() == QLocale::C)
+        return QStringLiteral("ru");  // no language chosen (LANG=C or unset)
+    for (const QString& tag : desktop.uiLanguages()) {
+        const QString language = tag.section(u'-', 0, 0).toLower();
+        if (language == QLatin1String("ru") || QFile::exists(kTranslations + language + QStringLiteral(".qm")))
+            return language;
+    }
+    return QStringLiteral("ru");
+}
+
+bool prepareApplication(const QString& language)
+{
+    // The program's texts are written in Russian and translated into the language given.
     if (language != QLatin1String("ru")) {
         auto* texts = new QTranslator(qApp);
-        if (texts->load(QStringLiteral(":/i18n/scribbix_") + language))
+        if (texts->load(kTranslations + language))
             QApplication::installTranslator(texts);
     }
     // Qt's own texts (the edit boxes' context menu, the boxes' buttons) in the same language.
@@ -105,7 +127,7 @@ int runProgram()
     });
     kit::Form::prepareIcon();
     fontConfig.wait();
-    const bool readable = prepareApplication();
+    const bool readable = prepareApplication(programLanguage());
     try {
         quiz::compiledInTest();
     } catch (const quiz::TestFileError& e) {

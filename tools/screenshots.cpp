@@ -228,7 +228,7 @@ int main(int argc, char** argv)
     if (argc > 2)
         qputenv("QT_SCALE_FACTOR", argv[2]);
     QApplication application(argc, argv);
-    app::prepareApplication();
+    app::prepareApplication(app::programLanguage());
     if (argc < 2) {
         std::fprintf(stderr, "usage: screenshots OUTDIR [SCALE]\n");
         return 2;
