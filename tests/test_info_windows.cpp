@@ -3,6 +3,7 @@
 #include "testing/rig.h"
 
 #include "kit/fonts.h"
+#include "kit/pictures.h"
 #include "quiz/bank.h"
 
 #include <QMenuBar>
@@ -210,6 +211,29 @@ private slots:
             QVERIFY2(std::abs((left + right) / 2 - l->width() / 2) <= 3, qPrintable(QString("%1..%2").arg(left).arg(right)));
         else
             QVERIFY2(left <= 3, qPrintable(QString::number(left)));
+    }
+
+    // Every window offers the window manager its icon in every size it may draw: the small
+    // sizes are their own drawings, not the big one shrunk.
+    void everyWindowHasTheWholeIconSet()
+    {
+        Rig rig;
+        const QList<QSize> sizes{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+        for (int index : {-2, -1, 0, 1, 2, 3}) {
+            kit::Form& window = index == -2 ? static_cast<kit::Form&>(rig.main()) : rig.menuWindow(index);
+            const QIcon icon = window.windowIcon();
+            for (const QSize& size : sizes)
+                QVERIFY2(icon.availableSizes().contains(size), qPrintable(QString("window %1, %2 px").arg(index).arg(size.width())));
+            for (int px : {16, 22, 24, 32}) {
+                const QImage offered = icon.pixmap(QSize(px, px), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+                const auto drawn = [px](const QString& name) {
+                    return kit::renderSvg(QString(":/pictures/common/%1.svg").arg(name), qreal(px) / kit::storedPictureSize("common", name).width())
+                        .convertToFormat(QImage::Format_ARGB32);
+                };
+                QCOMPARE(offered, drawn(QString("icon%1").arg(px)));
+                QVERIFY(offered != drawn("icon"));
+            }
+        }
     }
 
     // The authors' window stands on one axis: every line of every label is centred on the

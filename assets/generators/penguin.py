@@ -863,9 +863,83 @@ def grass(w=1146, h=67, seed=7):
 
 
 def icon():
-    """Kwibo from the front at 32 x 32."""
+    """Kwibo from the front at 32 x 32, the drawing the icon theme scales to 48 px and up."""
     doc = new_picture(32, 32)
     kwibo(doc, Pose(view="icon", shadow=False, flip_l=14, flip_r=14), (16, 31.6), 0.13, outline_px=1.0)
+    return doc
+
+
+# The small icons, drawn for their pixel grid rather than shrunk: flat colours, no outline
+# thinner than a pixel, the eyes bigger and the details fewer the smaller the icon. Each
+# size places its parts by hand, in its own pixels (centres on whole or half pixels, so that
+# edges fall on the grid):
+#   head (cx, cy, r), body (cy, rx, ry), belly (cy, rx, ry), face (cy, rx, ry),
+#   eyes (dx, cy, rx, ry) with a highlight of radius hl (0: square eyes of whole pixels), beak (top, half width, height),
+#   feet (dx, cy, rx, ry), cheeks (dx, cy, rx, ry) or None, flippers (dx, top, length) or None
+SMALL_ICONS = {
+    16: dict(head=(8, 6.5, 6.5), body=(11.5, 5.5, 4), belly=(12.5, 3.5, 2.5), face=(7, 4.5, 4.5),
+             eyes=(2, 5.5, 1, 1.5), hl=0, beak=(9, 1.5, 2.2), feet=(3, 15.1, 2.2, 0.9),
+             cheeks=None, flippers=None),
+    22: dict(head=(11, 9, 8.5), body=(15.5, 7.5, 5.5), belly=(17, 5, 3.5), face=(9.5, 6.8, 6.2),
+             eyes=(3.3, 8.5, 2.0, 2.7), hl=1.0, beak=(11.5, 2.3, 3.2), feet=(4, 20.8, 3, 1.2),
+             cheeks=(5, 12.5, 1.3, 0.8), flippers=None),
+    24: dict(head=(12, 9.5, 9), body=(17, 8, 6), belly=(18.5, 5.5, 4), face=(10, 7.3, 6.7),
+             eyes=(3.5, 9, 2.2, 3.0), hl=1.1, beak=(12.5, 2.5, 3.5), feet=(4.5, 22.7, 3.2, 1.3),
+             cheeks=(5.5, 13.5, 1.4, 0.9), flippers=(8.5, 15, 6)),
+    32: dict(head=(16, 12.5, 12), body=(22.5, 10.5, 8), belly=(24.5, 7.5, 5.5), face=(13.5, 9.8, 9),
+             eyes=(4.6, 12, 2.8, 3.8), hl=1.3, beak=(16.5, 3.2, 4.5), feet=(6, 30.2, 4.2, 1.7),
+             cheeks=(7.2, 18, 2, 1.2), flippers=(11, 19.5, 8)),
+}
+
+
+def small_icon(size):
+    """Kwibo from the front, drawn for a size x size pixel grid."""
+    t = SMALL_ICONS[size]
+    doc = new_picture(size, size)
+    cx, hy, hr = t["head"]
+    # feet behind the body, then the flippers, the body and the head
+    fdx, fy, frx, fry = t["feet"]
+    for side in (-1, 1):
+        doc.ellipse(cx + side * fdx, fy, frx, fry, fill=FOOT)
+    if t["flippers"]:
+        dx, top, ln = t["flippers"]
+        for side in (-1, 1):
+            x = cx + side * dx
+            doc.path("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z" % (
+                f(x), f(top), f(x + side * ln * 0.45), f(top + ln * 0.4), f(x + side * ln * 0.2), f(top + ln),
+                f(x - side * ln * 0.2), f(top + ln * 0.6), f(x - side * 1.5), f(top + 1)), fill=BLACK_MID, stroke=INK, sw=1)
+    by, brx, bry = t["body"]
+    doc.ellipse(cx, by, brx, bry, fill=BLACK_MID)
+    ly, lrx, lry = t["belly"]
+    doc.ellipse(cx, ly, lrx, lry, fill=WHITE)
+    doc.circle(cx, hy, hr, fill=BLACK_MID)
+    if size >= 32:
+        doc.ellipse(cx - hr * 0.35, hy - hr * 0.62, hr * 0.3, hr * 0.15, rot=-25, fill=WHITE, extra='fill-opacity="0.18"')
+    # the white face: a heart of two round lobes over a rounded chin, one shape
+    fcy, frx2, fry2 = t["face"]
+    doc.ellipse(cx, fcy + fry2 * 0.15, frx2, fry2 * 0.85, fill=WHITE)
+    for side in (-1, 1):
+        doc.circle(cx + side * frx2 * 0.45, fcy - fry2 * 0.3, frx2 * 0.55, fill=WHITE)
+    notch = max(1.0, size / 16)
+    doc.polygon([(cx - notch, fcy - fry2), (cx + notch, fcy - fry2), (cx, fcy - fry2 * 0.5)], fill=BLACK_MID)
+    if t["cheeks"]:
+        dx, y, rx, ry = t["cheeks"]
+        for side in (-1, 1):
+            doc.ellipse(cx + side * dx, y, rx, ry, fill=CHEEK)
+    edx, ey, erx, ery = t["eyes"]
+    for side in (-1, 1):
+        ex = cx + side * edx
+        if t["hl"]:
+            doc.ellipse(ex, ey, erx, ery, fill=INK)
+            doc.circle(ex + erx * 0.35, ey - ery * 0.4, t["hl"], fill=WHITE)
+        else:
+            # too small for round eyes: blocks of whole pixels, the highlight one white pixel
+            doc.rect(ex - erx, ey - ery, 2 * erx, 2 * ery, fill=INK)
+            doc.rect(ex, ey - ery, 1, 1, fill=WHITE)
+    top, half, height = t["beak"]
+    doc.path("M %s,%s Q %s,%s %s,%s L %s,%s Z" % (
+        f(cx - half), f(top), f(cx), f(top - height * 0.35), f(cx + half), f(top), f(cx), f(top + height)),
+        fill=BEAK, **(dict(stroke=BEAK_SH, sw=0.8) if size >= 22 else {}))
     return doc
 
 
@@ -874,6 +948,8 @@ def main():
         fr.picture().save(fr.window, fr.name)
     grass().save("form6", "Image1")
     icon().save("common", "icon")
+    for size in SMALL_ICONS:
+        small_icon(size).save("common", "icon%d" % size)
 
 
 if __name__ == "__main__":
