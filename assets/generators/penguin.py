@@ -510,14 +510,15 @@ def draw_beak(doc, pose, bx, by, sw):
         doc.path(d, fill=upper, stroke=INK, sw=sw)
     else:
         droop = 4 if pose.mouth == "sad" else 0
+        frown = 3 if pose.mouth == "sad" else 0   # the corners of a sad beak turn down
         d = ("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z"
              % (f(bx - 16), f(by - 3 + droop), f(bx + tip * 0.3), f(by - 13), f(bx + 16), f(by - 3 + droop),
                 f(bx + 9 + tip * 0.6), f(by + 8), f(bx + tip), f(by + 17),
                 f(bx - 9 + tip * 0.6), f(by + 8), f(bx - 16), f(by - 3 + droop)))
         doc.path(d, fill=upper, stroke=INK, sw=sw)
         # the line where the two halves of the beak meet
-        doc.path("M %s,%s Q %s,%s %s,%s" % (f(bx - 12), f(by + droop), f(bx + tip), f(by + 6 - droop),
-                                            f(bx + 12), f(by + droop)),
+        doc.path("M %s,%s Q %s,%s %s,%s" % (f(bx - 12), f(by + droop + frown), f(bx + tip), f(by + 6 - droop - frown),
+                                            f(bx + 12), f(by + droop + frown)),
                  stroke=INK, sw=sw * 0.8)
     # shine
     doc.ellipse(bx - 6 + tip * 0.3, by - 6, 4.5, 2, rot=-12, fill=WHITE, extra='fill-opacity="0.55"')
@@ -707,11 +708,12 @@ def frames():
     out = []
     P = Pose
 
-    # Wrong answer: the head shakes, eyes turned the way the head turns.
-    no = P(brows="up", mouth="sad", cheeks=True)
+    # Wrong answer: a sorry head shake, eyes turned the way the head turns and a little
+    # down, brows raised in the middle, lids drooping at the outer corners, beak turned down.
+    no = P(brows="sad", mouth="sad", cheeks=True, lid=0.22, lid_tilt=0.2)
     g = (106, 255)
-    out.append(Frame("form1", "img19", 212, 260, (0, 1), g, replace(no, turn=0.8, gaze=(0.9, 0.0))))
-    out.append(Frame("form1", "img20", 212, 259, (0, 3), g, replace(no, turn=-0.8, gaze=(-0.9, 0.0))))
+    out.append(Frame("form1", "img19", 212, 260, (0, 1), g, replace(no, turn=0.8, gaze=(0.8, 0.45))))
+    out.append(Frame("form1", "img20", 212, 259, (0, 3), g, replace(no, turn=-0.8, gaze=(-0.8, 0.45))))
 
     # Right answer: a nod, head bowed and looking down, then up with wide eyes.
     yes = P(mouth="smile", brows="happy")
