@@ -139,6 +139,8 @@ class Pose:
     eye_size: float = 1.0
     lid: float = 0.0         # 0 open .. 1 closed
     lid_tilt: float = 0.0    # sad lids: the outer corner lower (units of eye height)
+    squint: float = 0.0      # smiling eyes: 0 open .. 1 closed into upward arches, the cheeks
+                             # pushing up from below
     brows: str = ""          # "", "sad", "up", "happy"
     mouth: str = "closed"    # closed, smile, open, sad
     cheeks: bool = True
@@ -455,6 +457,46 @@ def draw_eye(doc, pose, eye, sw):
                     (x1, y1), (x2, y2) = xs
                     doc.path("M %s,%s L %s,%s" % (f(x1), f(y1), f(x2), f(y2)), stroke=INK, sw=sw * 1.2)
     doc.ellipse(ex, ey, rx, ry, stroke=INK, sw=sw)
+    if pose.squint > 0.01:
+        draw_squint(doc, pose.squint, ex, ey, rx, ry, sw)
+
+
+def draw_squint(doc, squint, ex, ey, rx, ry, sw):
+    """A smiling eye: the white of the face rises over it from below, its edge an arch, so
+    that the closing eye reads as a smile; closed, only the arch is left."""
+    if squint >= 0.99:
+        doc.path("M %s,%s Q %s,%s %s,%s" % (f(ex - rx * 0.95), f(ey + ry * 0.3), f(ex), f(ey - ry * 0.75),
+                                            f(ex + rx * 0.95), f(ey + ry * 0.3)),
+                 fill=WHITE, stroke=None)
+        doc.ellipse(ex, ey, rx + sw, ry + sw, fill=WHITE)
+        doc.path("M %s,%s Q %s,%s %s,%s" % (f(ex - rx * 0.95), f(ey + ry * 0.3), f(ex), f(ey - ry * 0.75),
+                                            f(ex + rx * 0.95), f(ey + ry * 0.3)),
+                 stroke=INK, sw=sw * 1.8)
+        return
+    level = ey + ry - 1.8 * ry * squint
+    rise = 0.55 * ry * squint
+
+    def edge(x):
+        u = (x - ex) / rx
+        return level - rise * (1 - u * u)
+
+    # the face over the eye, a little wider than the eye so that its outline goes too
+    top, bottom, line = [], [], []
+    n = 40
+    for i in range(n + 1):
+        x = ex - rx - sw + (2 * (rx + sw)) * i / n
+        u = min(1.0, abs(x - ex) / (rx + sw))
+        half = (ry + sw) * math.sqrt(1 - u * u)
+        t = max(edge(x), ey - half)
+        if t < ey + half:
+            top.append((x, t))
+            bottom.append((x, ey + half))
+        if abs(x - ex) <= rx and edge(x) > ey - ry * math.sqrt(max(0.0, 1 - ((x - ex) / rx) ** 2)):
+            line.append((x, edge(x)))
+    if top:
+        doc.polygon(top + bottom[::-1], fill=WHITE)
+    if len(line) > 1:
+        doc.polyline(line, stroke=INK, sw=sw * 1.3)
 
 
 def draw_brows(doc, pose, eye, sw):
@@ -723,18 +765,19 @@ def frames():
     out.append(Frame("form1", "img22", 200, 259, (6, 3), g,
                      replace(yes, head_dy=-3, face_dy=-5, gaze=(0, -0.2), eye_size=1.1, mouth="open")))
 
-    # Waiting: both flippers raised, the eyelids close slowly.
-    wait = P(flip_l=128, flip_r=128, mouth="smile", brows="happy")
+    # Waiting: both flippers raised, looking at the pupil; the eyes close slowly into a
+    # smile, from below, as a happy face's do, and never droop as a sleepy one's.
+    wait = P(flip_l=128, flip_r=128, mouth="smile", brows="happy", gaze=(0, -0.25))
     g = (141, 264)
     s = 0.98
-    for name, w, h, at, lid, opaque in (
+    for name, w, h, at, closed, opaque in (
             ("img44", 250, 269, (16, 11), 0.0, False),
             ("img45", 253, 268, (14, 11), 0.2, False),
             ("img46", 253, 268, (14, 11), 0.38, True),
             ("img47", 250, 272, (16, 7), 0.53, False),
             ("img48", 253, 268, (15, 8), 0.69, False),
             ("img49", 250, 268, (16, 10), 1.0, False)):
-        out.append(Frame("form1", name, w, h, at, g, replace(wait, lid=lid), s, opaque))
+        out.append(Frame("form1", name, w, h, at, g, replace(wait, squint=closed), s, opaque))
 
     # Crying: tears grow from welling up to streaming down to the belly.
     cry = P(brows="sad", mouth="sad", lid=0.3, lid_tilt=0.18, gaze=(0, 0.5), head_dy=4, flip_l=8, flip_r=8)
