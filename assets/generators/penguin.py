@@ -317,7 +317,9 @@ def side_figure(pose):
         body=SIDE_BODY, belly=SIDE_BELLY, belly_focus=(0.6, 0.45), head=(hx, hy, hr), face=patch,
         eyes=[(hx + 28, hy - 8, 11.5, 16, 1, 7.5)], cheeks=[(hx + 32, hy + 24, 9, 5.5)],
         beak=(hx + 48, hy, 1),
-        flippers=[Flipper("behind", -8, -140, pose.swing * 0.7 + 8, -1, far=True),
+        # the far flipper swings less than the near one, so that it stays behind the body
+        # and never peeks out past the back as a stray nub
+        flippers=[Flipper("behind", -8, -140, pose.swing * 0.4 + 8, -1, far=True),
                   Flipper("over", -6, -134, -pose.swing, 1)],
         feet=[Foot("behind", pose.far_foot, pose.far_lift, pose.far_toe, far=True),
               Foot("over", pose.near_foot, pose.near_lift, pose.near_toe)],
