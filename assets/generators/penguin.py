@@ -38,6 +38,7 @@ FOOT = "#ffa624"
 FOOT_SH = "#e9800e"
 FOOT_FAR = "#c86a08"     # the far foot of the side view, in shadow
 CHEEK = "#ff8ca0"
+RIM = "#8d9bbd"          # the small icons' rim, light against dark backgrounds
 MOUTH = "#c8324c"
 TONGUE = "#ff7a8c"
 TEAR = "#8fdcff"
@@ -956,6 +957,11 @@ def small_icon(size):
                 f(x), f(top), f(x + side * ln * 0.45), f(top + ln * 0.4), f(x + side * ln * 0.2), f(top + ln),
                 f(x - side * ln * 0.2), f(top + ln * 0.6), f(x - side * 1.5), f(top + 1)), fill=BLACK_MID, stroke=INK, sw=1)
     by, brx, bry = t["body"]
+    # a soft light rim round the black head and body, so that Kwibo keeps his outline on a
+    # dark title bar or panel too
+    rim = 0.8
+    doc.ellipse(cx, by, brx + rim, bry + rim, fill=RIM)
+    doc.circle(cx, hy, hr + rim, fill=RIM)
     doc.ellipse(cx, by, brx, bry, fill=BLACK_MID)
     ly, lrx, lry = t["belly"]
     doc.ellipse(cx, ly, lrx, lry, fill=WHITE)
