@@ -5,7 +5,8 @@ Kwibo is drawn by one function, kwibo(), from a Pose: seen from the front (head 
 and tilt, eyelids, gaze, flippers, feet, tears, lift off the ground), from the side
 facing right (the walk: feet, toes, lean, bob, flipper swing, nod), as head and
 shoulders only (in the banner lorry's cab) or with a big head over a small body (the
-program's 32 x 32 icon).  He is built in figure units: the origin
+program's icon, scaled from 48 px up).  For 16, 22, 24 and 32 px, small_icon() draws
+him anew for each pixel grid.  He is built in figure units: the origin
 is the ground point under his middle, y grows downwards, and standing upright he is
 240 units tall.  Every picture places him at a ground point of its panel, so that the
 frames of one cycle keep the figure steady (or move it as the motion needs) once
