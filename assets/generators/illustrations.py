@@ -1648,7 +1648,7 @@ def img25(w, h):
         # what was added is drawn larger than life, about its foot, so that it is seen at once
         return [g(parts, transform="translate(%s %s) scale(%s) translate(%s %s)" % (n(x), n(y), n(k), n(-x), n(-y)))]
     after = (table_room(d) + vase_with_flowers(120, 102) + bigger(teapot(54, 103), 54, 103, 1.4) +
-             bigger(cake(167, 103), 167, 103, 1.45) + bigger(fruit_bowl(206, 103), 206, 103, 1.25) +
+             bigger(cake(164, 103), 164, 103, 1.45) + bigger(fruit_bowl(210, 103), 210, 103, 1.2) +
              bigger(cup(86, 113, "#ffffff"), 86, 113, 1.4) + bigger(cup(154, 113, "#ffffff"), 154, 113, 1.4))
     # tint the cups differently from the cloth
     after = [p.replace('fill="#ffffff" stroke="#2b2735" stroke-width="2"',
