@@ -16,7 +16,7 @@
     <name>errors</name>
     <message>
         <source>Не удалось открыть звуковое устройство компьютера (%1). Проверьте, что колонки или наушники подключены</source>
-        <translation>The computer's sound device could not be opened (%1). Check that the speakers or headphones are connected</translation>
+        <translation>The computer&apos;s sound device could not be opened (%1). Check that the speakers or headphones are connected</translation>
     </message>
     <message>
         <source>Звуковой файл %1 не найден в папке %2</source>
