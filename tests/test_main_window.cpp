@@ -7,6 +7,17 @@
 
 using testing_rig::Rig;
 
+namespace {
+// A toolkit on virtual time with fakes, for a window built by hand.
+struct Bare {
+    kit::ManualClock clock;
+    kit::Scheduler scheduler{clock};
+    kit::testing::FakeAudioBackend audio;
+    kit::testing::RecordingDialogs dialogs;
+    kit::Toolkit kit{scheduler, dialogs, audio, app::title()};
+};
+}  // namespace
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -181,11 +192,9 @@ private slots:
     void misspeltNameFailsAtStartUp()
     {
         QFETCH(QString, missing);
-        kit::ManualClock clock;
-        kit::Scheduler scheduler(clock);
-        kit::testing::FakeAudioBackend audio;
-        kit::testing::RecordingDialogs dialogs;
-        kit::Toolkit kit{scheduler, dialogs, audio, app::title()};
+        Bare bare;
+        kit::Toolkit& kit = bare.kit;
+        auto& audio = bare.audio;
         kit::Form form(kit, "form1", {1022, 623}, app::title());
         screen::Sounds sounds(audio);
         quiz::State state;
@@ -242,11 +251,8 @@ private slots:
         QFETCH(QString, renamed);
         QFETCH(QString, taken);
         QFETCH(QString, failure);
-        kit::ManualClock clock;
-        kit::Scheduler scheduler(clock);
-        kit::testing::FakeAudioBackend audio;
-        kit::testing::RecordingDialogs dialogs;
-        kit::Toolkit kit{scheduler, dialogs, audio, app::title()};
+        Bare bare;
+        kit::Toolkit& kit = bare.kit;
         app::MainWindow w(kit);
         kit::Form form(kit, "form1", {1022, 623}, app::title());
         kit::Description d = w.components();

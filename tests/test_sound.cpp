@@ -87,6 +87,14 @@ QByteArray written(const QString& raw)
     return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
 }
 
+// SDL's disk driver, writing into `raw` as fast as it can, for the backends made after.
+void onDiskDriver(const QString& raw)
+{
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
+    qputenv("SDL_DISKAUDIODELAY", "0");
+}
+
 // One row for a click cue and one for the streamed music.
 void clickAndMusic()
 {
@@ -378,9 +386,7 @@ private slots:
             QFAIL(qPrintable("the sound file is missing: " + source));
         QTemporaryDir dir;
         const QString raw = dir.filePath("out.raw");
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
-        qputenv("SDL_DISKAUDIODELAY", "0");
+        onDiskDriver(raw);
         {
             kit::SdlAudioBackend audio;
             if (opening == "ahead")
@@ -409,9 +415,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString raw = dir.filePath("out.raw");
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
-        qputenv("SDL_DISKAUDIODELAY", "0");
+        onDiskDriver(raw);
         {
             kit::SdlAudioBackend audio;
             kit::SoundCue cue(audio, "cue");
