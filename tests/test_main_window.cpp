@@ -59,7 +59,7 @@ private slots:
         }
         QCOMPARE(rig.audio.log, (QStringList{"open no.wav", "open yes.wav", "open next.wav", "open first.mp3",
                                              "start first.mp3"}));
-        QCOMPARE(w.state.asked, std::vector<std::int32_t>(20, 0));
+        QCOMPARE(w.state.asked, std::vector<std::int32_t>(quiz::bank().size(), 0));  // one flag per entry
         QVERIFY(rig.dialogs.shown.empty());
     }
 
