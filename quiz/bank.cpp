@@ -369,9 +369,17 @@ std::optional<Test>& chosenTest()
     static std::optional<Test> chosen;
     return chosen;
 }
+
+QString& defaultFile()
+{
+    static QString path;
+    return path;
+}
 }  // namespace
 
 void useTest(Test t) { chosenTest() = std::move(t); }
+
+void useTestFileByDefault(const QString& path) { defaultFile() = path; }
 
 const Test& compiledInTest()
 {
@@ -387,7 +395,12 @@ const Test& compiledInTest()
     return compiledIn;
 }
 
-const Test& test() { return chosenTest() ? *chosenTest() : compiledInTest(); }
+const Test& test()
+{
+    if (!chosenTest() && !defaultFile().isEmpty())
+        chosenTest() = loadTest(defaultFile());
+    return chosenTest() ? *chosenTest() : compiledInTest();
+}
 
 const std::vector<Entry>& bank() { return test().entries; }
 
@@ -396,9 +409,10 @@ const Grade& gradeFor(int rightCount)
     return test().grades[gradeRank(rightCount)];
 }
 
-size_t gradeRank(int rightCount)
+size_t gradeRank(int rightCount) { return gradeRank(test(), rightCount); }
+
+size_t gradeRank(const Test& t, int rightCount)
 {
-    const Test& t = test();
     size_t rank = 0;
     while (rank + 1 < kGrades && 100 * rightCount >= t.grades[rank + 1].fromPercent * t.questionsPerTest)
         ++rank;

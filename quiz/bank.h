@@ -93,12 +93,16 @@ QStringList checkTest(const Test& test);
 const Test& test();
 const Test& compiledInTest();
 void useTest(Test t);
+// The file test() reads on first use, when none was given, in place of the compiled-in
+// test: the tests' own test, chosen before the application is made.
+void useTestFileByDefault(const QString& path);
 const std::vector<Entry>& bank();
 const Entry& entry(int k);  // k = 1..bank().size()
 // The grade a count of right answers earns, of the questions the test asks: the highest
 // whose share it reaches; and its place among the grades, the worst 0.
 const Grade& gradeFor(int rightCount);
 size_t gradeRank(int rightCount);
+size_t gradeRank(const Test& t, int rightCount);
 
 // The components of the bank's panels, in back-to-front order within each panel.
 void addBankComponents(kit::Description& d);

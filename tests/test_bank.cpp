@@ -1,6 +1,6 @@
-// The bank: a test file on the window, its checker and loader, the spot cases of the shipped
-// test's texts, and the one rule an answer click follows; on the test of twenty-one
-// questions, whose first twenty are the shipped test's.
+// The bank: a test file on the window, its checker and loader, the shipped test's file with
+// the spot cases of its texts and its grades, and the one rule an answer click follows; on
+// the shipped test with a 21st question, as it stands in tests/fixtures/.
 #include "testing/rig.h"
 
 #include "quiz/bank.h"
@@ -103,8 +103,18 @@ private slots:
         QCOMPARE(w.stackingOrder(e.panel), order);
     }
 
-    // The shipped test keeps every rule, its pictures among them.
-    void shippedTestIsSound() { QCOMPARE(quiz::checkTest(quiz::loadTest(":/test/test.json")), QStringList{}); }
+    // The shipped test keeps every rule, its pictures among them, and gives ten questions
+    // the grades for 0–4, 5–6, 7–8 and 9–10 right.
+    void shippedTest()
+    {
+        const quiz::Test shipped = quiz::loadTest(SHIPPED_TEST);
+        QCOMPARE(quiz::checkTest(shipped), QStringList{});
+        QCOMPARE(shipped.questionsPerTest, 10);
+        QList<size_t> ranks;
+        for (int right = 0; right <= 10; ++right)
+            ranks << quiz::gradeRank(shipped, right);
+        QCOMPARE(ranks, (QList<size_t>{0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3}));
+    }
 
     // A test breaking a rule is refused with a fault that names the entry and what is wrong:
     // the three-question test with one thing changed.
@@ -162,7 +172,7 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::newRow("sound") << QByteArray() << QByteArray() << QString();
         QTest::newRow("no file") << QByteArray() << QByteArray("NONE") << "файл не читается";
-        QTest::newRow("not JSON") << QByteArray("\"texts\": {}") << QByteArray("\"texts\": {") << "это не JSON: ошибка в байте";
+        QTest::newRow("not JSON") << QByteArray("\"questionsPerTest\": 3,") << QByteArray("\"questionsPerTest\": 3") << "это не JSON: ошибка в байте";
         QTest::newRow("no title") << QByteArray("\"title\"") << QByteArray("\"name\"")
                                   << "строка 2, тест: неизвестный ключ «name»";
         QTest::newRow("misspelt picture order") << QByteArray("\"pictureOrder\": \"afterQuestion\"")
@@ -173,8 +183,8 @@ private slots:
                                              << "строка 15, вопрос 2, ответ 2: неизвестный ключ «Top»";
         QTest::newRow("misspelt grade key") << QByteArray("{\"fromPercent\": 70") << QByteArray("{\"fromPrecent\": 70")
                                             << "строка 9, оценка 3: неизвестный ключ «fromPrecent»";
-        QTest::newRow("texts of a window that is none") << QByteArray("\"texts\": {}")
-                                                        << QByteArray("\"texts\": {\"form9\": {}}")
+        QTest::newRow("texts of a window that is none") << QByteArray("\"texts\": {")
+                                                        << QByteArray("\"texts\": {\"form9\": {}, ")
                                                         << "строка 12, texts: неизвестный ключ «form9»";
         QTest::newRow("count as text") << QByteArray("\"questionsPerTest\": 3") << QByteArray("\"questionsPerTest\": \"3\"")
                                        << "тест: «questionsPerTest» — не целое число";
@@ -233,7 +243,7 @@ private slots:
     // "С" of "Диск С:", the doubled blanks, the trailing blanks and line break.
     void details()
     {
-        const std::vector<quiz::Entry>& shipped = quiz::compiledInTest().entries;
+        const std::vector<quiz::Entry> shipped = quiz::loadTest(SHIPPED_TEST).entries;
         const auto entry = [&](int k) -> const quiz::Entry& { return shipped.at(size_t(k - 1)); };
         QList<int> rights;
         for (int k = 1; k <= 20; ++k)
