@@ -7,27 +7,17 @@
 
 #include <QCoreApplication>
 
-#include <climits>
 
 namespace quiz {
 
 namespace {
 
-const std::array<Grade, 4> kGrades{{
-    {INT_MIN, 4, "pnl21", "img_bad",
-     {QT_TRANSLATE_NOOP("form1", "%1, может ты волнуешься"), QT_TRANSLATE_NOOP("form1", "и забываешь правильные ответы?"),
-      QT_TRANSLATE_NOOP("form1", "Нужно будет пройти тест ещё раз!")},
-     "Нужно будет пройти тест ещё раз"},
-    {9, INT_MAX, "pnl23", "img_best",
-     {QT_TRANSLATE_NOOP("form1", "%1, да ты просто умница!"),
-      QT_TRANSLATE_NOOP("form1", "Тебе присваивается звание \"СуперЗнайка\""), ""},
-     "Просто умница"},
-    {7, 8, "pnl22", "img_good", {QT_TRANSLATE_NOOP("form1", "У тебя хороший результат, %1!"), "", ""},
-     "Хороший результат"},
-    {5, 6, "pnl_wait", "img_norm",
-     {QT_TRANSLATE_NOOP("form1", "Неплохо, %1!"), QT_TRANSLATE_NOOP("form1", "Если будешь тестироваться ещё раз,"),
-      QT_TRANSLATE_NOOP("form1", "то постарайся ответить лучше!")},
-     "Неплохо", 200},
+// The worst first, as the test's grades.
+const std::array<GradeLook, kGrades> kLooks{{
+    {"pnl21", "img_bad"},
+    {"pnl_wait", "img_norm", 200},
+    {"pnl22", "img_good"},
+    {"pnl23", "img_best"},
 }};
 
 // The verdict keeps this far from the panel's right edge, as the greeting from the window's.
@@ -35,9 +25,16 @@ constexpr int kEdgeMargin = 8;
 
 }  // namespace
 
+QString verdictLine(const QString& line, const QString& pupilName)
+{
+    return line.contains(QLatin1String("%1")) ? line.arg(pupilName) : line;
+}
+
+const GradeLook& gradeLook(size_t rank) { return kLooks.at(rank); }
+
 // A line with the name is placed as the greeting is, inside the panel and clear of the
 // mascot; the lines below it move down by the lines it gained.
-void Results::placeVerdict(const Grade& g, const QWidget* mascot)
+void Results::placeVerdict(size_t rank, const QWidget* mascot)
 {
     const QRect clear = mascot->parentWidget() == pnl_last_
                             ? mascot->geometry()
@@ -46,7 +43,7 @@ void Results::placeVerdict(const Grade& g, const QWidget* mascot)
     for (size_t i = 0; i < lines_.size(); ++i) {
         kit::Label* line = lines_[i];
         line->move(line->x(), line->y() + gained);
-        const QString text = QCoreApplication::translate("form1", g.lines[i]);
+        const QString& text = test().grades[rank].lines[i];
         if (!text.contains(QLatin1String("%1"))) {
             line->setCaption(text);
             continue;
@@ -57,14 +54,6 @@ void Results::placeVerdict(const Grade& g, const QWidget* mascot)
     }
 }
 
-const Grade& gradeFor(int rightCount)
-{
-    for (const Grade& g : kGrades)
-        if (rightCount >= g.lowest && rightCount <= g.highest)
-            return g;
-    return kGrades.front();
-}
-
 void Results::resolve()
 {
     const kit::Form& w = c_.form;
@@ -73,8 +62,8 @@ void Results::resolve()
     btn1_ = w.button("btn1");
     lbl98_ = w.label("lbl98");
     lines_ = {w.label("lbl100"), w.label("lbl101"), w.label("lbl102")};
-    for (size_t i = 0; i < kGrades.size(); ++i)
-        grades_[i] = {w.widget(kGrades[i].mascot), w.widget(kGrades[i].bubble)};
+    for (size_t i = 0; i < kLooks.size(); ++i)
+        grades_[i] = {w.widget(kLooks[i].mascot), w.widget(kLooks[i].bubble)};
 }
 
 void Results::show()
@@ -85,15 +74,15 @@ void Results::show()
     btn1_->hide();
 
     const State& s = c_.state;
-    const Grade& g = gradeFor(s.right_count);
-    const GradeUi& ui = grades_[size_t(&g - kGrades.data())];
-    if (g.mascotTop)
-        ui.mascot->move(ui.mascot->x(), *g.mascotTop);
+    const size_t rank = gradeRank(s.right_count);
+    const GradeUi& ui = grades_[rank];
+    if (kLooks[rank].mascotTop)
+        ui.mascot->move(ui.mascot->x(), *kLooks[rank].mascotTop);
     ui.mascot->show();
     lbl98_->setCaption(QCoreApplication::translate("form1", "%1 из %2 правильных ответов")
                            .arg(s.right_count)
                            .arg(test().questionsPerTest));
-    placeVerdict(g, ui.mascot);
+    placeVerdict(rank, ui.mascot);
     ui.bubble->show();
 
     writeFileSafely(kResultFileName, resultFileBytes(s));
