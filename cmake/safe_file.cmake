@@ -1,5 +1,5 @@
-# The checks that run the safe file writer (kit/safe_file.*, kit/platform/) and the outbox
-# (kit/outbox.*) without Qt:
+# The checks that run the safe file writer (kit/safe_file.*, kit/platform/), the outbox
+# and the drop box (kit/outbox.*, kit/drop_box.h) without Qt:
 # natively, and for Windows under wine where mingw-w64 is.
 
 set(FILE_WRITER_CHECKS tests/file_writer_checks.cpp)
@@ -25,7 +25,8 @@ set_tests_properties(outbox_checks PROPERTIES
 if(NOT WIN32)
   add_test(NAME windows_outbox
            COMMAND ${CMAKE_SOURCE_DIR}/tests/windows_file_writer.sh ${CMAKE_BINARY_DIR}/windows-outbox ${CMAKE_SOURCE_DIR}
-                   kit/safe_file.cpp kit/outbox.cpp kit/platform/safe_file_windows.cpp ${OUTBOX_CHECKS})
+                   kit/safe_file.cpp kit/outbox.cpp kit/platform/safe_file_windows.cpp
+                   kit/platform/drop_box_windows.cpp ${OUTBOX_CHECKS})
   set_tests_properties(windows_outbox PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
   add_test(NAME windows_file_writer
            COMMAND ${CMAKE_SOURCE_DIR}/tests/windows_file_writer.sh ${CMAKE_BINARY_DIR}/windows ${CMAKE_SOURCE_DIR}

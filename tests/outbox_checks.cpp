@@ -1,6 +1,7 @@
-// The outbox, checked without Qt, so that the same checks run on Linux and, built with
+// The outbox and the drop box, checked without Qt, so that the same checks run on Linux and, built with
 // mingw-w64, on Windows (wine). Prints one line per failed check and exits with 1 if any
 // failed.
+#include "kit/drop_box.h"
 #include "kit/outbox.h"
 #include "kit/safe_file.h"
 
@@ -156,6 +157,50 @@ void refusals(const fs::path& dir)
     check(blocked.waiting().empty() && blocked.deliver(Recipient().delivery()) == 0, "an outbox never made is empty");
 }
 
+std::string readAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<std::string> namesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+// What a drop ended with: "ok", "access denied" or "I/O error N".
+std::string dropped(const fs::path& folder, const std::string& name, const std::string& bytes)
+{
+    try {
+        kit::dropFile(folder.string(), name, bytes);
+        return "ok";
+    } catch (const kit::FileError& e) {
+        return e.what();
+    }
+}
+
+void dropBox(const fs::path& dir)
+{
+    const fs::path box = dir / "drop";
+    fs::create_directories(box);
+    const std::string name = "20270103T101500Z_pc-1_ivan_0123abcd.json";
+    check(dropped(box, name, "{\"a\": 1}\n") == "ok" && readAll(box / name) == "{\"a\": 1}\n", "a file dropped");
+    check(dropped(box, name, "{\"a\": 2}\n") == "ok" && readAll(box / name) == "{\"a\": 2}\n",
+          "the same name dropped again replaces it");
+    check(dropped(box, "other.json", std::string(300000, 'x')) == "ok" && fs::file_size(box / "other.json") == 300000,
+          "a large file dropped whole");
+    check(namesIn(box) == std::set<std::string>{name, "other.json"}, "no temporary file left");
+
+    const fs::path missing = dir / "not-mounted";
+    check(dropped(missing, name, "x") != "ok" && !fs::exists(missing), "a missing folder is not made");
+    std::ofstream(dir / "a-plain-file") << "x";
+    check(dropped(dir / "a-plain-file", name, "x") != "ok" && readAll(dir / "a-plain-file") == "x",
+          "a file in the folder's place is refused");
+}
+
 #ifndef _WIN32
 // A kill after an item was delivered and before it was removed: the next delivery offers
 // it again, so the recipient must put it in the same place; nothing is lost or offered out
@@ -213,6 +258,7 @@ int main()
     sameNameTwice(dir);
     othersFilesLeft(dir);
     refusals(dir);
+    dropBox(dir);
 #ifndef _WIN32
     killDuringDelivery(dir);
 #endif
