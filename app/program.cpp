@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/working_folder.h"
+#include "quiz/class_record.h"
 #include "kit/fonts.h"
 #include "kit/form.h"
 #include "kit/sdl_audio.h"
@@ -142,6 +143,8 @@ int runProgram()
     windows.main->afterNextFrame([&windows, &audio] {
         audio.openAhead();
         windows.buildTheRest();
+        // Records that could not reach the class folder before go now, oldest first.
+        quiz::deliverWaitingRecords();
     });
     QApplication::exec();
     return 0;
