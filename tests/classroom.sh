@@ -4,6 +4,8 @@
 # host name (a UTS namespace each), finishing their tests at once into one class folder:
 #  - 30 copies into one folder;
 #  - 30 copies, half through each of two bindfs mounts of one folder (FUSE, no shared locks);
+#  - a drop box: a folder of the teacher's that pupils (other users, in its group) may add
+#    files to but not list;
 #  - one account whose class folder is read-only, then missing, then full (a small tmpfs):
 #    its records wait in its outbox, the folder is never made, and the pupil is told;
 #    then many records waiting, their delivery killed (kill -9) again and again, and
@@ -19,6 +21,8 @@ for tool in bindfs python3 fusermount3; do
   command -v $tool >/dev/null || { echo "SKIPPED: the classroom was not run: needs $tool (scripts/install-deps.sh --for-tests)"; exit 77; }
 done
 work=$(mktemp -d)
+chmod 755 "$work"
+teacher=54320 pupils=54321  # user ids no account of this computer has
 mounts=()
 cleanup() {
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}"; done
@@ -33,27 +37,31 @@ pass() { echo "PASS $*"; }
 # $work/home/ACCOUNT; what the pupil was told goes to $work/told/ACCOUNT-NAME.
 start_pupil() {
   local home=$work/home/$2
-  mkdir -p "$home/run" "$work/told"
+  mkdir -p "$home/run" "$work/told" && mkdir -p -m 700 "$home/runtime"
+  local as=()  # with $5, as that user, in the pupils' group
+  [ -n "${5:-}" ] && chown -R "$5:$pupils" "$home" && as=(setpriv --reuid="$5" --regid="$pupils" --clear-groups)
   (cd "$home/run" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" USER="$2" SCRIBBIX_CLASS_FOLDER="$4" \
-     QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-     unshare -u sh -c 'hostname "$0" && exec "$@"' "$1" "$pupil" "$3" "$work/go" \
-     >"$work/told/$2-$3" 2>/dev/null) &
+     XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+     unshare -u sh -c 'hostname "$0" && exec "$@"' "$1" "${as[@]}" "$pupil" "$3" "$work/gate/go" \
+     >"$work/told/$2-$3" 2>"$work/told/$2-$3.err") &
 }
 # Starts pupils ("host account name folder" per line on input), waits until all are at
 # their last click, lets them click it at once, and waits for them to end.
 classroom() {
-  rm -f "$work"/go*
-  local count=0 line
+  rm -rf "$work/gate" && mkdir -m 1777 "$work/gate"
+  local count=0 line ready
   while read -r line; do
     # shellcheck disable=SC2086
     start_pupil $line
     count=$((count + 1))
   done
   for _ in $(seq 600); do
-    [ "$(ls "$work" | grep -c '^go\.ready-')" -ge "$count" ] && break
+    ready=$(ls "$work/gate" | grep -c '^go\.ready-')
+    [ "$ready" -ge "$count" ] && break
+    [ "$(jobs -rp | wc -l)" -lt "$count" ] && { fail "a pupil's program ended before its last click"; break; }
     sleep 0.1
   done
-  touch "$work/go"
+  touch "$work/gate/go"
   wait
 }
 deliver() {  # account
@@ -103,7 +111,7 @@ mkdir -p "$work/class"
 for i in $(seq -w 1 30); do echo "pc-$i pupil$i Ученик$i $work/class"; done | classroom
 names=$(seq -w 1 30 | sed 's/^/Ученик/')
 check_records "30 computers into one folder" "$work/class" "$names" '^$'
-told=$(cat "$work"/told/* | wc -l)
+told=$(cat "$work"/told/*[^r] | wc -l)
 [ "$told" = 0 ] && pass "no pupil was told anything" || fail "$told lines told to pupils: $(cat "$work"/told/* | head -3)"
 
 # Two FUSE mounts of one folder, 15 computers through each.
@@ -116,6 +124,22 @@ if [ ${#mounts[@]} = 2 ]; then
 else
   fail "bindfs did not mount"
 fi
+
+# A drop box: the teacher's folder, which the pupils' group may write to and enter but not
+# read, with the sticky bit.
+mkdir -p "$work/dropbox"
+chown "$teacher:$pupils" "$work/dropbox" && chmod 1730 "$work/dropbox"
+for i in 1 2 3; do echo "pc-d$i pupil-d$i Ученица$i $work/dropbox $((pupils + i))"; done | classroom
+check_records "3 pupils into a drop box" "$work/dropbox" "$(printf 'Ученица%s\n' 1 2 3)" '^$'
+if setpriv --reuid=$((pupils + 1)) --regid=$pupils --clear-groups ls "$work/dropbox" >/dev/null 2>&1; then
+  fail "a pupil can list the drop box"
+else
+  pass "a pupil cannot list the drop box"
+fi
+readable=$(find "$work/dropbox" -name '*.json' -perm -0044 | wc -l)
+[ "$readable" = 3 ] && pass "the teacher may read every record" || fail "$readable of 3 records readable"
+[ "$(cat "$work"/told/pupil-d*[^r] | wc -l)" = 0 ] && pass "no pupil of the drop box was told anything" \
+  || fail "the drop box's pupils were told: $(cat "$work"/told/pupil-d*[^r])"
 
 # One account: the folder read-only, then missing, then full.
 mkdir -p "$work/ro" "$work/full"
