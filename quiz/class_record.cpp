@@ -108,9 +108,10 @@ QString classFolder(const QString& systemFile, const QString& userFile)
 
 Sitting thisSitting(const QDateTime& started, const QDateTime& finished)
 {
-    QString account = qEnvironmentVariable("USER");
-    if (account.isEmpty())
-        account = qEnvironmentVariable("USERNAME");
+    QString account;
+    for (const char* name : {"USER", "LOGNAME", "USERNAME"})
+        if (account.isEmpty())
+            account = qEnvironmentVariable(name);
     return {started, finished, QSysInfo::machineHostName(), account, QRandomGenerator::system()->generate()};
 }
 

@@ -84,7 +84,7 @@ void Results::show()
     if (const QString trouble = keepInJournal(s, finished); !trouble.isEmpty())
         c_.form.kit().dialogs.message(c_.form.kit().title, trouble);
     if (const QString waiting = sendToClass(s, thisSitting(s.started, finished)); !waiting.isEmpty())
-        c_.form.kit().dialogs.message(c_.form.kit().title, waiting);
+        c_.form.kit().dialogs.note(c_.form.kit().title, waiting);
     c_.sounds.play(screen::Cue::Click);
     // The test is over: what was kept for drawing its screens again can go once this one is up.
     c_.form.afterNextFrame(kit::releaseSpareMemory);
