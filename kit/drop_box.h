@@ -4,7 +4,8 @@
 // computers write to at once. Nothing there is listed, read, appended to or locked: the
 // file is written under a temporary name of its own in the same folder and renamed into
 // place, so that a reader finds it whole or not at all. One interface, one implementation
-// per platform (kit/platform/); plain C++, so that each builds and is tested without Qt.
+// per platform, beside the safe writer's (kit/platform/safe_file_*.cpp); plain C++, so
+// that each builds and is tested without Qt.
 
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include "kit/drop_box.h"
 #include "kit/outbox.h"
 #include "kit/safe_file.h"
+#include "tests/plain_checks.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -15,27 +16,16 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
+using namespace plain_checks;
 
 namespace {
-
-int failures = 0;
-
-void check(bool ok, const std::string& what)
-{
-    if (!ok) {
-        ++failures;
-        std::printf("FAIL %s\n", what.c_str());
-    }
-}
 
 std::string joined(const std::vector<std::string>& names)
 {
@@ -43,15 +33,6 @@ std::string joined(const std::vector<std::string>& names)
     for (const std::string& n : names)
         s += n + " ";
     return s;
-}
-
-long thisProcess()
-{
-#ifdef _WIN32
-    return long(::GetCurrentProcessId());
-#else
-    return long(::getpid());
-#endif
 }
 
 // A delivery into a map, as a folder keyed by file name would hold them, that can be told
@@ -157,20 +138,6 @@ void refusals(const fs::path& dir)
     check(blocked.waiting().empty() && blocked.deliver(Recipient().delivery()) == 0, "an outbox never made is empty");
 }
 
-std::string readAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::set<std::string> namesIn(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.insert(e.path().filename().string());
-    return names;
-}
-
 // What a drop ended with: "ok", "access denied" or "I/O error N".
 std::string dropped(const fs::path& folder, const std::string& name, const std::string& bytes)
 {
@@ -263,6 +230,5 @@ int main()
     killDuringDelivery(dir);
 #endif
     fs::remove_all(dir, ignored);
-    std::printf("%s: %d failed\n", failures ? "FAIL" : "PASS", failures);
-    return failures ? 1 : 0;
+    return summary();
 }
