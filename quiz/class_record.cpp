@@ -112,7 +112,9 @@ Sitting thisSitting(const QDateTime& started, const QDateTime& finished)
     for (const char* name : {"USER", "LOGNAME", "USERNAME"})
         if (account.isEmpty())
             account = qEnvironmentVariable(name);
-    return {started, finished, QSysInfo::machineHostName(), account, QRandomGenerator::system()->generate()};
+    // Named for its start; for its end where no start was kept.
+    return {started.isValid() ? started : finished, finished, QSysInfo::machineHostName(), account,
+            QRandomGenerator::system()->generate()};
 }
 
 QString classRecordName(const Sitting& s)

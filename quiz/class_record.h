@@ -19,8 +19,8 @@ namespace quiz {
 
 // The settings files that may name the class folder (key "folder" in the group "class"):
 // the one for every account of the computer, and the account's own, which the first
-// overrides. On Linux /etc/xdg/scribbix-test/scribbix-test.conf and
-// ~/.config/scribbix-test/scribbix-test.conf, on Windows
+// overrides. On Linux /etc/xdg/scribbix-test/scribbix-test.ini and
+// ~/.config/scribbix-test/scribbix-test.ini, on Windows
 // %ProgramData%\scribbix-test\scribbix-test.ini and %APPDATA%\scribbix-test\scribbix-test.ini.
 QString systemSettingsFile();
 QString userSettingsFile();

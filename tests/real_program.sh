@@ -123,7 +123,7 @@ CONF
 
 # The pupil's computer, with its own host name where a UTS namespace may be made: the words
 # that go before the program.
-computer=(env -u XDG_DATA_HOME HOME="$work/home" SCRIBBIX_CLASS_FOLDER="$work/class")
+computer=(env XDG_DATA_HOME="$work/data" SCRIBBIX_CLASS_FOLDER="$work/class")
 if unshare -u true 2>/dev/null; then
   computer+=(unshare -u sh -c 'hostname "$0" && exec "$@"' pc-room7)
   # The X server's cookie is filed under this computer's name; filed for any, the renamed
@@ -132,13 +132,13 @@ if unshare -u true 2>/dev/null; then
 fi
 
 class_folder_unreachable() {
-  mkdir -p "$work/home"
+  mkdir -p "$work/data"
   start "${computer[@]}" || fail "class folder: no window"
   whole_test
   [ "$(windows)" -ge 2 ] || fail "class folder: the pupil was not told"
   shot class-folder-waiting
   [ ! -e "$work/class" ] || fail "class folder: the missing folder was made"
-  waiting=$(ls "$work/home/.local/share/scribbix-test/outbox")  # <when kept>-<random>.<record>
+  waiting=$(ls "$work/data/scribbix-test/outbox")  # <when kept>-<random>.<record>
   [ "$(echo "$waiting" | grep -c '\.json$')" = 1 ] || fail "class folder: waiting: $waiting"
   head -n 2 "$work/run/Result_of_test.txt" | iconv -f CP1251 -t UTF-8 | tr -d '\r' | tr '\n' '|' \
     | grep -qx 'Результат работы с тестом|Петров Иван, 3"А"|' || fail "class folder: the result file is not whole"
@@ -151,7 +151,7 @@ class_folder_unreachable() {
   kill $pid; wait $pid 2>/dev/null
   record=$(ls "$work/class")
   [ "$record" = "${waiting#*.}" ] || fail "class folder: delivered '$record', not '$waiting'"
-  [ -z "$(ls "$work/home/.local/share/scribbix-test/outbox")" ] || fail "class folder: the outbox is not empty"
+  [ -z "$(ls "$work/data/scribbix-test/outbox")" ] || fail "class folder: the outbox is not empty"
   "${computer[@]}" "$program" --teacher-journal --out "$work/page" >/dev/null || fail "class folder: no teacher's journal"
   grep -q '<td>Петров Иван</td><td class="num">1</td>' "$work/page/Журнал учителя.html" \
     || fail "class folder: the teacher's journal does not show the pupil"

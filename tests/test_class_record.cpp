@@ -166,6 +166,14 @@ private slots:
         QVERIFY(!quiz::outboxFolder().startsWith(QDir::currentPath()));
     }
 
+    // Where the README says they are.
+    void settingsFiles()
+    {
+        qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(quiz::systemSettingsFile(), QStringLiteral("/etc/xdg/scribbix-test/scribbix-test.ini"));
+        QCOMPARE(quiz::userSettingsFile(), QDir::homePath() + QStringLiteral("/.config/scribbix-test/scribbix-test.ini"));
+    }
+
     void nothingWithoutAFolder()
     {
         QCOMPARE(quiz::sendToClass(pupil("Аня"), sitting(3)), QString());
