@@ -95,7 +95,10 @@ const char* const kScript = R"(
   });
   var first = document.querySelector('nav a');
   var asked = document.getElementById(location.hash.slice(1));
-  if (first) choose(asked ? asked.id : first.hash.slice(1));
+  if (first) {
+    choose(asked ? asked.id : first.hash.slice(1));
+    window.scrollTo(0, 0);  // the chosen class stands alone below the header
+  }
 )";
 
 QString text(const QJsonObject& o, const char* key) { return o.value(QLatin1String(key)).toString(); }

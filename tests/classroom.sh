@@ -8,8 +8,8 @@
 #    files to but not list;
 #  - one account whose class folder is read-only, then missing, then full (a small tmpfs):
 #    its records wait in its outbox, the folder is never made, and the pupil is told;
-#    then many records waiting, their delivery killed (kill -9) again and again, and
-#    delivered in the end;
+#    then many records waiting, the share mounted, their delivery killed (kill -9) again
+#    and again, and delivered in the end;
 # and afterwards every record present, whole and there once.
 # usage: classroom.sh PUPIL_PROGRAM                 (as root: host names and mounts)
 set -u
@@ -76,11 +76,12 @@ check_records() {  # what folder names allowed
   python3 - "$@" <<'PY'
 import json, os, re, sys
 what, folder, names, allowed = sys.argv[1], sys.argv[2], sys.argv[3].split(), sys.argv[4]
-seen, problems, files, finished = {}, [], sorted(os.listdir(folder)), set()
+seen, problems, files, finished, others = {}, [], sorted(os.listdir(folder)), set(), 0
 for f in files:
     if not f.endswith(".json"):
         if not re.fullmatch(allowed, f):
             problems.append("a stray file " + f)
+        others += 1
         continue
     try:
         r = json.load(open(os.path.join(folder, f), encoding="utf-8"))
@@ -97,8 +98,9 @@ for n in names:
 for n in seen:
     if n not in names:
         problems.append("a record of nobody: " + n)
-print(("FAIL " if problems else "PASS ") + "%s: %d records of %d pupils, finished in %d second(s)"
-      % (what, sum(map(len, seen.values())), len(names), len(finished)))
+print(("FAIL " if problems else "PASS ") + "%s: %d records of %d pupils, finished in %d second(s)%s"
+      % (what, sum(map(len, seen.values())), len(names), len(finished),
+         ", %d temporary file(s) left by kills" % others if others else ""))
 for p in problems[:10]:
     print("  " + p)
 sys.exit(1 if problems else 0)
@@ -157,10 +159,12 @@ echo "pc-olya olya Оля03 $work/full" | classroom
 grep -q "сохранён на этом компьютере" "$work/told/olya-Оля01" && [ "$(wc -l <"$work/told/olya-Оля03")" = 1 ] \
   && pass "the pupil was told once, calmly" || fail "the pupil was told: $(cat "$work"/told/olya-*)"
 
-# Twenty more tests of the same account wait while the share is not mounted; then the
-# share is there and each delivery is killed a little later than the last.
-for i in $(seq -w 4 23); do echo "pc-olya olya Оля$i $work/missing"; done | classroom
-mkdir -p "$work/missing"
+# Forty more tests of the same account wait while the share is not mounted; then the share
+# is mounted (bindfs, whose every call goes through FUSE, as a network share's would) and
+# each delivery is killed a millisecond later than the last.
+for i in $(seq -w 4 43); do echo "pc-olya olya Оля$i $work/missing"; done | classroom
+mkdir -p "$work/missing" "$work/server"
+bindfs "$work/server" "$work/missing" && mounts+=("$work/missing") || fail "bindfs did not mount the share"
 before=$(waiting olya) left=() cut=0
 delay=0
 while [ "$(waiting olya)" -gt 0 ] && [ $delay -lt 400 ]; do
@@ -172,7 +176,7 @@ while [ "$(waiting olya)" -gt 0 ] && [ $delay -lt 400 ]; do
   now=$(waiting olya)
   left+=("$now")
   [ "$now" -gt 0 ] && [ "$now" -lt "$earlier" ] && cut=$((cut + 1))
-  delay=$((delay + 3))
+  delay=$((delay + 1))
 done
 echo "waiting after each kill (of $before): ${left[*]}"
 deliver olya "$work/missing"
@@ -180,7 +184,7 @@ deliver olya "$work/missing"
 [ $cut -gt 0 ] && pass "$cut kills fell in the middle of a delivery" || fail "no kill fell during a delivery: ${left[*]}"
 # The three from the unreachable folders were meant for other folders, and went with the
 # rest when delivered to this one: the outbox keeps no folder per record.
-check_records "the outbox delivered after kills" "$work/missing" "$(seq -w 1 23 | sed 's/^/Оля/')" '^\..*\.tmp$'
+check_records "the outbox delivered after kills" "$work/server" "$(seq -w 1 43 | sed 's/^/Оля/')" '^\..*\.tmp$'
 
 [ $failed = 0 ] && echo "PASS the classroom" && exit 0
 echo "FAIL $failed checks"; exit 1
