@@ -47,16 +47,6 @@ QString isoWithOffset(const QDateTime& t)
     return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate);
 }
 
-// A caption as one line of text: its line breaks are the layout's, and an answer's "j. "
-// is the screen's numbering.
-QString plainText(const QByteArray& caption, bool numbered)
-{
-    QString text = QString::fromUtf8(caption).simplified();
-    if (numbered && text.size() > 3 && text.at(1) == u'.' && text.at(2) == u' ')
-        text.remove(0, 3);
-    return text;
-}
-
 QJsonArray questionsAsked(const State& state)
 {
     QJsonArray asked;
@@ -64,9 +54,9 @@ QJsonArray questionsAsked(const State& state)
         const Entry& e = entry(a.question_id);
         asked.append(QJsonObject{
             {QStringLiteral("bank_number"), a.question_id},
-            {QStringLiteral("question"), plainText(e.question, false)},
+            {QStringLiteral("question"), captionText(e.question, false)},
             {QStringLiteral("chosen"), a.chosen},
-            {QStringLiteral("chosen_text"), plainText(e.answers[size_t(a.chosen - 1)].caption, true)},
+            {QStringLiteral("chosen_text"), captionText(e.answers[size_t(a.chosen - 1)].caption, true)},
             {QStringLiteral("right"), a.right},
         });
     }
@@ -93,6 +83,14 @@ bool deliverTo(const QString& folder)
 }
 
 }  // namespace
+
+QString captionText(const QByteArray& caption, bool numbered)
+{
+    QString text = QString::fromUtf8(caption).simplified();
+    if (numbered && text.size() > 3 && text.at(1) == u'.' && text.at(2) == u' ')
+        text.remove(0, 3);
+    return text;
+}
 
 QString systemSettingsFile() { return settingsFile(QSettings::SystemScope); }
 QString userSettingsFile() { return settingsFile(QSettings::UserScope); }

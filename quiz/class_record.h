@@ -44,6 +44,10 @@ Sitting thisSitting(const QDateTime& started, const QDateTime& finished);
 QString classRecordName(const Sitting& sitting);
 QByteArray classRecord(const State& state, const Sitting& sitting);
 
+// A question's or an answer's caption as one line of text, as a record holds it: its line
+// breaks are the layout's, and an answer's "j. " (with `numbered`) the screen's numbering.
+QString captionText(const QByteArray& caption, bool numbered);
+
 // The outbox's folder: "outbox" in the account's own application data.
 QString outboxFolder();
 

@@ -1,6 +1,7 @@
 #include "quiz/teacher_journal.h"
 
 #include "quiz/bank.h"
+#include "quiz/class_record.h"
 #include "quiz/journal_page.h"
 #include "quiz/results.h"
 
@@ -113,9 +114,9 @@ QString rightAnswer(const ClassRecord& r, const ClassRecord::Question& q)
     if (r.test != test().title || q.bank < 1 || q.bank > int(bank().size()))
         return QStringLiteral("—");
     const Entry& e = entry(q.bank);
-    if (QString::fromUtf8(e.question).simplified() != q.text)
+    if (captionText(e.question, false) != q.text)
         return QStringLiteral("—");
-    return QString::fromUtf8(e.answers[size_t(e.right - 1)].caption).simplified().mid(3);
+    return captionText(e.answers[size_t(e.right - 1)].caption, true);
 }
 
 QString duration(const ClassRecord& r)
@@ -316,9 +317,8 @@ std::vector<ClassRecord> recordsFromJournal(const std::vector<JournalRow>& rows)
         r.of = test().questionsPerTest;
         for (const Answered& a : row.answers) {
             const Entry& e = entry(a.question_id);
-            r.questions.push_back({a.question_id, QString::fromUtf8(e.question).simplified(),
-                                   QString::fromUtf8(e.answers[size_t(a.chosen - 1)].caption).simplified().mid(3),
-                                   a.chosen, a.right});
+            r.questions.push_back({a.question_id, captionText(e.question, false),
+                                   captionText(e.answers[size_t(a.chosen - 1)].caption, true), a.chosen, a.right});
         }
         records.push_back(std::move(r));
     }

@@ -166,6 +166,31 @@ private slots:
         QVERIFY(!quiz::outboxFolder().startsWith(QDir::currentPath()));
     }
 
+    // This computer's own disk refuses the outbox: the record still goes straight to a
+    // reachable folder; with the folder missing too, the pupil is told it will not arrive.
+    void outboxRefused_data()
+    {
+        QTest::addColumn<bool>("folderThere");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("folder there") << true << "";
+        QTest::newRow("folder missing") << false << "до учителя он сам не дойдёт";
+    }
+    void outboxRefused()
+    {
+        QFETCH(bool, folderThere);
+        QFETCH(QString, told);
+        const QString blocker = QDir(home_.path()).filePath(QStringLiteral("a-file"));
+        writeFile(blocker, "x");
+        qputenv("XDG_DATA_HOME", blocker.toUtf8());  // the outbox's folder cannot be made
+        const QString folder = QDir(home_.path()).filePath(QTest::currentDataTag());
+        if (folderThere)
+            QVERIFY(QDir().mkpath(folder));
+        qputenv("SCRIBBIX_CLASS_FOLDER", folder.toUtf8());
+        const QString said = quiz::sendToClass(pupil("Аня"), sitting(4));
+        QVERIFY2(told.isEmpty() ? said.isEmpty() : said.contains(told), qPrintable(said));
+        QCOMPARE(filesIn(folder), folderThere ? QStringList{quiz::classRecordName(sitting(4))} : QStringList());
+    }
+
     // Where the README says they are.
     void settingsFiles()
     {
