@@ -98,7 +98,8 @@ const char* const kScript = R"(
   var asked = document.getElementById(location.hash.slice(1));
   if (first) {
     choose(asked ? asked.id : first.hash.slice(1));
-    window.scrollTo(0, 0);  // the chosen class stands alone below the header
+    // The chosen class stands alone below the header, which a link to it would scroll away.
+    window.addEventListener('load', function () { setTimeout(function () { window.scrollTo(0, 0); }, 0); });
   }
 )";
 

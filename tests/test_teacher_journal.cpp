@@ -135,6 +135,12 @@ private slots:
                                           answerText(10, quiz::entry(10).right).toHtmlEscaped())),
                  "a question answered wrong, with the answer chosen and the right one");
         QCOMPARE(classB.count(QStringLiteral("<table class=\"attempt\">")), 4);
+        // Self-contained, and whole without its script: nothing fetched, nothing hidden.
+        for (const char* outside : {"http:", "https:", "src=", "<link", "@import", "url("})
+            QVERIFY2(!page.contains(QLatin1String(outside)), outside);
+        const QString body = page.section(QStringLiteral("</style>"), 1).section(QStringLiteral("<script>"), 0, 0);
+        QVERIFY(body.contains(QStringLiteral("<h2>Класс 10 А</h2>")));
+        QVERIFY(!body.contains(QStringLiteral("hidden")) && !body.contains(QStringLiteral("display")));
         QVERIFY(classB.contains(QStringLiteral("время 3:05")));
     }
 
