@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -28,18 +29,46 @@ Qt::WindowFlags frameFlags(bool owned)
            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 }
 
+// The window icon in every size a title bar, a task bar or a window switcher asks for: the
+// small sizes drawn for their pixel grid ("icon16" for 16 px...), the larger ones the big
+// drawing ("icon", 32 px) at a pixel ratio.
 const QString kIconFolder = QStringLiteral("common");
 const QString kIcon = QStringLiteral("icon");
+constexpr std::array kDrawnIconSizes{16, 22, 24, 32};
+constexpr std::array kScaledIconRatios{1.5, 2.0};
+
+QString drawnIcon(int size) { return kIcon + QString::number(size); }
+
+// Each pixmap at its size in pixels, so that the window manager is offered every size.
+QIcon iconInEverySize()
+{
+    QIcon icon;
+    const auto add = [&icon](QPixmap p) {
+        p.setDevicePixelRatio(1);
+        icon.addPixmap(p);
+    };
+    for (int size : kDrawnIconSizes)
+        add(loadPicture(kIconFolder, drawnIcon(size), 1));
+    for (qreal ratio : kScaledIconRatios)
+        add(loadPicture(kIconFolder, kIcon, ratio));
+    return icon;
+}
 }  // namespace
 
-void Form::prepareIcon() { preparePicture(kIconFolder, kIcon); }
+void Form::prepareIcon()
+{
+    for (int size : kDrawnIconSizes)
+        preparePicture(kIconFolder, drawnIcon(size), 1);
+    for (qreal ratio : kScaledIconRatios)
+        preparePicture(kIconFolder, kIcon, ratio);
+}
 
 Form::Form(Toolkit& kit, QString resourceName, QSize clientSize, QString caption, Form* owner)
     : QMainWindow(owner, frameFlags(owner != nullptr)), kit_(kit), resourceName_(std::move(resourceName)),
       client_(new Panel(this))
 {
     setWindowTitle(caption);
-    setWindowIcon(QIcon(loadPicture(kIconFolder, kIcon)));
+    setWindowIcon(iconInEverySize());
     client_->setFixedSize(clientSize);
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -15,8 +15,12 @@
 
 #include <SDL.h>
 
+#include <QtEndian>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 using kit::testing::FakeAudioBackend;
 
@@ -37,6 +41,42 @@ double rms(const QByteArray& bytes)
     for (qsizetype i = 0; i < n; ++i)
         sum += double(samples[i]) * samples[i];
     return n ? std::sqrt(sum / double(n)) : 0;
+}
+
+// A cue's 16-bit mono samples, as fractions of full scale, from its WAV file's data chunk.
+std::vector<double> cueSamples(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray wav = f.readAll();
+    std::vector<double> out;
+    for (qsizetype at = 12; at + 8 <= wav.size();) {
+        const auto size = qFromLittleEndian<quint32>(wav.constData() + at + 4);
+        if (wav.mid(at, 4) == "data") {
+            const auto* s = reinterpret_cast<const std::int16_t*>(wav.constData() + at + 8);
+            for (qsizetype i = 0; i < qsizetype(size / 2) && at + 8 + 2 * i + 1 < wav.size(); ++i)
+                out.push_back(qFromLittleEndian(s[i]) / 32768.0);
+            break;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return out;
+}
+
+// The RMS of the loudest 400 ms, in dB of full scale; a shorter sound counts with the
+// silence after it, as a loudness meter hears it.
+double loudest400ms(const std::vector<double>& s, int rate)
+{
+    const std::size_t window = std::size_t(rate) * 2 / 5;
+    double best = 0;
+    for (std::size_t from = 0; from == 0 || from + window <= s.size(); from += window / 4) {
+        double sum = 0;
+        for (std::size_t i = from; i < std::min(s.size(), from + window); ++i)
+            sum += s[i] * s[i];
+        best = std::max(best, sum / double(window));
+    }
+    return 10 * std::log10(best);
 }
 
 // What SDL's disk driver has written so far.
@@ -398,6 +438,29 @@ private slots:
         QVERIFY(cue.sounding());
         audio.openAhead();
         QTRY_VERIFY(!cue.sounding());
+    }
+
+    // The three cues are made to one loudness and play without a click or a thump: each is
+    // centred on zero (no DC offset), starts and ends in silence, leaves headroom, and its
+    // loudest 400 ms lie within 3 dB of the others'.
+    void cuesAreEvenAndSmooth()
+    {
+        std::vector<double> levels;
+        for (const char* name : {"no.wav", "yes.wav", "next.wav"}) {
+            const std::vector<double> s = cueSamples(QStringLiteral(SOUNDS_DIR "/") + name);
+            QVERIFY2(s.size() > 1000, name);
+            double sum = 0, peak = 0;
+            for (double v : s) {
+                sum += v;
+                peak = std::max(peak, std::abs(v));
+            }
+            QVERIFY2(std::abs(sum / double(s.size())) < 1e-3, name);
+            QVERIFY2(std::abs(s.front()) < 1e-3 && std::abs(s.back()) < 1e-3, name);
+            QVERIFY2(peak < 0.9, name);
+            levels.push_back(loudest400ms(s, 44100));
+        }
+        const auto [quietest, loudest] = std::minmax_element(levels.begin(), levels.end());
+        QVERIFY2(*loudest - *quietest < 3, qPrintable(QStringLiteral("%1 .. %2 dB").arg(*quietest).arg(*loudest)));
     }
 };
 
