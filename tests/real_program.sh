@@ -145,6 +145,7 @@ class_folder_unreachable() {
   xdotool key Return; sleep 0.5
   click 904 600     # "Выход из программы"
   for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  kill -0 $pid 2>/dev/null && fail "class folder: the program did not end"
   mkdir -p "$work/class"
   start "${computer[@]}" || fail "class folder: no window the second time"
   for _ in $(seq 50); do [ -n "$(ls "$work/class")" ] && break; sleep 0.1; done
