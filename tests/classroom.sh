@@ -10,10 +10,11 @@
 #    its records wait in its outbox, the folder is never made, and the pupil is told;
 #    then many records waiting, the share mounted, their delivery killed (kill -9) again
 #    and again, and delivered in the end;
-# and afterwards every record present, whole and there once.
-# usage: classroom.sh PUPIL_PROGRAM                 (as root: host names and mounts)
+# and afterwards every record present, whole and there once; the teacher's journal of the
+# real program shows every pupil of the first classroom.
+# usage: classroom.sh PUPIL_PROGRAM PROGRAM        (as root: host names and mounts)
 set -u
-pupil=$(realpath "$1")
+pupil=$(realpath "$1") program=$(realpath "$2")
 if [ "$(id -u)" != 0 ] || ! unshare -u true 2>/dev/null; then
   echo "SKIPPED: the classroom was not run: needs root, for host names (unshare -u) and mounts"; exit 77
 fi
@@ -113,6 +114,12 @@ mkdir -p "$work/class"
 for i in $(seq -w 1 30); do echo "pc-$i pupil$i Ученик$i $work/class"; done | classroom
 names=$(seq -w 1 30 | sed 's/^/Ученик/')
 check_records "30 computers into one folder" "$work/class" "$names" '^$'
+SCRIBBIX_CLASS_FOLDER="$work/class" "$program" --teacher-journal --out "$work/page" >/dev/null 2>&1
+page=$work/page/Журнал\ учителя.html
+shown=$(grep -o '<tr><td>Классов Ученик[0-9]*</td>' "$page" 2>/dev/null | sort -u | wc -l)
+asked=$(grep -o '<td>[^<]*</td><td>[^<]*</td><td>[^<]*</td><td><span class="\(yes">верно\|no">неверно\)' "$page" 2>/dev/null | wc -l)
+[ "$shown" = 30 ] && [ "$asked" = 300 ] && pass "the teacher's journal shows the 30 pupils and their 300 answers" \
+  || fail "the teacher's journal shows $shown of 30 pupils, $asked of 300 answers"
 told=$(cat "$work"/told/*[^r] | wc -l)
 [ "$told" = 0 ] && pass "no pupil was told anything" || fail "$told lines told to pupils: $(cat "$work"/told/* | head -3)"
 
