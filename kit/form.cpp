@@ -165,8 +165,45 @@ std::pair<Description, Description> splitFirstScreen(const Description& descript
 }
 }  // namespace
 
+namespace {
+QString describe(const Component& c)
+{
+    static const char* const kinds[] = {"a panel", "a label", "a picture", "a button", "an edit box"};
+    return QStringLiteral("%1 on %2").arg(QLatin1String(kinds[int(c.kind)]),
+                                          c.parent ? QString::fromUtf8(c.parent) : QStringLiteral("the window"));
+}
+}  // namespace
+
+// A later component of a name would take the earlier one's place in the lookup and leave
+// it where nothing finds it: a question drawn there would show an empty area.
+void Form::refuseNamesTwice(const Description& description) const
+{
+    QHash<QString, const Component*> seen;
+    for (const Component& c : description) {
+        const QString name = QString::fromUtf8(c.name);
+        QString first;
+        if (const Component* earlier = seen.value(name))
+            first = describe(*earlier);
+        else if (const QWidget* built = widgets_.value(name))
+            first = QStringLiteral("one built before, on %1")
+                        .arg(built->parentWidget() == client_ ? QStringLiteral("the window") : built->parentWidget()->objectName());
+        if (!first.isEmpty())
+            throw std::logic_error(QStringLiteral("window %1 names two components %2: %3, and %4")
+                                       .arg(resourceName_, name, first, describe(c))
+                                       .toStdString());
+        seen.insert(name, &c);
+    }
+}
+
+void Form::buildLater(Description description)
+{
+    refuseNamesTwice(description);
+    pending_ = std::move(description);
+}
+
 void Form::build(const Description& description, Building how)
 {
+    refuseNamesTwice(description);
     if (how == Building::AtOnce) {
         buildNow(description);
         return;

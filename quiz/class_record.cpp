@@ -144,7 +144,7 @@ QByteArray classRecord(const State& state, const Sitting& s)
         {QStringLiteral("class_letter"), state.class_letter},
         {QStringLiteral("right"), state.right_count},
         {QStringLiteral("questions_per_test"), test().questionsPerTest},
-        {QStringLiteral("grade"), QString::fromUtf8(gradeFor(state.right_count).word)},
+        {QStringLiteral("grade"), gradeFor(state.right_count).word},
         {QStringLiteral("questions"), questionsAsked(state)},
     };
     return QJsonDocument(record).toJson(QJsonDocument::Indented);

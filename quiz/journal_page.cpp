@@ -80,13 +80,13 @@ QString shownName(const JournalRow& r)
 
 QString pupilRow(const JournalRow& r)
 {
-    const Grade& g = gradeFor(r.right);
+    const size_t rank = gradeRank(r.right);
     return QStringLiteral("<tr><td class=\"when\">%1</td><td class=\"name\">%2</td><td class=\"class\">%3</td>"
                           "<td class=\"grade-cell\"><span class=\"grade %4\">%5</span></td>"
                           "<td class=\"count\">%6 из %7</td></tr>\n")
         .arg(r.finished.toString(QStringLiteral("dd.MM.yyyy'<br>'HH:mm")), htmlEscaped(shownName(r)),
-             htmlEscaped(r.classNo + u' ' + r.classLetter), QString::fromUtf8(g.bubble),
-             QString::fromUtf8(g.word), QString::number(r.right), QString::number(test().questionsPerTest));
+             htmlEscaped(r.classNo + u' ' + r.classLetter), QString::fromUtf8(gradeLook(rank).bubble),
+             test().grades[rank].word, QString::number(r.right), QString::number(test().questionsPerTest));
 }
 
 struct Tally {
@@ -122,15 +122,16 @@ QString questionRow(const Entry& e, const Tally& t)
 QString summary(const std::vector<JournalRow>& rows)
 {
     if (rows.empty())
-        return QStringLiteral("Тест «Графический редактор Scribbix» · пока ни одного результата");
+        return test().journalTitle + QStringLiteral(" · пока ни одного результата");
     int total = 0;
     for (const JournalRow& r : rows)
         total += r.right;
     const QLocale russian(QLocale::Russian, QLocale::Russia);
-    return QStringLiteral("Тест «Графический редактор Scribbix» · тестов: %1 · в среднем %2 из 10 · последний %3")
-        .arg(rows.size())
-        .arg(russian.toString(double(total) / double(rows.size()), 'f', 1),
-             rows.back().finished.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    return test().journalTitle + QStringLiteral(" · тестов: %1 · в среднем %2 из %3 · последний %4")
+                                     .arg(QString::number(rows.size()),
+                                          russian.toString(double(total) / double(rows.size()), 'f', 1),
+                                          QString::number(test().questionsPerTest),
+                                          rows.back().finished.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
 }
 
 }  // namespace

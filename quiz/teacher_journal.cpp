@@ -130,9 +130,10 @@ QString duration(const ClassRecord& r)
 
 QString gradeBadge(const ClassRecord& r)
 {
-    const Grade& g = gradeFor(r.right);
+    const size_t rank = gradeRank(r.right);
     return QStringLiteral("<span class=\"grade %1\">%2</span> %3 из %4")
-        .arg(QString::fromUtf8(g.bubble), QString::fromUtf8(g.word), QString::number(r.right), QString::number(r.of));
+        .arg(QString::fromUtf8(gradeLook(rank).bubble), test().grades[rank].word, QString::number(r.right),
+             QString::number(r.of));
 }
 
 QString when(const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm")); }

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +85,14 @@ QByteArray written(const QString& raw)
 {
     QFile out(raw);
     return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+}
+
+// SDL's disk driver, writing into `raw` as fast as it can, for the backends made after.
+void onDiskDriver(const QString& raw)
+{
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
+    qputenv("SDL_DISKAUDIODELAY", "0");
 }
 
 // One row for a click cue and one for the streamed music.
@@ -377,9 +386,7 @@ private slots:
             QFAIL(qPrintable("the sound file is missing: " + source));
         QTemporaryDir dir;
         const QString raw = dir.filePath("out.raw");
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
-        qputenv("SDL_DISKAUDIODELAY", "0");
+        onDiskDriver(raw);
         {
             kit::SdlAudioBackend audio;
             if (opening == "ahead")
@@ -400,6 +407,34 @@ private slots:
         const QByteArray bytes = written(raw);
         QVERIFY2(bytes.size() > 4 * 4410, "less than 0.1 s of samples was written");
         QVERIFY2(rms(bytes) > 100, qPrintable(QString("the samples are silent: rms %1").arg(rms(bytes))));
+    }
+
+    // Once nothing sounds the device rests: the disk driver, which otherwise writes silence
+    // as fast as it can, writes nothing more. A cue played then wakes it and is heard.
+    void cueSoundsAgainAfterTheDeviceRested()
+    {
+        QTemporaryDir dir;
+        const QString raw = dir.filePath("out.raw");
+        onDiskDriver(raw);
+        {
+            kit::SdlAudioBackend audio;
+            kit::SoundCue cue(audio, "cue");
+            startPlaying(cue, QStringLiteral(SOUNDS_DIR "/next.wav"));
+            QTRY_VERIFY_WITH_TIMEOUT(!cue.sounding(), 10000);
+            // Rested: nothing written for a fifth of a second.
+            qint64 before = QFileInfo(raw).size();
+            for (int waited = 0;; waited += 200) {
+                QTest::qWait(200);
+                const qint64 now = QFileInfo(raw).size();
+                if (now == before)
+                    break;
+                QVERIFY2(waited < 5000, "the device went on writing while nothing sounded");
+                before = now;
+            }
+            cue.play();
+            QTRY_VERIFY_WITH_TIMEOUT(rms(written(raw).mid(before)) > 100, 5000);
+        }
+        qputenv("SDL_AUDIODRIVER", "dummy");
     }
 
     // A WAV file only SDL reads (8-bit here) opens the device at once to load, opened later
