@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "app/test_choice.h"
 #include "app/working_folder.h"
+#include "quiz/class_record.h"
 #include "kit/fonts.h"
 #include "kit/form.h"
 #include "kit/sdl_audio.h"
@@ -167,6 +168,8 @@ int runProgram()
     windows.main->afterNextFrame([&windows, &audio] {
         audio.openAhead();
         windows.buildTheRest();
+        // Records that could not reach the class folder before go now, oldest first.
+        quiz::deliverWaitingRecords();
     });
     QApplication::exec();
     return 0;

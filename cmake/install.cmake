@@ -77,9 +77,10 @@ foreach(size ${SCRIBBIX_ICON_SIZES})
           RENAME scribbix-test.png)
 endforeach()
 
-# The menu entry and the software centre's description.
+# The menu entries (the test, and the teacher's journal) and the software centre's description.
 configure_file(${packaging_dir}/${SCRIBBIX_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/${SCRIBBIX_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${packaging_dir}/${SCRIBBIX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${packaging_dir}/${SCRIBBIX_APP_ID}.desktop ${packaging_dir}/${SCRIBBIX_APP_ID}.teacher.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/${SCRIBBIX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The terms of use and the package's history, where Debian's tools look for them.

@@ -2,6 +2,7 @@
 
 #include "kit/spare_memory.h"
 #include "quiz/bank.h"
+#include "quiz/class_record.h"
 #include "quiz/journal.h"
 #include "quiz/run.h"
 
@@ -86,8 +87,11 @@ void Results::show()
     ui.bubble->show();
 
     writeFileSafely(kResultFileName, resultFileBytes(s));
-    if (const QString trouble = keepInJournal(s, now()); !trouble.isEmpty())
+    const QDateTime finished = now();
+    if (const QString trouble = keepInJournal(s, finished); !trouble.isEmpty())
         c_.form.kit().dialogs.message(c_.form.kit().title, trouble);
+    if (const QString waiting = sendToClass(s, thisSitting(s.started, finished)); !waiting.isEmpty())
+        c_.form.kit().dialogs.note(c_.form.kit().title, waiting);
     c_.sounds.play(screen::Cue::Click);
     // The test is over: what was kept for drawing its screens again can go once this one is up.
     c_.form.afterNextFrame(kit::releaseSpareMemory);

@@ -34,6 +34,7 @@ void Run::btn5Click()
     btn5_->hide();
     bank_.lbl104->show();
     clean(0);
+    c_.state.started = QDateTime::currentDateTime();
     c_.state.question_no = 1;
     c_.state.question_id = drawQuestion(c_.state, *random_, false);
     c_.state.asked[size_t(c_.state.question_id - 1)] = 1;

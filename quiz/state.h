@@ -2,6 +2,7 @@
 // The values that outlive a handler: who the pupil is and how the test stands.
 // One run of the program is one test, so nothing here is ever reset.
 
+#include <QDateTime>
 #include <QString>
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct State {
     QString pupil_surname;
     QString class_no;
     QString class_letter;
+    QDateTime started;               // when the first question was drawn
     std::int32_t question_no = 0;   // 1..10 while the test runs
     std::int32_t question_id = 0;   // 1..20: the bank entry on screen
     std::vector<std::int32_t> asked;  // asked[k - 1] is entry k's flag, one per bank entry

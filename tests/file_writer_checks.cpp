@@ -3,6 +3,7 @@
 // Prints one line per failed check and exits with 1 if any failed.
 #include "kit/safe_file.h"
 #include "kit/windows1251.h"
+#include "tests/plain_checks.h"
 
 #include <chrono>
 #include <cstdio>
@@ -20,36 +21,13 @@
 #endif
 
 namespace fs = std::filesystem;
+using namespace plain_checks;
 
 namespace {
-
-int failures = 0;
-
-void check(bool ok, const std::string& what)
-{
-    if (!ok) {
-        ++failures;
-        std::printf("FAIL %s\n", what.c_str());
-    }
-}
-
-std::string readAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void writeFile(const fs::path& p, const std::string& bytes)
 {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::set<std::string> namesIn(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.insert(e.path().filename().string());
-    return names;
 }
 
 // What a write ended with: "ok", "access denied" or "I/O error N".
@@ -76,15 +54,6 @@ std::string computerName()
     std::string n(name);
 #endif
     return kit::temporaries::computerPart(n);
-}
-
-long thisProcess()
-{
-#ifdef _WIN32
-    return long(::GetCurrentProcessId());
-#else
-    return long(::getpid());
-#endif
 }
 
 // A process of this computer that has ended.
@@ -230,6 +199,5 @@ int main()
     abandonedTemporaries(dir);
     std::error_code ignored;
     fs::remove_all(dir, ignored);
-    std::printf("%s: %d failed\n", failures ? "FAIL" : "PASS", failures);
-    return failures ? 1 : 0;
+    return summary();
 }

@@ -20,6 +20,7 @@ dpkg-deb -x "$deb" "$root"
 
 expected="usr/bin/scribbix-test
 usr/share/applications/ru.scribbix.scribbixtest.desktop
+usr/share/applications/ru.scribbix.scribbixtest.teacher.desktop
 usr/share/doc/scribbix-test/changelog.gz
 usr/share/doc/scribbix-test/copyright
 usr/share/icons/hicolor/128x128/apps/scribbix-test.png
@@ -72,6 +73,9 @@ pass "Depends: $depends"
 desktop=$root/usr/share/applications/ru.scribbix.scribbixtest.desktop
 if out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ]; then pass "desktop-file-validate"
 else fail "desktop-file-validate: $out"; fi
+teacher=$root/usr/share/applications/ru.scribbix.scribbixtest.teacher.desktop
+if out=$(desktop-file-validate "$teacher" 2>&1) && [ -z "$out" ]; then pass "desktop-file-validate of the teacher's journal"
+else fail "desktop-file-validate of the teacher's journal: $out"; fi
 if out=$(appstreamcli validate --no-net "$root/usr/share/metainfo/ru.scribbix.scribbixtest.metainfo.xml" 2>&1)
 then pass "appstreamcli validate"; else fail "appstreamcli validate: $out"; fi
 grep -qx 'StartupWMClass=scribbix-test' "$desktop" || fail "desktop entry names no window class scribbix-test"

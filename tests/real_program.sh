@@ -6,7 +6,10 @@
 #    goes on and ends with exit code 0;
 #  - with Andika hidden from fontconfig the text is drawn in a plain upright sans, not in
 #    what fontconfig puts in place of "Comic Sans MS";
-#  - with no font at all the program says so on its error output and still starts.
+#  - with no font at all the program says so on its error output and still starts;
+#  - with its class folder not there (a share not mounted) the test ends as always and the
+#    pupil is told once; the record waits on the computer, and the next start, the share
+#    there, delivers it, which the teacher's journal then shows.
 # usage: real_program.sh PROGRAM SOUNDS_DIR      (run under xvfb-run with a window manager)
 set -u
 for tool in xdotool xclip prlimit import; do
@@ -118,9 +121,47 @@ CONF
   echo "PASS no font at all: $(grep Cyrillic "$work/out" | head -n 1)"
 }
 
+# The pupil's computer, with its own host name where a UTS namespace may be made: the words
+# that go before the program.
+computer=(env XDG_DATA_HOME="$work/data" SCRIBBIX_CLASS_FOLDER="$work/class")
+if unshare -u true 2>/dev/null; then
+  computer+=(unshare -u sh -c 'hostname "$0" && exec "$@"' pc-room7)
+  # The X server's cookie is filed under this computer's name; filed for any, the renamed
+  # computer finds it too.
+  xauth nlist "$DISPLAY" 2>/dev/null | sed -e 's/^..../ffff/' | xauth nmerge - 2>/dev/null
+fi
+
+class_folder_unreachable() {
+  mkdir -p "$work/data"
+  start "${computer[@]}" || fail "class folder: no window"
+  whole_test
+  [ "$(windows)" -ge 2 ] || fail "class folder: the pupil was not told"
+  shot class-folder-waiting
+  [ ! -e "$work/class" ] || fail "class folder: the missing folder was made"
+  waiting=$(ls "$work/data/scribbix-test/outbox")  # <when kept>-<random>.<record>
+  [ "$(echo "$waiting" | grep -c '\.json$')" = 1 ] || fail "class folder: waiting: $waiting"
+  head -n 2 "$work/run/Result_of_test.txt" | iconv -f CP1251 -t UTF-8 | tr -d '\r' | tr '\n' '|' \
+    | grep -qx 'Результат работы с тестом|Петров Иван, 3"А"|' || fail "class folder: the result file is not whole"
+  xdotool key Return; sleep 0.5
+  click 904 600     # "Выход из программы"
+  for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  kill -0 $pid 2>/dev/null && fail "class folder: the program did not end"
+  mkdir -p "$work/class"
+  start "${computer[@]}" || fail "class folder: no window the second time"
+  for _ in $(seq 50); do [ -n "$(ls "$work/class")" ] && break; sleep 0.1; done
+  kill $pid; wait $pid 2>/dev/null
+  record=$(ls "$work/class")
+  [ "$record" = "${waiting#*.}" ] || fail "class folder: delivered '$record', not '$waiting'"
+  [ -z "$(ls "$work/data/scribbix-test/outbox")" ] || fail "class folder: the outbox is not empty"
+  "${computer[@]}" "$program" --teacher-journal --out "$work/page" >/dev/null || fail "class folder: no teacher's journal"
+  grep -q '<td>Петров Иван</td><td class="num">1</td>' "$work/page/Журнал учителя.html" \
+    || fail "class folder: the teacher's journal does not show the pupil"
+  echo "PASS class folder: told once, kept, delivered at the next start as $record, shown to the teacher"
+}
+
 failed=0
-for case in file_size_limit without_andika no_font_at_all; do
+for case in file_size_limit without_andika no_font_at_all class_folder_unreachable; do
   ( trap '[ $pid -gt 0 ] && kill $pid 2>/dev/null' EXIT; $case ) || failed=$((failed + 1))
 done
-echo "$((3 - failed)) passed, $failed failed"
+echo "$((4 - failed)) passed, $failed failed"
 [ $failed -eq 0 ]

@@ -173,6 +173,14 @@ the right answer</translation>
         <source>Буква класса</source>
         <translation>Class letter</translation>
     </message>
+    <message>
+        <source>Результат сохранён на этом компьютере. Учитель получит его сам, как только папка класса будет доступна.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Результат записан в файл Result_of_test.txt, но до учителя он сам не дойдёт: на этом компьютере нет места, чтобы его сохранить.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>form2</name>

@@ -1,7 +1,9 @@
 // The file writer on POSIX systems: a temporary file beside the target, synced and renamed
-// over it.
+// over it; and the drop box, the same without looking at what the folder holds.
 #include "kit/safe_file.h"
+#include "kit/drop_box.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
@@ -278,6 +280,40 @@ public:
 };
 
 }  // namespace
+
+// The drop box: a temporary file of its own created in the folder, synced, given read
+// permission for everyone (the teacher who owns the folder reads what pupils add) and
+// renamed into place. The folder is not listed, so a kill's temporary file stays.
+void dropFile(const std::string& folder, const std::string& name, std::string_view bytes)
+{
+    ignoreFileSizeSignal();
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0)
+        fail(errno);
+    if (!S_ISDIR(st.st_mode))
+        fail(ENOTDIR);
+    static std::atomic<int> attempts{0};
+    const std::string temp =
+        folder + "/." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(attempts++) + ".tmp";
+    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (fd.get() < 0)
+        fail(errno);
+    int err = writeAll(fd.get(), bytes);
+    if (!err && ::fchmod(fd.get(), 0644) != 0)
+        err = errno;
+    if (!err && ::fsync(fd.get()) != 0)
+        err = errno;
+    if (const int closeErr = fd.close(); !err)
+        err = closeErr;
+    if (!err && ::rename(temp.c_str(), (folder + "/" + name).c_str()) != 0)
+        err = errno;
+    if (err) {
+        ::unlink(temp.c_str());
+        fail(err);
+    }
+    // A folder that may not be read cannot be opened to sync; its file system syncs it.
+    syncFolder(folder);
+}
 
 SafeFileWriter& platformFileWriter()
 {

@@ -1,10 +1,13 @@
 // The file writer on Windows: a temporary file beside the target, flushed to disk and moved
-// over it with MoveFileExW, which replaces the target in one step.
+// over it with MoveFileExW, which replaces the target in one step; and the drop box, the same
+// without looking at what the folder holds.
 #include "kit/safe_file.h"
+#include "kit/drop_box.h"
 
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 namespace kit {
@@ -248,6 +251,40 @@ public:
 };
 
 }  // namespace
+
+// The drop box: a temporary file of its own created in the folder (a UNC path of a share
+// too), flushed to disk and moved into place. A share where pupils may only create files
+// lets the creator of a file rename it, which is all this needs.
+void dropFile(const std::string& folder, const std::string& name, std::string_view bytes)
+{
+    std::wstring dir = wide(folder);
+    for (wchar_t& c : dir)
+        if (c == L'/')
+            c = L'\\';
+    const DWORD attributes = ::GetFileAttributesW(dir.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        fail(::GetLastError());
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        fail(ERROR_DIRECTORY);
+    static std::atomic<int> attempts{0};
+    const std::wstring temp = dir + L"\\." + wide(name) + L"." + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(attempts++) + L".tmp";
+    const std::wstring target = dir + L"\\" + wide(name);
+    Handle h(::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!h.valid())
+        fail(::GetLastError());
+    DWORD err = writeAll(h.get(), bytes, 0);
+    if (!err && !::FlushFileBuffers(h.get()))
+        err = ::GetLastError();
+    if (const DWORD closeErr = h.close(); !err)
+        err = closeErr;
+    if (!err && !::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        err = ::GetLastError();
+    if (err) {
+        ::DeleteFileW(temp.c_str());
+        fail(err);
+    }
+}
 
 SafeFileWriter& platformFileWriter()
 {
