@@ -117,7 +117,7 @@ int runProgram()
     QApplication::setApplicationName(kApplicationName);
     QApplication::setDesktopFileName(QStringLiteral("ru.scribbix.scribbixtest"));
     const kit::SessionBusAhead sessionBus;
-    enterWorkingFolder(audio);
+    enterWorkingFolder(&audio);
     // The compiled-in test is read while the fonts are set up; a fault in it is reported below.
     const kit::HelperThread testRead([] {
         try {

@@ -97,14 +97,16 @@ QString prepareWorkingFolder(const FolderPlaces& places, const SoundCheck& plays
     return folder;
 }
 
-void enterWorkingFolder(kit::AudioBackend& audio)
+void enterWorkingFolder(kit::AudioBackend* audio)
 {
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
         documents = QDir::homePath();
-    const SoundCheck plays = [&audio](const QString& path) {
+    const SoundCheck plays = [audio](const QString& path) {
+        if (!audio)
+            return true;
         try {
-            audio.unload(audio.load(path));
+            audio->unload(audio->load(path));
             return true;
         } catch (const kit::PlatformError&) {
             return false;

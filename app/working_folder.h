@@ -40,7 +40,8 @@ using SoundCheck = std::function<bool(const QString& path)>;
 QString prepareWorkingFolder(const FolderPlaces& places, const SoundCheck& plays);
 
 // Chooses the folder for this run from the system's places and makes it the current folder;
-// the audio's own decoders tell whether a sound plays.
-void enterWorkingFolder(kit::AudioBackend& audio);
+// the audio's own decoders tell whether a sound plays. Without audio (the teacher's command,
+// which plays nothing) every copy there is taken to play.
+void enterWorkingFolder(kit::AudioBackend* audio = nullptr);
 
 }  // namespace app
