@@ -3,7 +3,6 @@
 #include "kit/safe_file.h"
 #include "quiz/bank.h"
 #include "quiz/journal_page.h"
-#include "quiz/result_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,11 +72,11 @@ QString folderLine()
     return QStringLiteral("Папка: %1").arg(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
+// Said whatever became of the result file, whose own box comes first when it failed.
 QString journalTrouble(const FileProblem& p)
 {
-    return QStringLiteral("Результат теста сохранён в файле «%1», но в журнал «%2» его записать не удалось: %3.\n"
-                          "%4\nПрежние записи журнала не тронуты.")
-        .arg(kResultFileName, kJournalFileName, reasonFor(p), folderLine());
+    return QStringLiteral("Результат теста не удалось записать в журнал «%1»: %2.\n%3\nПрежние записи журнала не тронуты.")
+        .arg(kJournalFileName, reasonFor(p), folderLine());
 }
 
 QString pageTrouble(const FileProblem& p)

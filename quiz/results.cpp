@@ -30,6 +30,14 @@ const std::array<Grade, 4> kGrades{{
      "Неплохо", 200},
 }};
 
+// Where a finished test is kept besides the result file, each tried whatever became of the
+// others, in this order; what each could not do is told in the same order, after the result
+// file's box.
+QStringList keepElsewhere(const State& s, const QDateTime& finished)
+{
+    return {keepInJournal(s, finished)};
+}
+
 }  // namespace
 
 QString verdictLine(const char* line, const QString& pupilName)
@@ -78,9 +86,11 @@ void Results::show()
         lines_[i]->setCaption(verdictLine(g.lines[i], s.pupil_name));
     ui.bubble->show();
 
-    writeFileSafely(kResultFileName, resultFileBytes(s));
-    if (const QString trouble = keepInJournal(s, now()); !trouble.isEmpty())
-        c_.form.kit().dialogs.message(c_.form.kit().title, trouble);
+    // The result file's failure ends only its own writing, with its box, as the platform's does.
+    c_.form.kit().guard.run([&] { writeFileSafely(kResultFileName, resultFileBytes(s)); });
+    for (const QString& trouble : keepElsewhere(s, now()))
+        if (!trouble.isEmpty())
+            c_.form.kit().dialogs.message(c_.form.kit().title, trouble);
     c_.sounds.play(screen::Cue::Click);
     // The test is over: what was kept for drawing its screens again can go once this one is up.
     c_.form.afterNextFrame(kit::releaseSpareMemory);

@@ -37,7 +37,8 @@ public:
     // The run is handed in for its reset of the question area.
     Results(const screen::Context& c, Run& run) : c_(c), run_(run) {}
     void resolve();
-    // The screen first, complete; then the file, the journal and its page; the click last.
+    // The screen first, complete; then the file, and the journal and its page whatever became
+    // of the file; the click last.
     void show();
 
     // When the test ended, as the journal records it.

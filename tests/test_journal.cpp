@@ -273,9 +273,8 @@ private slots:
             QSKIP("cannot give up root's rights here");
         QCOMPARE(child.exitCode(), 0);
         const QString told = QString::fromUtf8(child.readAllStandardOutput());
-        QCOMPARE(told, QString("Результат теста сохранён в файле «Result_of_test.txt», но в журнал "
-                               "«Журнал результатов.csv» его записать не удалось: %1.\nПапка: %2\n"
-                               "Прежние записи журнала не тронуты.")
+        QCOMPARE(told, QString("Результат теста не удалось записать в журнал «Журнал результатов.csv»: %1.\n"
+                               "Папка: %2\nПрежние записи журнала не тронуты.")
                            .arg(reason, folder.path()));
         QCOMPARE(readAll(journal), earlier);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);

@@ -11,8 +11,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstring>
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,20 +55,35 @@ const QByteArray kIvanSeven = QByteArray::fromHex(
     "cfe5f2f0eee220c8e2e0ed2c203322c0220d0a"
     "3720e8e72031300d0a");
 
-// A second run of this program, without root's rights so that permissions hold, in which
-// Иван Петров takes the test in `folder`; it prints what the boxes said. Exit code 3: the
-// rights could not be given up.
-int pupilWithoutRights(char** argv)
+// A second run of this program in which Иван Петров takes the test in `folder`: without
+// root's rights, so that permissions hold, and with a limit on the size of the files it may
+// write (0 for none). It prints what each box said, "error: " or "message: " before it.
+QStringList pupilArguments(const QString& folder, bool unprivileged = true, qint64 fileSizeLimit = 0)
 {
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+    return {"--pupil-in", folder, unprivileged ? "1" : "0", QString::number(fileSizeLimit)};
+}
+
+// Exit code 3: the rights could not be given up.
+int pupilInChild(char** argv)
+{
+    if (std::strcmp(argv[3], "1") == 0 && ::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
         return 3;
+    if (const rlim_t limit = rlim_t(std::atoll(argv[4])); limit > 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     QApplication app(argc, argv);
     QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
     Rig rig;
     takeTest(rig, 7, "Иван", "Петров");
-    const QByteArray told = rig.dialogs.texts().join("\n--\n").toUtf8();
+    QStringList boxes;
+    for (const auto& box : rig.dialogs.shown)
+        boxes << box.kind + ": " + box.text;
+    const QByteArray told = boxes.join("\n--\n").toUtf8();
     return std::fwrite(told.constData(), 1, size_t(told.size()), stdout) == size_t(told.size()) ? 0 : 1;
 }
 
@@ -136,19 +153,103 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(result.fileName()), 0666) == 0);
         QVERIFY(::chmod(QFile::encodeName(folder.path()), 0555) == 0);
         QProcess pupil;
-        pupil.start(QCoreApplication::applicationFilePath(), {"--pupil-in", folder.path()});
+        pupil.start(QCoreApplication::applicationFilePath(), pupilArguments(folder.path()));
         QVERIFY(pupil.waitForFinished());
         QVERIFY(::chmod(QFile::encodeName(folder.path()), 0755) == 0);
         if (pupil.exitCode() == 3)
             QSKIP("cannot give up root's rights here");
         QCOMPARE(pupil.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(pupil.readAllStandardOutput()),
-                 QString("Результат теста сохранён в файле «Result_of_test.txt», но в журнал «Журнал результатов.csv» "
-                         "его записать не удалось: нет права записывать в эту папку или в этот файл.\nПапка: %1\n"
-                         "Прежние записи журнала не тронуты.")
+                 QString("message: Результат теста не удалось записать в журнал «Журнал результатов.csv»: нет права "
+                         "записывать в эту папку или в этот файл.\nПапка: %1\nПрежние записи журнала не тронуты.")
                      .arg(folder.path()));
         QCOMPARE(readAll(result.fileName()), kIvanSeven);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{quiz::kResultFileName});
+    }
+
+    // A result file that cannot be written gets its box, the platform's own, and the journal
+    // still gets the line and the page; where the journal fails too, its message comes after
+    // the box, and the journal keeps every line it had. The three ways the result file fails:
+    // read-only for a pupil without root's rights; a limit on the size of files, which stops
+    // the journal's line too; a tmpfs filled up, where the line still fits in the journal's
+    // last page of memory but a new page file does not.
+    void resultFileFails_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QStringList>("boxes");  // %1 the folder
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("read-only result file") << "read-only" << QStringList{"error: File access denied."} << 2;
+        QTest::newRow("file-size limit")
+            << "size limit"
+            << QStringList{QString("error: I/O error %1.").arg(EFBIG),
+                           QString("message: Результат теста не удалось записать в журнал «Журнал результатов.csv»: "
+                                   "ошибка записи (код %1).\nПапка: %2\nПрежние записи журнала не тронуты.")
+                               .arg(EFBIG)
+                               .arg("%1")}
+            << 1;
+        QTest::newRow("full tmpfs")
+            << "full"
+            << QStringList{QString("error: I/O error %1.").arg(ENOSPC),
+                           "message: Результат теста записан в журнал «Журнал результатов.csv», но страницу «Журнал "
+                           "результатов.html» обновить не удалось: на диске не осталось места.\nПапка: %1"}
+            << 2;
+    }
+    void resultFileFails()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QStringList, boxes);
+        QFETCH(int, rowsAfter);
+        testing_rig::FolderForAll folder;
+        const QString path = folder.path();
+        if (obstacle == "full" && QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k,mode=0777", "tmpfs", path}) != 0)
+            QSKIP("cannot mount a tmpfs here");
+        const auto unmount = qScopeGuard([&] {
+            if (obstacle == "full")
+                QProcess::execute("umount", {path});
+        });
+        QVERIFY(::chmod(QFile::encodeName(path), 0777) == 0);
+        const QString resultFile = QDir(path).filePath(quiz::kResultFileName);
+        const QString journal = QDir(path).filePath(quiz::kJournalFileName);
+        QFile earlierResult(resultFile);
+        QVERIFY(earlierResult.open(QIODevice::WriteOnly) && earlierResult.write("earlier\r\n") == 9);
+        earlierResult.close();
+        QVERIFY(::chmod(QFile::encodeName(resultFile), obstacle == "read-only" ? 0444 : 0666) == 0);
+        QFile earlierJournal(journal);
+        quiz::State olya;
+        olya.pupil_name = "Оля";
+        olya.pupil_surname = "Ким";
+        const QByteArray earlier = quiz::journalLead({}) + quiz::journalLine(olya, kFinished);
+        QVERIFY(earlierJournal.open(QIODevice::WriteOnly) && earlierJournal.write(earlier) == earlier.size());
+        earlierJournal.close();
+        QVERIFY(::chmod(QFile::encodeName(journal), 0666) == 0);
+        if (obstacle == "full") {
+            QFile filler(QDir(path).filePath("filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(512, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+
+        QProcess pupil;
+        pupil.start(QCoreApplication::applicationFilePath(),
+                    pupilArguments(path, obstacle == "read-only", obstacle == "size limit" ? 40 : 0));
+        QVERIFY(pupil.waitForFinished());
+        if (pupil.exitCode() == 3)
+            QSKIP("cannot give up root's rights here");
+        QCOMPARE(pupil.exitCode(), 0);
+        QStringList expected;
+        for (const QString& b : boxes)
+            expected << (b.contains("%1") ? b.arg(path) : b);
+        QCOMPARE(QString::fromUtf8(pupil.readAllStandardOutput()), expected.join("\n--\n"));
+        QCOMPARE(readAll(resultFile), QByteArray("earlier\r\n"));
+        const QByteArray after = readAll(journal);
+        QVERIFY(after.startsWith(earlier));
+        const auto rows = quiz::journalRows(after);
+        QCOMPARE(int(rows.size()), rowsAfter);
+        if (rowsAfter == 2)
+            QCOMPARE(rows.back().surname, QString("Петров"));
+        if (obstacle == "read-only")
+            QVERIFY(QString::fromUtf8(readAll(QDir(path).filePath(quiz::kJournalPageName))).contains("Петров Иван"));
     }
 
     // A journal or page that cannot be written: the screen and the result file are already
@@ -159,12 +260,12 @@ private slots:
         QTest::addColumn<QString>("told");
         QTest::newRow("journal is a folder")
             << "journal folder"
-            << "Результат теста сохранён в файле «Result_of_test.txt», но в журнал «Журнал результатов.csv» его записать "
-               "не удалось: на месте файла стоит папка с тем же именем.\nПапка: %1\nПрежние записи журнала не тронуты.";
+            << "Результат теста не удалось записать в журнал «Журнал результатов.csv»: на месте файла стоит папка с тем "
+               "же именем.\nПапка: %1\nПрежние записи журнала не тронуты.";
         QTest::newRow("disk full under the journal")
             << "journal full"
-            << "Результат теста сохранён в файле «Result_of_test.txt», но в журнал «Журнал результатов.csv» его записать "
-               "не удалось: на диске не осталось места.\nПапка: %1\nПрежние записи журнала не тронуты.";
+            << "Результат теста не удалось записать в журнал «Журнал результатов.csv»: на диске не осталось места.\n"
+               "Папка: %1\nПрежние записи журнала не тронуты.";
         QTest::newRow("page is a folder")
             << "page folder"
             << "Результат теста записан в журнал «Журнал результатов.csv», но страницу «Журнал результатов.html» "
@@ -212,8 +313,8 @@ private slots:
 // The test program is also the pupil's second run: with "--pupil-in FOLDER" it takes one test.
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--pupil-in") == 0)
-        return pupilWithoutRights(argv);
+    if (argc == 5 && std::strcmp(argv[1], "--pupil-in") == 0)
+        return pupilInChild(argv);
     QApplication app(argc, argv);
     TestJournalResults test;
     return QTest::qExec(&test, argc, argv);
