@@ -3,6 +3,7 @@
 // platform (quiz/platform/); plain C++, so that each builds without Qt. Paths are UTF-8; a
 // relative path is taken in the current folder. The page is replaced by kit's safe writer.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,8 +30,9 @@ public:
     // What opening, locking or the last reading ran into; after a problem in opening or
     // locking nothing else may be called.
     FileProblem problem() const { return problem_; }
-    // The whole file as it stands.
-    std::string contents();
+    // Reads up to `size` bytes from `offset` into `into`, never past the length the file has
+    // then: how many it read, 0 at the end and after a failure, which problem() then names.
+    std::size_t readAt(std::uint64_t offset, char* into, std::size_t size);
     // Adds the bytes at the end in one write and syncs them to disk; when that fails the
     // file is cut back to its earlier length, so nothing half-written stays behind.
     FileProblem append(std::string_view bytes);

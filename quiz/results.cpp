@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <climits>
+#include <system_error>
 
 namespace quiz {
 
@@ -31,8 +32,8 @@ const std::array<Grade, 4> kGrades{{
 }};
 
 // Where a finished test is kept besides the result file, each tried whatever became of the
-// others, in this order; what each could not do is told in the same order, after the result
-// file's box.
+// others, in this order, off the window's thread; what each could not do is told in the same
+// order, after the result file's box.
 QStringList keepElsewhere(const State& s, const QDateTime& finished)
 {
     return {keepInJournal(s, finished)};
@@ -88,12 +89,47 @@ void Results::show()
 
     // The result file's failure ends only its own writing, with its box, as the platform's does.
     c_.form.kit().guard.run([&] { writeFileSafely(kResultFileName, resultFileBytes(s)); });
-    for (const QString& trouble : keepElsewhere(s, now()))
-        if (!trouble.isEmpty())
-            c_.form.kit().dialogs.message(c_.form.kit().title, trouble);
+    offThread([s, finished = now()] { return keepElsewhere(s, finished); });
     c_.sounds.play(screen::Cue::Click);
     // The test is over: what was kept for drawing its screens again can go once this one is up.
     c_.form.afterNextFrame(kit::releaseSpareMemory);
+}
+
+Results::~Results()
+{
+    if (keeping_.joinable())
+        keeping_.join();
+}
+
+void Results::offThread(std::function<QStringList()> work)
+{
+    waitUntilKept();
+    if (!teller_)
+        teller_ = new QObject(&c_.form);
+    const auto run = [this, teller = teller_, work = std::move(work)] {
+        const QStringList told = work();
+        QMetaObject::invokeMethod(teller, [this, told] { tell(told); }, Qt::QueuedConnection);
+    };
+    try {
+        keeping_ = std::thread(run);
+    } catch (const std::system_error&) {
+        run();
+    }
+}
+
+void Results::waitUntilKept()
+{
+    if (!keeping_.joinable())
+        return;
+    keeping_.join();
+    QCoreApplication::sendPostedEvents(teller_, QEvent::MetaCall);
+}
+
+void Results::tell(const QStringList& messages)
+{
+    for (const QString& m : messages)
+        if (!m.isEmpty())
+            c_.form.kit().dialogs.message(c_.form.kit().title, m);
 }
 
 }  // namespace quiz

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <thread>
 
 namespace quiz {
 
@@ -36,15 +37,27 @@ class Results {
 public:
     // The run is handed in for its reset of the question area.
     Results(const screen::Context& c, Run& run) : c_(c), run_(run) {}
+    ~Results();
+    Results(const Results&) = delete;
+    Results& operator=(const Results&) = delete;
     void resolve();
-    // The screen first, complete; then the file, and the journal and its page whatever became
-    // of the file; the click last.
+    // The screen first, complete; then the file; then the journal and its page begun off the
+    // window's thread; the click last. What could not be kept is told once that is done.
     void show();
+
+    // Waits until what was begun off the window's thread is done and tells what it could not
+    // keep; the program's end waits too.
+    void waitUntilKept();
 
     // When the test ended, as the journal records it.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 
 private:
+    // Runs `work` on a thread of its own, one at a time, and tells its messages, in their
+    // order, on the window's thread; where no thread can be started, runs it here.
+    void offThread(std::function<QStringList()> work);
+    void tell(const QStringList& messages);
+
     // A grade's mascot panel and bubble picture.
     struct GradeUi {
         QWidget* mascot;
@@ -59,6 +72,8 @@ private:
     kit::Label* lbl98_ = nullptr;
     std::array<kit::Label*, 3> lines_{};  // lbl100, lbl101, lbl102
     std::array<GradeUi, 4> grades_{};     // in the order of the grade table
+    std::thread keeping_;
+    QObject* teller_ = nullptr;  // on the window's thread: what the keeping thread tells goes through it
 };
 
 }  // namespace quiz

@@ -1,6 +1,6 @@
 // The journal's file layer on its own, without Qt, so that the same checks run natively and,
-// built with mingw-w64, under wine: appends add up, a folder in the way is named as such, and
-// two copies appending at once never interleave their lines.
+// built with mingw-w64, under wine: appends add up, read back in blocks, a folder in the way is
+// named as such, and two copies appending at once never interleave their lines.
 // It works in a fresh folder of its own below the current one; with "child TAG COUNT" it is
 // one of the two copies.
 #include "quiz/journal_file.h"
@@ -47,6 +47,16 @@ std::string lineOf(const std::string& tag, int i)
     return tag + " " + std::to_string(i) + " " + std::string(3000, 'x') + "\r\n";
 }
 
+// The file read through readAt in blocks of a few bytes, so that the blocks' seams are crossed.
+std::string contentsOf(quiz::LockedAppendFile& f)
+{
+    std::string bytes;
+    char block[5];
+    for (size_t n; (n = f.readAt(bytes.size(), block, sizeof block)) > 0;)
+        bytes.append(block, n);
+    return bytes;
+}
+
 int appendLines(const std::string& tag, int count)
 {
     for (int i = 0; i < count; ++i) {
@@ -62,13 +72,13 @@ void appendsAddUp()
     {
         quiz::LockedAppendFile f("journal.csv");
         CHECK(!f.problem());
-        CHECK(f.contents().empty());
+        CHECK(contentsOf(f).empty());
         CHECK(!f.append("one;\"1\"\r\n"));
     }
     quiz::LockedAppendFile f("journal.csv");
-    CHECK(f.contents() == "one;\"1\"\r\n");
+    CHECK(contentsOf(f) == "one;\"1\"\r\n");
     CHECK(!f.append("two\r\n"));
-    CHECK(f.contents() == "one;\"1\"\r\ntwo\r\n");
+    CHECK(contentsOf(f) == "one;\"1\"\r\ntwo\r\n");
     CHECK(readFile("journal.csv") == "one;\"1\"\r\ntwo\r\n");
 }
 
@@ -83,9 +93,9 @@ void folderInTheWay()
 struct Child {
     PROCESS_INFORMATION info{};
 };
-Child startChild(const char* self, const char* tag, int count)
+Child startChild(const char* self, const std::string& arguments)
 {
-    std::string command = std::string("\"") + self + "\" child " + tag + " " + std::to_string(count);
+    std::string command = std::string("\"") + self + "\" " + arguments;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     Child c;
@@ -106,12 +116,13 @@ int finish(Child& c)
 struct Child {
     pid_t pid = -1;
 };
-Child startChild(const char*, const char* tag, int count)
+int asSecondCopy(const std::string& arguments);
+Child startChild(const char*, const std::string& arguments)
 {
     Child c;
     c.pid = ::fork();
     if (c.pid == 0)
-        ::_exit(appendLines(tag, count));
+        ::_exit(asSecondCopy(arguments));
     return c;
 }
 int finish(Child& c)
@@ -124,8 +135,8 @@ int finish(Child& c)
 
 void twoCopiesAtOnce(const char* self)
 {
-    Child a = startChild(self, "A", 200);
-    Child b = startChild(self, "B", 200);
+    Child a = startChild(self, "child A 200");
+    Child b = startChild(self, "child B 200");
     CHECK(finish(a) == 0);
     CHECK(finish(b) == 0);
     const std::string journal = readFile("both.csv");
@@ -142,12 +153,25 @@ void twoCopiesAtOnce(const char* self)
     CHECK(next[0] == 200 && next[1] == 200);
 }
 
+// "child TAG COUNT"; -1 for anything else.
+int asSecondCopy(const std::string& arguments)
+{
+    char tag[16] = {};
+    int number = 0;
+    if (std::sscanf(arguments.c_str(), "child %15s %d", tag, &number) == 2)
+        return appendLines(tag, number);
+    return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "child") == 0)
-        return appendLines(argv[2], std::atoi(argv[3]));
+    std::string arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments += (i > 1 ? " " : "") + std::string(argv[i]);
+    if (const int code = asSecondCopy(arguments); code >= 0)
+        return code;
     const std::filesystem::path folder = "journal-file-checks";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory(folder);

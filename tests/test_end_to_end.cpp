@@ -116,6 +116,7 @@ private slots:
         QFile file(folder.filePath("Result_of_test.txt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), kIvanSeven);
+        w.quiz.results.waitUntilKept();
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
                  (QStringList{"Result_of_test.txt", quiz::kJournalFileName, quiz::kJournalPageName}));
     }

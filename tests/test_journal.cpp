@@ -1,7 +1,9 @@
 // The journal file: its line for one test, quoting that keeps every row a row, a torn last
 // line mended, and appends that stay whole when two copies write at once or one is killed.
 #include "quiz/bank.h"
+#include "kit/windows1251.h"
 #include "quiz/journal.h"
+#include "quiz/result_file.h"
 #include "testing/helpers.h"
 
 #include <QCoreApplication>
@@ -188,6 +190,53 @@ private slots:
         QCOMPARE(rows[0].surname, typed);
         QCOMPARE(rows[0].classNo, typed);
         QCOMPARE(rows[0].classLetter, typed);
+    }
+
+    // The date and time as a spreadsheet writes them back are read as the moment they name;
+    // what is no moment leaves its row unread.
+    void datesAsSpreadsheetsWrite_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QDateTime>("read");  // invalid: the row is not read
+        const QDateTime noSeconds(QDate(2026, 3, 2), QTime(9, 5));
+        const QDateTime midnight(QDate(2026, 3, 2), QTime(0, 0));
+        QTest::newRow("ISO 8601") << "2026-03-02T09:05:07" << kFinished;
+        QTest::newRow("ISO with a blank") << "2026-03-02 09:05:07" << kFinished;
+        QTest::newRow("ISO date alone") << "2026-03-02" << midnight;
+        QTest::newRow("day first, seconds") << "02.03.2026 09:05:07" << kFinished;
+        QTest::newRow("day first, minutes") << "02.03.2026 09:05" << noSeconds;
+        QTest::newRow("no leading zeros") << "2.3.2026 9:05" << noSeconds;
+        QTest::newRow("two-digit year") << "02.03.26 09:05" << noSeconds;
+        QTest::newRow("date alone") << "02.03.2026" << midnight;
+        QTest::newRow("blanks around") << " 02.03.2026 09:05:07 " << kFinished;
+        QTest::newRow("no such day") << "31.02.2026 09:05" << QDateTime();
+        QTest::newRow("an hour without minutes") << "02.03.2026 09" << QDateTime();
+        QTest::newRow("words") << "вчера" << QDateTime();
+        QTest::newRow("empty") << "" << QDateTime();
+    }
+    void datesAsSpreadsheetsWrite()
+    {
+        QFETCH(QString, written);
+        QFETCH(QDateTime, read);
+        QByteArray line = quiz::journalLine(pupil("Оля", "Ким"), kFinished);
+        line.replace("2026-03-02T09:05:07", written.toUtf8());
+        const auto rows = quiz::journalRows(quiz::journalLead({}) + line);
+        QCOMPARE(rows.size(), size_t(read.isValid() ? 1 : 0));
+        if (read.isValid())
+            QCOMPARE(rows[0].finished, read);
+    }
+
+    // Every byte of Windows-1251 but the one that stands for nothing reads as the character
+    // the writer of the result file writes it for.
+    void windows1251ReadBack()
+    {
+        QByteArray all;
+        for (int b = 1; b < 256; ++b)
+            if (b != 0x98)
+                all += char(b);
+        const std::u16string text = kit::fromWindows1251({all.constData(), size_t(all.size())});
+        QCOMPARE(quiz::toWindows1251(QString::fromStdU16String(text)), all);
+        QCOMPARE(QString::fromStdU16String(kit::fromWindows1251("\xc6\xf3\xf0\xed\xe0\xeb")), QString("Журнал"));
     }
 
     // A journal whose last line was torn off mid-write (no final line end) gets what closes

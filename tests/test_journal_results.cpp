@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <QUtf8StringView>
+
 #include <csignal>
 #include <cstring>
 #include <grp.h>
@@ -26,8 +28,9 @@ namespace {
 
 const QDateTime kFinished(QDate(2026, 3, 2), QTime(9, 5, 7));
 
-// A whole test, the first `right` answers right, ended by the click on "Результат".
-void takeTest(Rig& rig, int right, const QString& name, const QString& surname, const QDateTime& finished = kFinished)
+// A whole test, the first `right` answers right, ended by the click on "Результат"; what is
+// kept off the window's thread may still be under way.
+void answerAll(Rig& rig, int right, const QString& name, const QString& surname, const QDateTime& finished)
 {
     auto& w = rig.main();
     w.quiz.results.now = [finished] { return finished; };
@@ -41,6 +44,13 @@ void takeTest(Rig& rig, int right, const QString& name, const QString& surname, 
     }
 }
 
+// A whole test, and what it keeps kept.
+void takeTest(Rig& rig, int right, const QString& name, const QString& surname, const QDateTime& finished = kFinished)
+{
+    answerAll(rig, right, name, surname, finished);
+    rig.main().quiz.results.waitUntilKept();
+}
+
 // The contents of a regular file; nothing for a folder or a device.
 QByteArray readAll(const QString& path)
 {
@@ -49,6 +59,18 @@ QByteArray readAll(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// The journal that Иван Петров's scripted test starts, byte for byte.
+const QByteArray kIvansJournal =
+    "\xEF\xBB\xBF"
+    "Дата и время;Имя;Фамилия;Класс;Буква;Верных ответов;"
+    "Вопрос 1;Ответ 1;Итог 1;Вопрос 2;Ответ 2;Итог 2;Вопрос 3;Ответ 3;Итог 3;"
+    "Вопрос 4;Ответ 4;Итог 4;Вопрос 5;Ответ 5;Итог 5;Вопрос 6;Ответ 6;Итог 6;"
+    "Вопрос 7;Ответ 7;Итог 7;Вопрос 8;Ответ 8;Итог 8;Вопрос 9;Ответ 9;Итог 9;"
+    "Вопрос 10;Ответ 10;Итог 10\r\n"
+    "2026-03-02T09:05:07;Иван;Петров;3;А;7;"
+    "4;3;верно;2;2;верно;5;2;верно;16;1;верно;10;2;верно;3;1;верно;7;2;верно;"
+    "6;3;неверно;14;3;неверно;9;3;неверно\r\n";
 
 const QByteArray kIvanSeven = QByteArray::fromHex(
     "d0e5e7f3ebfcf2e0f220f0e0e1eef2fb20f120f2e5f1f2eeec0d0a"
@@ -99,17 +121,7 @@ private slots:
         InTemporaryFolder folder;
         Rig rig;
         takeTest(rig, 7, "Иван", "Петров");
-        const QByteArray expected =
-            "\xEF\xBB\xBF"
-            "Дата и время;Имя;Фамилия;Класс;Буква;Верных ответов;"
-            "Вопрос 1;Ответ 1;Итог 1;Вопрос 2;Ответ 2;Итог 2;Вопрос 3;Ответ 3;Итог 3;"
-            "Вопрос 4;Ответ 4;Итог 4;Вопрос 5;Ответ 5;Итог 5;Вопрос 6;Ответ 6;Итог 6;"
-            "Вопрос 7;Ответ 7;Итог 7;Вопрос 8;Ответ 8;Итог 8;Вопрос 9;Ответ 9;Итог 9;"
-            "Вопрос 10;Ответ 10;Итог 10\r\n"
-            "2026-03-02T09:05:07;Иван;Петров;3;А;7;"
-            "4;3;верно;2;2;верно;5;2;верно;16;1;верно;10;2;верно;3;1;верно;7;2;верно;"
-            "6;3;неверно;14;3;неверно;9;3;неверно\r\n";
-        QCOMPARE(readAll(quiz::kJournalFileName), expected);
+        QCOMPARE(readAll(quiz::kJournalFileName), kIvansJournal);
         QVERIFY(rig.dialogs.shown.empty());
     }
 
@@ -160,8 +172,8 @@ private slots:
             QSKIP("cannot give up root's rights here");
         QCOMPARE(pupil.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(pupil.readAllStandardOutput()),
-                 QString("message: Результат теста не удалось записать в журнал «Журнал результатов.csv»: нет права "
-                         "записывать в эту папку или в этот файл.\nПапка: %1\nПрежние записи журнала не тронуты.")
+                 QString("message: Результат теста не удалось записать в журнал «Журнал результатов.csv»: нет права записывать "
+                         "в эту папку или в этот файл.\nПапка: %1\nПрежние записи журнала не тронуты.")
                      .arg(folder.path()));
         QCOMPARE(readAll(result.fileName()), kIvanSeven);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{quiz::kResultFileName});
@@ -252,6 +264,87 @@ private slots:
             QVERIFY(QString::fromUtf8(readAll(QDir(path).filePath(quiz::kJournalPageName))).contains("Петров Иван"));
     }
 
+    // A journal a teacher has saved again from a spreadsheet: every earlier row is on the
+    // page with the new one, the question asked in all four counted right three times of
+    // four, and a line that is no test counted as unread. A journal the program can add to
+    // gets the line in its own separator, line end and columns; one in another encoding is
+    // left byte for byte and a new journal, UTF-8, started beside it with one message.
+    void spreadsheetSavedJournal_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("unread");
+        QTest::newRow("a column of the teacher's own") << "extra_column.csv" << 0;
+        QTest::newRow("commas between fields") << "commas.csv" << 0;
+        QTest::newRow("dates rewritten, a note of the teacher's") << "dates.csv" << 1;
+        QTest::newRow("saved in Windows-1251") << "windows1251.csv" << 0;
+    }
+    void spreadsheetSavedJournal()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, unread);
+        InTemporaryFolder folder;
+        QVERIFY(QFile::copy(QString(JOURNAL_FIXTURES) + "/" + fixture, quiz::kJournalFileName));
+        const QByteArray original = readAll(quiz::kJournalFileName);
+        const bool otherEncoding = !QUtf8StringView(original).isValidUtf8();
+
+        Rig rig;
+        takeTest(rig, 7, "Иван", "Петров");
+        const QString page = QString::fromUtf8(readAll(quiz::kJournalPageName));
+        for (const char* pupil : {"Иванова Маша", "Ким Оля", "Смирнов Пётр", "Петров Иван"})
+            QVERIFY2(page.contains(pupil), pupil);
+        QVERIFY(page.contains("тестов: 4 "));
+        const qsizetype four = page.indexOf("<li><span class=\"no\">4</span>");
+        QVERIFY(four > 0);
+        QVERIFY(page.mid(four, page.indexOf("</li>", four) - four).contains("75 % <small>3 из 4</small>"));
+        QCOMPARE(page.contains(QString("не удалось прочитать: %1").arg(unread)), unread > 0);
+        QCOMPARE(quiz::forEachJournalRow(folder.path(), [](const quiz::JournalRow&) {}).unreadable, qint64(unread));
+
+        const QByteArray after = readAll(quiz::kJournalFileName);
+        if (otherEncoding) {
+            QCOMPARE(after, original);
+            const QByteArray started = readAll("Журнал результатов 2.csv");
+            QVERIFY(started.startsWith("\xEF\xBB\xBF" + quiz::journalHeader()));
+            QVERIFY(QUtf8StringView(started).isValidUtf8());
+            QCOMPARE(quiz::journalRows(started).size(), size_t(1));
+            QCOMPARE(rig.dialogs.shown.size(), size_t(1));
+            QCOMPARE(rig.dialogs.shown[0].text,
+                     QString("Журнал «Журнал результатов.csv» сохранён другой программой так, что дописать в него нельзя, "
+                             "не испортив его; он оставлен как есть. Результаты теперь записываются в новый журнал "
+                             "«Журнал результатов 2.csv» рядом с ним, а страница «Журнал результатов.html» показывает "
+                             "оба.\nПапка: %1")
+                         .arg(folder.path()));
+        } else {
+            QVERIFY(rig.dialogs.shown.empty());
+            QVERIFY(after.startsWith(original));
+            QVERIFY(QUtf8StringView(after).isValidUtf8());
+            QVERIFY(!QFileInfo::exists("Журнал результатов 2.csv"));
+            // The line added is a row of this journal: its header's every column, its separator, its line end.
+            const QByteArray added = after.mid(original.size());
+            const auto records = quiz::csvRecords(original.left(original.indexOf('\n') + 1) + added);
+            QCOMPARE(records.size(), size_t(2));
+            QCOMPARE(records[1].size(), records[0].size());
+            QCOMPARE(added.endsWith("\r\n"), original.endsWith("\r\n"));
+            QCOMPARE(records[1].value(records[0].indexOf("Фамилия")), QString("Петров"));
+            QCOMPARE(records[1].value(records[0].indexOf("Итог 4")), QString("верно"));
+            if (records[0].contains("Комментарий"))
+                QCOMPARE(records[1].value(records[0].indexOf("Комментарий")), QString());
+        }
+    }
+
+    // A journal that holds only a byte-order mark, as an editor leaves an emptied file, gets
+    // its header before the first line, and no second mark.
+    void onlyAByteOrderMark()
+    {
+        InTemporaryFolder folder;
+        QFile journal(quiz::kJournalFileName);
+        QVERIFY(journal.open(QIODevice::WriteOnly) && journal.write("\xEF\xBB\xBF") == 3);
+        journal.close();
+        Rig rig;
+        takeTest(rig, 7, "Иван", "Петров");
+        QCOMPARE(readAll(quiz::kJournalFileName), kIvansJournal);
+        QVERIFY(rig.dialogs.shown.empty());
+    }
+
     // A journal or page that cannot be written: the screen and the result file are already
     // complete, one box names the file and the reason, and the journal keeps what it had.
     void journalOrPageFails_data()
@@ -291,9 +384,9 @@ private slots:
         Rig rig;
         auto& w = rig.main();
         bool completeWhenTold = false;
-        qsizetype soundsWhenTold = 0;
+        QStringList soundsWhenTold;
         rig.dialogs.afterShown = [&] {
-            soundsWhenTold = rig.audio.log.size();
+            soundsWhenTold = rig.audio.log;
             completeWhenTold = w.shown("pnl22") && w.label("lbl100")->caption() == "У тебя хороший результат, Иван!" &&
                                readAll(quiz::kResultFileName) == kIvanSeven;
         };
@@ -302,7 +395,10 @@ private slots:
         QCOMPARE(rig.dialogs.shown[0].caption, app::title());
         QCOMPARE(rig.dialogs.shown[0].text, told.arg(folder.path()));
         QVERIFY(completeWhenTold);
-        QCOMPARE(rig.audio.log.mid(soundsWhenTold), QStringList{"start next.wav"});  // the click comes last
+        // The click came with the screen, before the journal was done, and nothing after the box.
+        QVERIFY(!soundsWhenTold.isEmpty());
+        QCOMPARE(soundsWhenTold.last(), QString("start next.wav"));
+        QCOMPARE(rig.audio.log, soundsWhenTold);
         const QByteArray journalAfter = readAll(quiz::kJournalFileName);
         QVERIFY(journalAfter.startsWith(journalBefore));
         if (obstacle == "page folder")

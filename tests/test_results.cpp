@@ -170,6 +170,7 @@ private slots:
         if (obstacle == "read-only")
             QCOMPARE(fileBytes(), QByteArray("earlier"));
         // The journal and its page are kept all the same.
+        w.quiz.results.waitUntilKept();
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
                  (QStringList{"Result_of_test.txt", quiz::kJournalFileName, quiz::kJournalPageName}));
     }

@@ -87,33 +87,20 @@ LockedAppendFile::~LockedAppendFile()
     ::CloseHandle(handleOf(handle_));
 }
 
-std::string LockedAppendFile::contents()
+std::size_t LockedAppendFile::readAt(std::uint64_t offset, char* into, std::size_t size)
 {
-    const HANDLE h = handleOf(handle_);
-    LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(h, &size)) {
-        problem_ = problemForSystemError(int(::GetLastError()));
-        return {};
+    OVERLAPPED at{};
+    at.Offset = DWORD(offset & 0xFFFFFFFFu);
+    at.OffsetHigh = DWORD(offset >> 32);
+    const DWORD chunk = size > (1u << 30) ? DWORD(1u << 30) : DWORD(size);
+    DWORD read = 0;
+    if (!::ReadFile(handleOf(handle_), into, chunk, &read, &at)) {
+        const DWORD err = ::GetLastError();
+        if (err != ERROR_HANDLE_EOF)
+            problem_ = problemForSystemError(int(err));
+        return 0;
     }
-    std::string bytes(size_t(size.QuadPart), '\0');
-    size_t done = 0;
-    while (done < bytes.size()) {
-        OVERLAPPED at{};
-        at.Offset = DWORD(done & 0xFFFFFFFFu);
-        at.OffsetHigh = DWORD(std::uint64_t(done) >> 32);
-        const size_t left = bytes.size() - done;
-        const DWORD chunk = left > (1u << 30) ? DWORD(1u << 30) : DWORD(left);
-        DWORD read = 0;
-        if (!::ReadFile(h, bytes.data() + done, chunk, &read, &at)) {
-            problem_ = problemForSystemError(int(::GetLastError()));
-            return {};
-        }
-        if (read == 0)
-            break;
-        done += read;
-    }
-    bytes.resize(done);
-    return bytes;
+    return read;
 }
 
 FileProblem LockedAppendFile::append(std::string_view bytes)
