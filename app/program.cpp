@@ -142,6 +142,8 @@ int runProgram()
     windows.main->afterNextFrame([&windows, &audio] {
         audio.openAhead();
         windows.buildTheRest();
+        // Journal lines that could not be added before are added now, oldest first.
+        windows.main->quiz.results.addWaiting();
     });
     QApplication::exec();
     return 0;

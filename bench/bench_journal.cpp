@@ -160,6 +160,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
+    qputenv("XDG_DATA_HOME", folder.filePath("home").toUtf8());  // where a line would wait
     (void)quiz::bank();  // the test file is loaded before the children are made
     std::printf("%8s %6s | %17s | %17s | %36s\n", "rows", "MB", "reading: ms  MiB", "the page: ms  MiB",
                 "a test: click ms, kept after ms, MiB");

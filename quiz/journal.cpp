@@ -1,13 +1,17 @@
 #include "quiz/journal.h"
 
+#include "kit/outbox.h"
 #include "kit/safe_file.h"
 #include "kit/windows1251.h"
 #include "quiz/bank.h"
 #include "quiz/journal_page.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
 #include <QUtf8StringView>
 
 #include <algorithm>
@@ -412,6 +416,8 @@ JournalRow rowOf(const State& s, const QDateTime& finished)
     return {toTheSecond, s.pupil_name, s.pupil_surname, s.class_no, s.class_letter, s.right_count, s.answered};
 }
 
+bool sameRow(const JournalRow& a, const JournalRow& b) { return valuesOf(a) == valuesOf(b); }
+
 QString reasonFor(const FileProblem& p)
 {
     switch (p.kind) {
@@ -422,6 +428,7 @@ QString reasonFor(const FileProblem& p)
     case FileProblem::NoSpace: return QStringLiteral("на диске не осталось места");
     case FileProblem::IsFolder: return QStringLiteral("на месте файла стоит папка с тем же именем");
     case FileProblem::NoFolder: return QStringLiteral("рабочая папка программы недоступна");
+    case FileProblem::Locked: return QStringLiteral("журнал занят другой программой");
     case FileProblem::Other: break;
     }
     return QStringLiteral("ошибка записи (код %1)").arg(p.systemCode);
@@ -432,10 +439,15 @@ QString folderLine()
     return QStringLiteral("Папка: %1").arg(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
-QString journalTrouble(const FileProblem& p, const QString& journal)
+// `waits`: the line is kept on this computer, to be added by a later test or start.
+QString journalTrouble(const FileProblem& p, const QString& journal, bool waits)
 {
-    return QStringLiteral("Результат теста не удалось записать в журнал «%1»: %2.\n%3\nПрежние записи журнала не тронуты.")
-        .arg(journal, reasonFor(p), folderLine());
+    QString text = QStringLiteral("Результат теста не удалось записать в журнал «%1»: %2.\n%3\nПрежние записи журнала не тронуты.")
+                       .arg(journal, reasonFor(p), folderLine());
+    if (waits)
+        text += QStringLiteral("\nРезультат сохранён на этом компьютере и сам добавится в журнал при следующем тесте "
+                               "или запуске программы, когда это станет возможно.");
+    return text;
 }
 
 QString pageTrouble(const FileProblem& p, const QString& journal)
@@ -452,6 +464,13 @@ QString startedBeside(const QString& left, const QString& started)
         .arg(left, started, kJournalPageName, folderLine());
 }
 
+QString waitingWord()
+{
+    return QStringLiteral("Журнал «%1» сейчас занят другой программой. Результат теста сохранён на этом компьютере "
+                          "и сам добавится в журнал при следующем тесте или запуске программы.")
+        .arg(kJournalFileName);
+}
+
 // The page goes through the same safe writer as the result file: a temporary file renamed
 // over the old page, its leftovers of a crash cleared by the next write.
 FileProblem replacePage(const QByteArray& page)
@@ -466,17 +485,37 @@ FileProblem replacePage(const QByteArray& page)
     }
 }
 
-// Adds the row to the newest journal of the current folder, and makes the page anew from
-// them all; returns what to tell.
-QString add(const JournalRow& row)
+// A waiting line's name in the outbox says when its test ended, so that the journal's rows
+// of that second, and only those, are held to see whether the line is already there.
+const QString kItemDate = QStringLiteral("yyyyMMdd'T'HHmmss");
+QString itemName(const QDateTime& finished) { return finished.toString(kItemDate) + QStringLiteral(".csv"); }
+QDateTime finishedOfItem(const std::string& name)
 {
-    LockedAppendFile first(kJournalFileName.toStdString());
-    if (first.problem())
-        return journalTrouble(first.problem(), kJournalFileName);
+    return QDateTime::fromString(QString::fromStdString(name).chopped(4), kItemDate);
+}
 
+// Adds the waiting lines, and `unkept` (a line the outbox could not keep) after them, to the
+// newest journal of the current folder, and makes the page anew; returns what to tell.
+QString deliver(kit::Outbox& outbox, const std::optional<JournalRow>& unkept)
+{
+    LockedAppendFile first(kJournalFileName.toStdString(), kJournalLockPatience);
+    const bool waits = !unkept;
+    if (first.problem().kind == FileProblem::Locked)
+        return waits ? waitingWord() : journalTrouble(first.problem(), kJournalFileName, waits);
+    if (first.problem())
+        return journalTrouble(first.problem(), kJournalFileName, waits);
+
+    QSet<QDateTime> waitingSince;
+    for (const std::string& name : outbox.waiting())
+        waitingSince.insert(finishedOfItem(name));
     JournalPage page;
-    const std::function<void(const JournalRow&)> onRow = [&](const JournalRow& r) { page.add(r); };
-    // The line goes to the newest journal when it can take it, else to a new one after it.
+    std::vector<JournalRow> ofThoseSeconds;  // rows ended when a waiting line's test did
+    const std::function<void(const JournalRow&)> onRow = [&](const JournalRow& r) {
+        page.add(r);
+        if (waitingSince.contains(r.finished))
+            ofThoseSeconds.push_back(r);
+    };
+    // The lines go to the newest journal when it can take them, else to a new one after it.
     int newest = 1;
     std::unique_ptr<JournalReader> reader;
     for (int n = 1; n == 1 || QFileInfo::exists(journalFileName(n)); newest = n++) {
@@ -489,7 +528,7 @@ QString add(const JournalRow& row)
                 return qint64(got);
             });
             if (first.problem())
-                return journalTrouble(first.problem(), kJournalFileName);
+                return journalTrouble(first.problem(), kJournalFileName, waits);
         } else {
             readFile(*reader, journalFileName(n));
         }
@@ -499,23 +538,47 @@ QString add(const JournalRow& row)
     const int target = startNew ? newest + 1 : newest;
     std::unique_ptr<LockedAppendFile> other;
     if (target != 1) {
-        other = std::make_unique<LockedAppendFile>(journalFileName(target).toStdString());
+        other = std::make_unique<LockedAppendFile>(journalFileName(target).toStdString(), kJournalLockPatience);
         if (other->problem())
-            return journalTrouble(other->problem(), journalFileName(target));
+            return journalTrouble(other->problem(), journalFileName(target), waits);
     }
     LockedAppendFile& journal = target == 1 ? first : *other;
     const JournalReader fresh(onRow);  // what a new journal is like: nothing read yet
     const JournalReader& shape = startNew ? fresh : *reader;
 
-    const QByteArray bytes = shape.lead() + shape.lineFor(valuesOf(row));
-    if (const FileProblem p = journal.append({bytes.constData(), size_t(bytes.size())}))
-        return journalTrouble(p, journalFileName(target));
-    page.add(row);
+    QByteArray lead = shape.lead();
+    FileProblem trouble;
+    int added = 0, found = 0;
+    const auto add = [&](const JournalRow& row) {
+        for (const JournalRow& seen : ofThoseSeconds)
+            if (sameRow(seen, row)) {
+                ++found;  // added before, by a delivery a kill cut short
+                return true;
+            }
+        const QByteArray bytes = lead + shape.lineFor(valuesOf(row));
+        if ((trouble = journal.append({bytes.constData(), size_t(bytes.size())})))
+            return false;
+        lead.clear();
+        page.add(row);
+        ofThoseSeconds.push_back(row);
+        ++added;
+        return true;
+    };
+    outbox.deliver([&](const std::string&, const std::string& bytes) {
+        const std::vector<JournalRow> rows = journalRows(QByteArray::fromStdString(bytes));
+        return rows.size() != 1 || add(rows.front());  // a line that cannot be read is no line
+    });
+    if (!trouble && unkept)
+        add(*unkept);
+
     QStringList told;
-    if (startNew)
+    if (startNew && added > 0)
         told << startedBeside(journalFileName(newest), journalFileName(target));
-    if (const FileProblem p = replacePage(page.bytes()))
-        told << pageTrouble(p, journalFileName(target));
+    if (trouble)
+        told << journalTrouble(trouble, journalFileName(target), waits);
+    if (added + found > 0)
+        if (const FileProblem p = replacePage(page.bytes()))
+            told << pageTrouble(p, journalFileName(target));
     return told.join(QStringLiteral("\n\n"));
 }
 
@@ -574,6 +637,33 @@ JournalCount forEachJournalRow(const QString& folder, const std::function<void(c
     return count;
 }
 
-QString keepInJournal(const State& state, const QDateTime& finished) { return add(rowOf(state, finished)); }
+QString journalOutboxFolder()
+{
+    const QByteArray folder = QDir::current().canonicalPath().toUtf8();
+    const QString key = QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .filePath(QStringLiteral("journal-outbox/") + key);
+}
+
+QString keepInJournal(const State& state, const QDateTime& finished)
+{
+    const JournalRow row = rowOf(state, finished);
+    kit::Outbox outbox(journalOutboxFolder().toStdString());
+    std::optional<JournalRow> unkept;
+    try {
+        const QByteArray line = journalLine(state, finished);
+        outbox.keep(itemName(row.finished).toStdString(), {line.constData(), size_t(line.size())});
+    } catch (const kit::FileError&) {
+        unkept = row;  // added straight away, or told of when it cannot be
+    }
+    return deliver(outbox, unkept);
+}
+
+void addWaitingJournalLines()
+{
+    kit::Outbox outbox(journalOutboxFolder().toStdString());
+    if (!outbox.waiting().empty())
+        deliver(outbox, std::nullopt);
+}
 
 }  // namespace quiz

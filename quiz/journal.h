@@ -17,6 +17,11 @@
 // cannot add to safely (saved in another encoding, or without its header) is left as it is,
 // and a new one is started beside it ("Журнал результатов 2.csv", then 3, ...); the page
 // shows them all.
+//
+// A line is first kept on this computer (per account, outside the working folder) and then
+// added to the journal under its lock; a lock another program holds is waited for a few
+// seconds only, and a line that could not be added waits and is added by the next finished
+// test or start, oldest first, once: a line the journal already holds is not added again.
 
 #include "quiz/journal_file.h"
 #include "quiz/state.h"
@@ -26,6 +31,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -37,6 +43,9 @@ inline const QString kJournalPageName = QStringLiteral("Журнал резул�
 // The journal's file names in the order they are started: kJournalFileName first, then the
 // journals started beside it, "Журнал результатов 2.csv" for `n` 2 and so on.
 QString journalFileName(int n);
+
+// How long a journal locked by another program is waited for before the line waits instead.
+inline constexpr std::chrono::milliseconds kJournalLockPatience{3000};
 
 // The header line and one finished test's line, each with its CR LF. A test's line holds
 // the local date and time in ISO 8601, the pupil and class, the count of right answers,
@@ -78,11 +87,18 @@ std::vector<JournalRow> journalRows(const QByteArray& journal);
 // `row`; what it holds at once is a block of the file and one row, whatever their size.
 JournalCount forEachJournalRow(const QString& folder, const std::function<void(const JournalRow&)>& row);
 
-// Adds the test to the newest journal of the current folder and makes the page anew from
-// them all, both while the journal is locked. Returns what the teacher is told (one message,
-// or several in paragraphs of their own): a journal or page that could not be written,
-// naming the file and the reason, or a journal started beside one that could not be added
-// to; empty when all went well.
+// Where the lines for the journal of the current folder wait on this computer: a folder of
+// its own in the account's application data, one for each working folder.
+QString journalOutboxFolder();
+
+// Keeps the test in the journal of the current folder, adds whatever lines wait for it, and
+// makes the page anew, the last two while the journal is locked. Returns what the teacher
+// is told (one message, or several in paragraphs of their own): a journal or page that
+// could not be written, naming the file and the reason, a journal started beside one that
+// could not be added to, or that the line waits on this computer; empty when all went well.
 QString keepInJournal(const State& state, const QDateTime& finished);
+// Adds the lines that wait for the journal of the current folder, as each start does, and
+// makes the page anew when any was added. Says nothing: what fails keeps waiting.
+void addWaitingJournalLines();
 
 }  // namespace quiz

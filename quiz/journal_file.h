@@ -3,6 +3,7 @@
 // platform (quiz/platform/); plain C++, so that each builds without Qt. Paths are UTF-8; a
 // relative path is taken in the current folder. The page is replaced by kit's safe writer.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,7 +13,7 @@ namespace quiz {
 
 // Why a file operation failed, in kinds the program can word for a teacher.
 struct FileProblem {
-    enum Kind { None, NoAccess, InUse, ReadOnlyDisk, NoSpace, IsFolder, NoFolder, Other };
+    enum Kind { None, NoAccess, InUse, ReadOnlyDisk, NoSpace, IsFolder, NoFolder, Locked, Other };
     Kind kind = None;
     int systemCode = 0;  // the system's own error number, for Other
     explicit operator bool() const { return kind != None; }
@@ -22,7 +23,10 @@ struct FileProblem {
 // lock until it is destroyed, so that copies of the program sharing a folder take turns.
 class LockedAppendFile {
 public:
-    explicit LockedAppendFile(const std::string& path);  // waits for the lock
+    // Waits for the lock at most `patience`, trying again every few milliseconds; when it
+    // stays taken, problem() is Locked. A lock is never waited for without end: another
+    // program may hold it for as long as it likes.
+    LockedAppendFile(const std::string& path, std::chrono::milliseconds patience);
     ~LockedAppendFile();
     LockedAppendFile(const LockedAppendFile&) = delete;
     LockedAppendFile& operator=(const LockedAppendFile&) = delete;

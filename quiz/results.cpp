@@ -101,6 +101,14 @@ Results::~Results()
         keeping_.join();
 }
 
+void Results::addWaiting()
+{
+    offThread([] {
+        addWaitingJournalLines();
+        return QStringList();
+    });
+}
+
 void Results::offThread(std::function<QStringList()> work)
 {
     waitUntilKept();

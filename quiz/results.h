@@ -45,6 +45,9 @@ public:
     // window's thread; the click last. What could not be kept is told once that is done.
     void show();
 
+    // What waits on this computer for the journal is added, off the window's thread, as
+    // each start of the program does once its window is drawn.
+    void addWaiting();
     // Waits until what was begun off the window's thread is done and tells what it could not
     // keep; the program's end waits too.
     void waitUntilKept();

@@ -1,15 +1,18 @@
 // The journal's file layer on its own, without Qt, so that the same checks run natively and,
-// built with mingw-w64, under wine: appends add up, read back in blocks, a folder in the way is
-// named as such, and two copies appending at once never interleave their lines.
+// built with mingw-w64, under wine: appends add up, a folder in the way is named as such, two
+// copies appending at once never interleave their lines, and a lock another copy holds is
+// waited for only as long as asked.
 // It works in a fresh folder of its own below the current one; with "child TAG COUNT" it is
-// one of the two copies.
+// one of the two copies, with "hold MILLISECONDS" the copy that holds the lock.
 #include "quiz/journal_file.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -47,6 +50,8 @@ std::string lineOf(const std::string& tag, int i)
     return tag + " " + std::to_string(i) + " " + std::string(3000, 'x') + "\r\n";
 }
 
+constexpr std::chrono::milliseconds kLongEnough(60000);
+
 // The file read through readAt in blocks of a few bytes, so that the blocks' seams are crossed.
 std::string contentsOf(quiz::LockedAppendFile& f)
 {
@@ -60,7 +65,7 @@ std::string contentsOf(quiz::LockedAppendFile& f)
 int appendLines(const std::string& tag, int count)
 {
     for (int i = 0; i < count; ++i) {
-        quiz::LockedAppendFile f("both.csv");
+        quiz::LockedAppendFile f("both.csv", kLongEnough);
         if (f.problem() || f.append(lineOf(tag, i)))
             return 1;
     }
@@ -70,12 +75,12 @@ int appendLines(const std::string& tag, int count)
 void appendsAddUp()
 {
     {
-        quiz::LockedAppendFile f("journal.csv");
+        quiz::LockedAppendFile f("journal.csv", kLongEnough);
         CHECK(!f.problem());
         CHECK(contentsOf(f).empty());
         CHECK(!f.append("one;\"1\"\r\n"));
     }
-    quiz::LockedAppendFile f("journal.csv");
+    quiz::LockedAppendFile f("journal.csv", kLongEnough);
     CHECK(contentsOf(f) == "one;\"1\"\r\n");
     CHECK(!f.append("two\r\n"));
     CHECK(contentsOf(f) == "one;\"1\"\r\ntwo\r\n");
@@ -85,7 +90,7 @@ void appendsAddUp()
 void folderInTheWay()
 {
     std::filesystem::create_directory("folder.csv");
-    quiz::LockedAppendFile f("folder.csv");
+    quiz::LockedAppendFile f("folder.csv", kLongEnough);
     CHECK(f.problem().kind == quiz::FileProblem::IsFolder);
 }
 
@@ -153,13 +158,47 @@ void twoCopiesAtOnce(const char* self)
     CHECK(next[0] == 200 && next[1] == 200);
 }
 
-// "child TAG COUNT"; -1 for anything else.
+// The copy that holds the journal's lock: it says so by a file of its own, holds the lock for
+// the time given and lets go by ending.
+int holdLock(int milliseconds)
+{
+    quiz::LockedAppendFile f("held.csv", kLongEnough);
+    if (f.problem())
+        return 1;
+    std::fclose(std::fopen("held.now", "wb"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    return 0;
+}
+
+// While another copy holds the lock, a wait of 300 ms ends after about that long, saying the
+// file is locked, and leaves the other copy's lock alone; once it has let go, the lock is had.
+void lockWaitedForAWhile(const char* self)
+{
+    Child holder = startChild(self, "hold 3000");
+    const auto started = std::chrono::steady_clock::now();
+    while (!std::filesystem::exists("held.now") && std::chrono::steady_clock::now() - started < kLongEnough)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto before = std::chrono::steady_clock::now();
+    {
+        quiz::LockedAppendFile f("held.csv", std::chrono::milliseconds(300));
+        const auto waited = std::chrono::steady_clock::now() - before;
+        CHECK(f.problem().kind == quiz::FileProblem::Locked);
+        CHECK(waited >= std::chrono::milliseconds(300) && waited < std::chrono::milliseconds(2500));
+    }
+    CHECK(finish(holder) == 0);
+    quiz::LockedAppendFile f("held.csv", std::chrono::milliseconds(300));
+    CHECK(!f.problem());
+}
+
+// "child TAG COUNT" or "hold MILLISECONDS"; -1 for anything else.
 int asSecondCopy(const std::string& arguments)
 {
-    char tag[16] = {};
+    char what[16] = {}, tag[16] = {};
     int number = 0;
     if (std::sscanf(arguments.c_str(), "child %15s %d", tag, &number) == 2)
         return appendLines(tag, number);
+    if (std::sscanf(arguments.c_str(), "%15s %d", what, &number) == 2 && std::strcmp(what, "hold") == 0)
+        return holdLock(number);
     return -1;
 }
 
@@ -179,6 +218,7 @@ int main(int argc, char** argv)
     appendsAddUp();
     folderInTheWay();
     twoCopiesAtOnce(argv[0]);
+    lockWaitedForAWhile(argv[0]);
     std::printf("%s\n", failures == 0 ? "all journal file checks passed" : "journal file checks FAILED");
     return failures == 0 ? 0 : 1;
 }

@@ -99,6 +99,10 @@ QStringList keepArguments(const QString& folder, bool unprivileged, qint64 fileS
 int keepAsChild(char** argv)
 {
     QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    // The line waits on this computer in a folder the child may write to, whoever it is.
+    if (!QDir().mkpath("home") || ::chmod("home", 0777) != 0)
+        return 1;
+    qputenv("XDG_DATA_HOME", QDir("home").absolutePath().toUtf8());
     if (std::strcmp(argv[3], "1") == 0 && ::geteuid() == 0 &&
         (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
         return 3;
@@ -323,7 +327,9 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
         const QString told = QString::fromUtf8(child.readAllStandardOutput());
         QCOMPARE(told, QString("Результат теста не удалось записать в журнал «Журнал результатов.csv»: %1.\n"
-                               "Папка: %2\nПрежние записи журнала не тронуты.")
+                               "Папка: %2\nПрежние записи журнала не тронуты.\nРезультат сохранён на этом компьютере "
+                               "и сам добавится в журнал при следующем тесте или запуске программы, когда это станет "
+                               "возможно.")
                            .arg(reason, folder.path()));
         QCOMPARE(readAll(journal), earlier);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
@@ -432,6 +438,9 @@ int main(int argc, char** argv)
         return appendAsChild(argv);
     if (argc == 5 && std::strcmp(argv[1], "--keep") == 0)
         return keepAsChild(argv);
+    // Lines waiting for a journal are kept in a home of the tests' own.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
     QCoreApplication app(argc, argv);
     TestJournal test;
     return QTest::qExec(&test, argc, argv);

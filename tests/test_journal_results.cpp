@@ -11,10 +11,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <QTimer>
 #include <QUtf8StringView>
 
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -51,6 +53,22 @@ void takeTest(Rig& rig, int right, const QString& name, const QString& surname, 
     rig.main().quiz.results.waitUntilKept();
 }
 
+// Another program holding the journal's lock, as a spreadsheet may: it takes a POSIX lock
+// over the whole file, says "held" and keeps it for the seconds given, or until it is ended.
+int holdLock(char** argv)
+{
+    const int fd = ::open(argv[2], O_RDWR | O_CREAT, 0666);
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (fd < 0 || ::fcntl(fd, F_SETLK, &whole) != 0)
+        return 1;
+    std::printf("held\n");
+    std::fflush(stdout);
+    ::sleep(unsigned(std::atoi(argv[3])));
+    return 0;
+}
+
 // The contents of a regular file; nothing for a folder or a device.
 QByteArray readAll(const QString& path)
 {
@@ -71,6 +89,9 @@ const QByteArray kIvansJournal =
     "2026-03-02T09:05:07;Иван;Петров;3;А;7;"
     "4;3;верно;2;2;верно;5;2;верно;16;1;верно;10;2;верно;3;1;верно;7;2;верно;"
     "6;3;неверно;14;3;неверно;9;3;неверно\r\n";
+
+const QString kWaits = "Результат сохранён на этом компьютере и сам добавится в журнал при следующем тесте или "
+                       "запуске программы, когда это станет возможно.";
 
 const QByteArray kIvanSeven = QByteArray::fromHex(
     "d0e5e7f3ebfcf2e0f220f0e0e1eef2fb20f120f2e5f1f2eeec0d0a"
@@ -100,6 +121,8 @@ int pupilInChild(char** argv)
     int argc = 1;
     QApplication app(argc, argv);
     QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    QTemporaryDir home;  // where a line that cannot be added waits: the child's own
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
     Rig rig;
     takeTest(rig, 7, "Иван", "Петров");
     QStringList boxes;
@@ -173,8 +196,8 @@ private slots:
         QCOMPARE(pupil.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(pupil.readAllStandardOutput()),
                  QString("message: Результат теста не удалось записать в журнал «Журнал результатов.csv»: нет права записывать "
-                         "в эту папку или в этот файл.\nПапка: %1\nПрежние записи журнала не тронуты.")
-                     .arg(folder.path()));
+                         "в эту папку или в этот файл.\nПапка: %1\nПрежние записи журнала не тронуты.\n%2")
+                     .arg(folder.path(), kWaits));
         QCOMPARE(readAll(result.fileName()), kIvanSeven);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{quiz::kResultFileName});
     }
@@ -262,6 +285,78 @@ private slots:
             QCOMPARE(rows.back().surname, QString("Петров"));
         if (obstacle == "read-only")
             QVERIFY(QString::fromUtf8(readAll(QDir(path).filePath(quiz::kJournalPageName))).contains("Петров Иван"));
+    }
+
+    // Another program holds the journal's lock for 30 s: the window goes on being painted
+    // while the line waits for the lock a few seconds, then one calm message says the result
+    // waits on this computer, and the journal is left as it was. Once the lock is let go, the
+    // line is added, after the earlier ones and once only: by the next start, by the next
+    // finished test before its own line, or by a start after a delivery that a kill cut short
+    // between adding the line and crossing it off.
+    void lockHeldElsewhere_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("next start") << "start";
+        QTest::newRow("next finished test") << "test";
+        QTest::newRow("start after a cut-short delivery") << "cut short";
+    }
+    void lockHeldElsewhere()
+    {
+        QFETCH(QString, then);
+        InTemporaryFolder folder;
+        {
+            Rig earlier;
+            takeTest(earlier, 10, "Маша", "Иванова", kFinished.addSecs(-600));
+        }
+        const QByteArray before = readAll(quiz::kJournalFileName);
+        QProcess holder;
+        holder.start(QCoreApplication::applicationFilePath(), {"--hold-lock", quiz::kJournalFileName, "30"});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readLine(), QByteArray("held\n"));
+
+        Rig rig;
+        auto& w = rig.main();
+        answerAll(rig, 7, "Иван", "Петров", kFinished);
+        testing_rig::PaintCounter paints;
+        QTimer ticks;  // the window asks to be painted ten times a second, as its pictures would
+        QObject::connect(&ticks, &QTimer::timeout, &w, [&w] { w.update(); });
+        ticks.start(100);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.dialogs.shown.empty(), 20000);
+        QVERIFY2(paints.count(&w) >= 10, qPrintable(QString("%1 paints while waiting").arg(paints.count(&w))));
+        w.quiz.results.waitUntilKept();
+        QCOMPARE(rig.dialogs.shown.size(), size_t(1));
+        QCOMPARE(rig.dialogs.shown[0].kind, QString("message"));
+        QCOMPARE(rig.dialogs.shown[0].text,
+                 QString("Журнал «Журнал результатов.csv» сейчас занят другой программой. Результат теста сохранён на "
+                         "этом компьютере и сам добавится в журнал при следующем тесте или запуске программы."));
+        QCOMPARE(readAll(quiz::kJournalFileName), before);
+        QCOMPARE(readAll(quiz::kResultFileName), kIvanSeven);
+        QVERIFY(holder.state() == QProcess::Running);
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+
+        if (then == "cut short") {
+            QFile journal(quiz::kJournalFileName);
+            QVERIFY(journal.open(QIODevice::Append));
+            journal.write(quiz::journalLine(w.state, kFinished));
+        }
+        Rig next;
+        if (then == "test") {
+            takeTest(next, 3, "Оля", "Ким", kFinished.addSecs(600));
+        } else {
+            next.main().quiz.results.addWaiting();
+            next.main().quiz.results.waitUntilKept();
+        }
+        QVERIFY(next.dialogs.shown.empty());
+        const auto rows = quiz::journalRows(readAll(quiz::kJournalFileName));
+        QStringList surnames;
+        for (const auto& r : rows)
+            surnames << r.surname;
+        const QStringList expected =
+            then == "test" ? QStringList{"Иванова", "Петров", "Ким"} : QStringList{"Иванова", "Петров"};
+        QCOMPARE(surnames, expected);
+        QVERIFY(readAll(quiz::kJournalFileName).startsWith(before));
+        QVERIFY(QString::fromUtf8(readAll(quiz::kJournalPageName)).contains("Петров Иван"));
     }
 
     // A journal a teacher has saved again from a spreadsheet: every earlier row is on the
@@ -354,11 +449,11 @@ private slots:
         QTest::newRow("journal is a folder")
             << "journal folder"
             << "Результат теста не удалось записать в журнал «Журнал результатов.csv»: на месте файла стоит папка с тем "
-               "же именем.\nПапка: %1\nПрежние записи журнала не тронуты.";
+               "же именем.\nПапка: %1\nПрежние записи журнала не тронуты.\n" + kWaits;
         QTest::newRow("disk full under the journal")
             << "journal full"
             << "Результат теста не удалось записать в журнал «Журнал результатов.csv»: на диске не осталось места.\n"
-               "Папка: %1\nПрежние записи журнала не тронуты.";
+               "Папка: %1\nПрежние записи журнала не тронуты.\n" + kWaits;
         QTest::newRow("page is a folder")
             << "page folder"
             << "Результат теста записан в журнал «Журнал результатов.csv», но страницу «Журнал результатов.html» "
@@ -411,6 +506,10 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && std::strcmp(argv[1], "--pupil-in") == 0)
         return pupilInChild(argv);
+    if (argc == 4 && std::strcmp(argv[1], "--hold-lock") == 0)
+        return holdLock(argv);
+    QTemporaryDir home;  // lines waiting for a journal are kept here
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
     TestJournalResults test;
     return QTest::qExec(&test, argc, argv);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,7 +47,7 @@ int writeWhole(int fd, std::string_view bytes)
 
 // A POSIX record lock over the whole file: it works on network folders too, and the
 // system drops it when the process ends, however it ends.
-LockedAppendFile::LockedAppendFile(const std::string& path)
+LockedAppendFile::LockedAppendFile(const std::string& path, std::chrono::milliseconds patience)
 {
     const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -57,11 +58,17 @@ LockedAppendFile::LockedAppendFile(const std::string& path)
     struct flock whole {};
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
-    while (::fcntl(fd, F_SETLKW, &whole) != 0) {
-        if (errno != EINTR) {
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    while (::fcntl(fd, F_SETLK, &whole) != 0) {
+        if (errno != EINTR && errno != EACCES && errno != EAGAIN) {
             problem_ = problemForSystemError(errno);
             return;
         }
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            problem_ = {FileProblem::Locked, errno};
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 

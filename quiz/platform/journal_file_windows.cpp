@@ -62,7 +62,7 @@ FileProblem problemForSystemError(int code)
     }
 }
 
-LockedAppendFile::LockedAppendFile(const std::string& path)
+LockedAppendFile::LockedAppendFile(const std::string& path, std::chrono::milliseconds patience)
 {
     const std::wstring w = wide(path);
     const HANDLE h = ::CreateFileW(w.c_str(), GENERIC_READ | GENERIC_WRITE,
@@ -73,9 +73,22 @@ LockedAppendFile::LockedAppendFile(const std::string& path)
         return;
     }
     handle_ = reinterpret_cast<std::intptr_t>(h);
-    OVERLAPPED whole{};
-    if (!::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole))
-        problem_ = problemForSystemError(int(::GetLastError()));
+    const ULONGLONG giveUp = ::GetTickCount64() + ULONGLONG(patience.count());
+    for (;;) {
+        OVERLAPPED whole{};
+        if (::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
+            return;
+        const DWORD err = ::GetLastError();
+        if (err != ERROR_LOCK_VIOLATION && err != ERROR_IO_PENDING) {
+            problem_ = problemForSystemError(int(err));
+            return;
+        }
+        if (::GetTickCount64() >= giveUp) {
+            problem_ = {FileProblem::Locked, int(err)};
+            return;
+        }
+        ::Sleep(20);
+    }
 }
 
 LockedAppendFile::~LockedAppendFile()
