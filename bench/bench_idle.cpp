@@ -34,6 +34,7 @@ class PrintedDialogs : public kit::Dialogs {
 public:
     void errorBox(const QString& title, const QString& text) override { print(title, text); }
     void message(const QString& caption, const QString& text) override { print(caption, text); }
+    void note(const QString& caption, const QString& text) override { print(caption, text); }
 private:
     static void print(const QString& caption, const QString& text)
     {

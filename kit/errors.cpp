@@ -49,10 +49,10 @@ QWidget* ownerWindow()
 
 // Placed when it is first shown, once it has sized itself: its whole frame, title bar
 // included, centred on the screen or over its owner's frame.
-class CriticalBox : public QMessageBox {
+class ProgramBox : public QMessageBox {
 public:
-    CriticalBox(const QString& caption, const QString& text, QWidget* owner, bool onScreen)
-        : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner), onScreen_(onScreen)
+    ProgramBox(Icon icon, const QString& caption, const QString& text, QWidget* owner, bool onScreen)
+        : QMessageBox(icon, caption, text, QMessageBox::Ok, owner), onScreen_(onScreen)
     {
         // A dialog of its owner, transient for it, with no minimise or maximise box.
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -122,9 +122,9 @@ private:
 };
 
 // Modal: the event loop runs on inside exec(), so timers keep ticking while it is open.
-void showCritical(const QString& caption, const QString& text, bool onScreen)
+void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text, bool onScreen)
 {
-    CriticalBox box(caption, text, ownerWindow(), onScreen);
+    ProgramBox box(icon, caption, text, ownerWindow(), onScreen);
     InputBringsBoxForward bringsForward(box);
     box.exec();
 }
@@ -140,10 +140,21 @@ QPoint unframedShift(const QWidget& window, const QWidget* framedLike)
                   (client.top() - frame.top()) - (frame.bottom() - client.bottom())) / 2;
 }
 
-void QtDialogs::errorBox(const QString& title, const QString& text) { showCritical(title, text, false); }
+void QtDialogs::errorBox(const QString& title, const QString& text)
+{
+    showBox(QMessageBox::Critical, title, text, false);
+}
 
 // The program's own messages stand in the middle of the screen.
-void QtDialogs::message(const QString& caption, const QString& text) { showCritical(caption, text, true); }
+void QtDialogs::message(const QString& caption, const QString& text)
+{
+    showBox(QMessageBox::Critical, caption, text, true);
+}
+
+void QtDialogs::note(const QString& caption, const QString& text)
+{
+    showBox(QMessageBox::Information, caption, text, true);
+}
 
 QString withFullStop(const QString& text)
 {

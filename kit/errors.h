@@ -58,12 +58,16 @@ public:
     virtual void errorBox(const QString& title, const QString& text) = 0;
     // A modal message with an error icon and one OK, for the program's own checks.
     virtual void message(const QString& caption, const QString& text) = 0;
+    // A modal message with an information icon and one OK: news that asks nothing of the
+    // reader, such as a result that waits to be sent.
+    virtual void note(const QString& caption, const QString& text) = 0;
 };
 
 class QtDialogs : public Dialogs {
 public:
     void errorBox(const QString& title, const QString& text) override;
     void message(const QString& caption, const QString& text) override;
+    void note(const QString& caption, const QString& text) override;
 };
 
 // A window not yet shown has no frame and is placed by its client area. Its frame will be

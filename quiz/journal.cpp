@@ -496,14 +496,14 @@ QDateTime finishedOfItem(const std::string& name)
 
 // Adds the waiting lines, and `unkept` (a line the outbox could not keep) after them, to the
 // newest journal of the current folder, and makes the page anew; returns what to tell.
-QString deliver(kit::Outbox& outbox, const std::optional<JournalRow>& unkept)
+Told deliver(kit::Outbox& outbox, const std::optional<JournalRow>& unkept)
 {
     LockedAppendFile first(kJournalFileName.toStdString(), kJournalLockPatience);
     const bool waits = !unkept;
     if (first.problem().kind == FileProblem::Locked)
-        return waits ? waitingWord() : journalTrouble(first.problem(), kJournalFileName, waits);
+        return waits ? Told{waitingWord(), true} : Told{journalTrouble(first.problem(), kJournalFileName, waits)};
     if (first.problem())
-        return journalTrouble(first.problem(), kJournalFileName, waits);
+        return {journalTrouble(first.problem(), kJournalFileName, waits)};
 
     QSet<QDateTime> waitingSince;
     for (const std::string& name : outbox.waiting())
@@ -528,7 +528,7 @@ QString deliver(kit::Outbox& outbox, const std::optional<JournalRow>& unkept)
                 return qint64(got);
             });
             if (first.problem())
-                return journalTrouble(first.problem(), kJournalFileName, waits);
+                return {journalTrouble(first.problem(), kJournalFileName, waits)};
         } else {
             readFile(*reader, journalFileName(n));
         }
@@ -540,7 +540,7 @@ QString deliver(kit::Outbox& outbox, const std::optional<JournalRow>& unkept)
     if (target != 1) {
         other = std::make_unique<LockedAppendFile>(journalFileName(target).toStdString(), kJournalLockPatience);
         if (other->problem())
-            return journalTrouble(other->problem(), journalFileName(target), waits);
+            return {journalTrouble(other->problem(), journalFileName(target), waits)};
     }
     LockedAppendFile& journal = target == 1 ? first : *other;
     const JournalReader fresh(onRow);  // what a new journal is like: nothing read yet
@@ -579,7 +579,7 @@ QString deliver(kit::Outbox& outbox, const std::optional<JournalRow>& unkept)
     if (added + found > 0)
         if (const FileProblem p = replacePage(page.bytes()))
             told << pageTrouble(p, journalFileName(target));
-    return told.join(QStringLiteral("\n\n"));
+    return {told.join(QStringLiteral("\n\n"))};
 }
 
 }  // namespace
@@ -645,7 +645,7 @@ QString journalOutboxFolder()
         .filePath(QStringLiteral("journal-outbox/") + key);
 }
 
-QString keepInJournal(const State& state, const QDateTime& finished)
+Told keepInJournal(const State& state, const QDateTime& finished)
 {
     const JournalRow row = rowOf(state, finished);
     kit::Outbox outbox(journalOutboxFolder().toStdString());

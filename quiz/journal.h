@@ -91,12 +91,19 @@ JournalCount forEachJournalRow(const QString& folder, const std::function<void(c
 // its own in the account's application data, one for each working folder.
 QString journalOutboxFolder();
 
+// What keeping a test somewhere tells: a trouble for the teacher, or calm news that asks
+// nothing of the pupil (that the result waits on this computer); no text when all went well.
+struct Told {
+    QString text;
+    bool calm = false;
+};
+
 // Keeps the test in the journal of the current folder, adds whatever lines wait for it, and
-// makes the page anew, the last two while the journal is locked. Returns what the teacher
-// is told (one message, or several in paragraphs of their own): a journal or page that
-// could not be written, naming the file and the reason, a journal started beside one that
-// could not be added to, or that the line waits on this computer; empty when all went well.
-QString keepInJournal(const State& state, const QDateTime& finished);
+// makes the page anew, the last two while the journal is locked. Tells of a journal or page
+// that could not be written, naming the file and the reason, or of a journal started beside
+// one that could not be added to (one message, or several in paragraphs of their own); or,
+// calmly, that the line waits on this computer.
+Told keepInJournal(const State& state, const QDateTime& finished);
 // Adds the lines that wait for the journal of the current folder, as each start does, and
 // makes the page anew when any was added. Says nothing: what fails keeps waiting.
 void addWaitingJournalLines();

@@ -34,7 +34,7 @@ const std::array<Grade, 4> kGrades{{
 // Where a finished test is kept besides the result file, each tried whatever became of the
 // others, in this order, off the window's thread; what each could not do is told in the same
 // order, after the result file's box.
-QStringList keepElsewhere(const State& s, const QDateTime& finished)
+std::vector<Told> keepElsewhere(const State& s, const QDateTime& finished)
 {
     return {keepInJournal(s, finished)};
 }
@@ -105,17 +105,17 @@ void Results::addWaiting()
 {
     offThread([] {
         addWaitingJournalLines();
-        return QStringList();
+        return std::vector<Told>();
     });
 }
 
-void Results::offThread(std::function<QStringList()> work)
+void Results::offThread(std::function<std::vector<Told>()> work)
 {
     waitUntilKept();
     if (!teller_)
         teller_ = new QObject(&c_.form);
     const auto run = [this, teller = teller_, work = std::move(work)] {
-        const QStringList told = work();
+        const std::vector<Told> told = work();
         QMetaObject::invokeMethod(teller, [this, told] { tell(told); }, Qt::QueuedConnection);
     };
     try {
@@ -133,11 +133,17 @@ void Results::waitUntilKept()
     QCoreApplication::sendPostedEvents(teller_, QEvent::MetaCall);
 }
 
-void Results::tell(const QStringList& messages)
+void Results::tell(const std::vector<Told>& told)
 {
-    for (const QString& m : messages)
-        if (!m.isEmpty())
-            c_.form.kit().dialogs.message(c_.form.kit().title, m);
+    kit::Dialogs& dialogs = c_.form.kit().dialogs;
+    for (const Told& t : told) {
+        if (t.text.isEmpty())
+            continue;
+        if (t.calm)
+            dialogs.note(c_.form.kit().title, t.text);
+        else
+            dialogs.message(c_.form.kit().title, t.text);
+    }
 }
 
 }  // namespace quiz

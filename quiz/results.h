@@ -2,6 +2,7 @@
 // The results: the count of right answers, a verdict in four grades addressed to the
 // pupil by first name, the mascot's thought bubble and the mascot; then the result file.
 
+#include "quiz/journal.h"
 #include "quiz/result_file.h"
 #include "screen/context.h"
 
@@ -58,8 +59,8 @@ public:
 private:
     // Runs `work` on a thread of its own, one at a time, and tells its messages, in their
     // order, on the window's thread; where no thread can be started, runs it here.
-    void offThread(std::function<QStringList()> work);
-    void tell(const QStringList& messages);
+    void offThread(std::function<std::vector<Told>()> work);
+    void tell(const std::vector<Told>& told);
 
     // A grade's mascot panel and bubble picture.
     struct GradeUi {

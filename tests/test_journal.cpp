@@ -83,7 +83,7 @@ int appendAsChild(char** argv)
     const int count = std::atoi(argv[4]);
     const int longSurname = std::atoi(argv[5]);
     for (int i = 0; i < count; ++i)
-        if (!quiz::keepInJournal(pupil(tag, surnameFor(i, longSurname), i), kFinished).isEmpty())
+        if (!quiz::keepInJournal(pupil(tag, surnameFor(i, longSurname), i), kFinished).text.isEmpty())
             return 1;
     return 0;
 }
@@ -111,7 +111,7 @@ int keepAsChild(char** argv)
         const rlimit r{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &r);
     }
-    const QByteArray told = quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished).toUtf8();
+    const QByteArray told = quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished).text.toUtf8();
     return std::fwrite(told.constData(), 1, size_t(told.size()), stdout) == size_t(told.size()) ? 0 : 1;
 }
 
@@ -289,7 +289,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(torn);
         f.close();
-        QCOMPARE(quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished), QString());
+        QCOMPARE(quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished).text, QString());
         const QByteArray after = readAll(quiz::kJournalFileName);
         QVERIFY(after.startsWith(torn));
         QCOMPARE(after.mid(torn.size()), "\"\r\n" + quiz::journalLine(pupil("Маша", "Иванова"), kFinished));
@@ -400,7 +400,7 @@ private slots:
         }
         const QString previous = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        QCOMPARE(quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished), QString());
+        QCOMPARE(quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished).text, QString());
         QDir::setCurrent(previous);
         const QByteArray journal = readAll(path);
         const auto records = quiz::csvRecords(journal);

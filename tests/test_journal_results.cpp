@@ -325,7 +325,7 @@ private slots:
         QVERIFY2(paints.count(&w) >= 10, qPrintable(QString("%1 paints while waiting").arg(paints.count(&w))));
         w.quiz.results.waitUntilKept();
         QCOMPARE(rig.dialogs.shown.size(), size_t(1));
-        QCOMPARE(rig.dialogs.shown[0].kind, QString("message"));
+        QCOMPARE(rig.dialogs.shown[0].kind, QString("note"));
         QCOMPARE(rig.dialogs.shown[0].text,
                  QString("Журнал «Журнал результатов.csv» сейчас занят другой программой. Результат теста сохранён на "
                          "этом компьютере и сам добавится в журнал при следующем тесте или запуске программы."));

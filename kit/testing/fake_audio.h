@@ -76,6 +76,7 @@ public:
     struct Shown { QString kind, caption, text; };
     void errorBox(const QString& title, const QString& text) override { shown.push_back({"error", title, text}); afterShown(); }
     void message(const QString& caption, const QString& text) override { shown.push_back({"message", caption, text}); afterShown(); }
+    void note(const QString& caption, const QString& text) override { shown.push_back({"note", caption, text}); afterShown(); }
     QStringList texts() const
     {
         QStringList t;
