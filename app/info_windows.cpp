@@ -34,24 +34,23 @@ kit::Description aboutTest()
     };
 }
 
-// The authors: who made the program, how its pictures and sounds were made, and the
-// libraries and the font it is built with, each with its licence.
+// The authors: who made the test, then a word to the pupil. Every label starts where the
+// window's design puts it and spans the window but for 8 px each side, with its lines
+// centred, so that the whole window stands on one axis; headings are in the window-text
+// colour, what they announce in blue and a little larger.
 kit::Description authors()
 {
+    const auto line = [](const char* name, QRect at, int px, const QColor& c) {
+        return kit::Component{.name = name, .kind = Kind::Label, .at = at, .fontPx = px, .colour = c,
+                              .centred = true, .fitText = false};
+    };
     return {
-        {.name = "lbl1", .kind = Kind::Label, .at = {8, 6, 161, 40},
-         .fontPx = 15, .colour = colour::windowText},
-        {.name = "lbl3", .kind = Kind::Label, .at = {8, 46, 233, 46},
-         .fontPx = 16, .colour = colour::blue},
-        {.name = "lbl4", .kind = Kind::Label, .at = {8, 103, 104, 20},
-         .fontPx = 15, .colour = colour::windowText},
-        {.name = "lbl5", .kind = Kind::Label, .at = {8, 124, 211, 23},
-         .fontPx = 16, .colour = colour::blue},
-        {.name = "lbl6", .kind = Kind::Label, .at = {2, 160, 290, 60},
-         .fontPx = 15, .colour = Qt::black, .centred = true, .fitText = false},
-        {.name = "lbl2", .kind = Kind::Label, .at = {11, 232, 270, 40},
-         .fontPx = 15, .colour = colour::windowText,
-         .centred = true, .fitText = false},
+        line("lbl1", {8, 6, 278, 40}, 15, colour::windowText),
+        line("lbl3", {8, 46, 278, 46}, 16, colour::blue),
+        line("lbl4", {8, 103, 278, 20}, 15, colour::windowText),
+        line("lbl5", {8, 124, 278, 23}, 16, colour::blue),
+        line("lbl6", {2, 160, 290, 60}, 15, Qt::black),
+        line("lbl2", {11, 232, 270, 40}, 15, colour::windowText),
     };
 }
 

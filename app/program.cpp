@@ -4,6 +4,7 @@
 #include "app/info_windows.h"
 #include "app/main_window.h"
 #include "app/messages.h"
+#include "app/test_choice.h"
 #include "app/working_folder.h"
 #include "kit/fonts.h"
 #include "kit/form.h"
@@ -14,6 +15,7 @@
 #include "quiz/bank.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -53,13 +55,34 @@ void Windows::buildNext()
     QTimer::singleShot(0, main.get(), [this] { buildNext(); });
 }
 
-bool prepareApplication()
+namespace {
+const QString kTranslations = QStringLiteral(":/i18n/scribbix_");
+}  // namespace
+
+QString programLanguage()
 {
-    // The program's texts are written in Russian; another language is chosen when it is built.
-    const QString language = QStringLiteral(SCRIBBIX_LANGUAGE);
+    const QString fixed = QStringLiteral(SCRIBBIX_LANGUAGE);
+    return fixed == QLatin1String("auto") ? languageFor(QLocale::system()) : fixed;
+}
+
+QString languageFor(const QLocale& desktop)
+{
+    if (desktop.language() == QLocale::C)
+        return QStringLiteral("ru");  // no language chosen (LANG=C or unset)
+    for (const QString& tag : desktop.uiLanguages()) {
+        const QString language = tag.section(u'-', 0, 0).toLower();
+        if (language == QLatin1String("ru") || QFile::exists(kTranslations + language + QStringLiteral(".qm")))
+            return language;
+    }
+    return QStringLiteral("ru");
+}
+
+bool prepareApplication(const QString& language)
+{
+    // The program's texts are written in Russian and translated into the language given.
     if (language != QLatin1String("ru")) {
         auto* texts = new QTranslator(qApp);
-        if (texts->load(QStringLiteral(":/i18n/scribbix_") + language))
+        if (texts->load(kTranslations + language))
             QApplication::installTranslator(texts);
     }
     // Qt's own texts (the edit boxes' context menu, the boxes' buttons) in the same language.
@@ -98,15 +121,15 @@ int runProgram()
     // The compiled-in test is read while the fonts are set up; a fault in it is reported below.
     const std::future<void> testRead = std::async(std::launch::async, [] {
         try {
-            quiz::test();
+            quiz::compiledInTest();
         } catch (const quiz::TestFileError&) {
         }
     });
     kit::Form::prepareIcon();
     fontConfig.wait();
-    const bool readable = prepareApplication();
+    const bool readable = prepareApplication(programLanguage());
     try {
-        quiz::test();
+        quiz::compiledInTest();
     } catch (const quiz::TestFileError& e) {
         // A broken test file is the build's fault, not the pupil's: say so and stop.
         std::fprintf(stderr, "%s\n", e.what());
@@ -118,7 +141,6 @@ int runProgram()
     kit::Scheduler scheduler(clock);
     kit::QtTimerDriver driver(scheduler);
     kit::QtDialogs dialogs;
-    kit::Toolkit kit{scheduler, dialogs, audio, title(), errorText};
     if (!readable) {
         // Said in English too, which a font without Cyrillic letters can still show.
         const QString text = QStringLiteral(
@@ -127,6 +149,10 @@ int runProgram()
         std::fprintf(stderr, "%s\n", qPrintable(text));
         dialogs.errorBox(title(), text);
     }
+    // Test files beside the compiled-in test are offered for the pupil to choose from.
+    if (kit::Toolkit choosing{scheduler, dialogs, audio, title(), errorText}; !chooseTheTest(choosing))
+        return 0;
+    kit::Toolkit kit{scheduler, dialogs, audio, title(), errorText};
 
     // The main window goes on the screen while it is built, so that the window manager frames
     // and maps it meanwhile; but after its creation step when that is sure to report a sound

@@ -3,6 +3,8 @@
 
 #include "kit/form.h"
 
+#include <QLocale>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -29,9 +31,17 @@ private:
     std::vector<kit::Form*> unbuilt_;
 };
 
-// Sets up the application-wide look: the caption font, the style. False when no font that
-// can draw the captions is installed.
-bool prepareApplication();
+// The language the program speaks: the one the build fixes (SCRIBBIX_LANGUAGE), or with
+// "auto" the first of the desktop's languages there is a translation for; Russian, the
+// language the texts are written in, where none is.
+QString programLanguage();
+// The language for a desktop's: the first of its languages with a translation, else Russian.
+QString languageFor(const QLocale& desktop);
+
+// Sets up the application-wide look and language: the texts' translation, the caption font,
+// the style. False when no font that can draw the captions is installed. Tests and tools
+// that compare what they see with Russian texts keep the default.
+bool prepareApplication(const QString& language = QStringLiteral("ru"));
 
 // The name the desktop knows the program by: its window class and its desktop entry.
 inline const QString kApplicationName = QStringLiteral("scribbix-test");

@@ -156,9 +156,9 @@ int main(int argc, char** argv)
         return 1;
     }
     QString question;
-    for (int i = 1; i <= 20; ++i)
-        if (w.widget(QStringLiteral("pnl%1").arg(i))->isVisible())
-            question = QStringLiteral("pnl%1").arg(i);
+    for (const quiz::Entry& e : quiz::bank())
+        if (w.widget(QString::fromUtf8(e.panel))->isVisible())
+            question = QString::fromUtf8(e.panel);
     if (mascot)
         windows.mascot->show();
     QTest::qWait(1500);  // the click has sounded, the screen has been painted once

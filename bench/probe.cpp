@@ -341,8 +341,9 @@ Layout layOut()
     testing_rig::Rig rig;
     app::MainWindow& w = rig.main();
     Layout l;
-    for (const char* name : {"lbl103", "btn3", "edt1", "edt2", "edt3", "edt4", "btn4", "btn5", "btn1", "pnl1", "img36"})
+    for (const char* name : {"lbl103", "btn3", "edt1", "edt2", "edt3", "edt4", "btn4", "btn5", "btn1", "img36"})
         l.at[name] = placeOf(&w, w.widget(name));
+    l.at["question"] = placeOf(&w, w.widget(QString::fromUtf8(quiz::panelName(1))));
     const Rect no = placeOf(&w, w.widget("lbl_no")), yes = placeOf(&w, w.widget("lbl_yes"));
     // The strip of the verdict labels above the mascot panels, which nothing else paints.
     const int verdictBottom = placeOf(&w, w.widget("pnl_wait")).y;
@@ -518,7 +519,7 @@ int drive(Probe& p, const Layout& l, SoundPipe& sound, int idleSeconds)
     if (!p.clickAndSee(l.at.at("btn4"), l.at.at("btn5")))
         return std::fprintf(stderr, "registration refused\n"), 1;
     p.wait(300);
-    if (!p.clickAndSee(l.at.at("btn5"), l.at.at("pnl1")))
+    if (!p.clickAndSee(l.at.at("btn5"), l.at.at("question")))
         return std::fprintf(stderr, "the test did not start\n"), 1;
     p.wait(500);
     p.idle(idleSeconds);
@@ -542,7 +543,7 @@ int drive(Probe& p, const Layout& l, SoundPipe& sound, int idleSeconds)
             return std::fprintf(stderr, "no answer found on question %d\n", question), 1;
         p.wait(1100);  // the verdict's sound has ended
         const auto clicked = p.click(l.at.at("btn1"));
-        const auto drawn = clicked ? p.x().waitDrawn(*clicked, l.at.at("pnl1"), 1500) : std::nullopt;
+        const auto drawn = clicked ? p.x().waitDrawn(*clicked, l.at.at("question"), 1500) : std::nullopt;
         if (!drawn)
             return std::fprintf(stderr, "\"Следующий вопрос\" showed nothing\n"), 1;
         if (question < 10)

@@ -2,10 +2,12 @@
 # one file, translations/scribbix_<lang>.ts, kept up to date from the sources by
 # `cmake --build <dir> --target update_translations` and translated with Qt Linguist; the
 # build compiles every one into ":/i18n/scribbix_<lang>.qm". SCRIBBIX_LANGUAGE picks the
-# language the program speaks (the test's own content comes in its test file, SCRIBBIX_TEST).
+# language the program speaks: "auto" follows the desktop's language at run time (Russian
+# where there is no translation for it), "ru" or a <lang> fixes it. The test's own texts
+# come in its test file and stay in its language.
 find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
 
-set(SCRIBBIX_LANGUAGE ru CACHE STRING "The language of the program: ru, or <lang> of a translations/scribbix_<lang>.ts")
+set(SCRIBBIX_LANGUAGE auto CACHE STRING "The language of the program: auto (the desktop's), ru, or <lang> of a translations/scribbix_<lang>.ts")
 set(SCRIBBIX_TS_FILES translations/scribbix_en.ts)
 
 set(translated_sources "")

@@ -12,6 +12,7 @@ set(SCRIBBIX_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 set(packaging_dir ${CMAKE_CURRENT_LIST_DIR}/../packaging)
 set(program_icon ${CMAKE_CURRENT_LIST_DIR}/../assets/pictures/common/icon.svg)
+file(GLOB small_icons CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../assets/pictures/common/icon[0-9]*.svg)
 
 set_target_properties(scribbix-test PROPERTIES WIN32_EXECUTABLE ON)
 install(TARGETS scribbix-test RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -54,7 +55,8 @@ if(WIN32)
   return()
 endif()
 
-# The icon: the SVG itself, and the fixed sizes menus and panels use, rendered from it by Qt.
+# The icon: the SVG itself, and the fixed sizes menus and panels use, rendered by Qt from it
+# or, for the small sizes, from the drawings made for them (icon16.svg...).
 add_executable(render_icon ${packaging_dir}/render_icon.cpp)
 target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg)
 scribbix_warnings(render_icon)
@@ -65,7 +67,7 @@ foreach(size ${SCRIBBIX_ICON_SIZES})
 endforeach()
 add_custom_command(OUTPUT ${icon_pngs}
   COMMAND render_icon ${program_icon} ${icon_dir} ${SCRIBBIX_ICON_SIZES}
-  DEPENDS render_icon ${program_icon}
+  DEPENDS render_icon ${program_icon} ${small_icons}
   COMMENT "Rendering the icon at ${SCRIBBIX_ICON_SIZES}")
 add_custom_target(icon_pngs ALL DEPENDS ${icon_pngs})
 install(FILES ${program_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps

@@ -74,6 +74,18 @@ bool nameKey(char16_t code)
 // The digits "1" to "9" only: no "0", no Backspace, no Ctrl+V.
 bool classDigitKey(char16_t code) { return code >= u'1' && code <= u'9'; }
 
+// The class prompt's "<<" and ">>" frame the letter's box: each stands in a gap of its own
+// beside it, the width of the gap between the two boxes, clear of both boxes, whatever the
+// width of the spaces and the signs in the font the text is set in.
+void placeClassSigns(kit::Label& intro, const QRect& digit, const QRect& letter)
+{
+    const int line = int(intro.lines().size()) - 1;
+    const int gap = letter.left() - (digit.right() + 1);
+    const int before = digit.right() + 1 - intro.x(), after = letter.right() + 1 - intro.x();
+    intro.placeRunBetween(line, QStringLiteral("<<"), before, before + gap);
+    intro.placeRunBetween(line, QStringLiteral(">>"), after, after + gap);
+}
+
 }  // namespace
 
 Registration::Registration(const screen::Context& c) : c_(c) {}
@@ -116,6 +128,8 @@ void Registration::wire()
     ui_.btn4 = w.button("btn4");
     ui_.btn5 = w.button("btn5");
     ui_.lbl99 = w.label("lbl99");
+
+    placeClassSigns(*w.label("lbl97"), ui_.fields[2]->geometry(), ui_.fields[3]->geometry());
 
     ui_.fields[0]->keyFilter = &Registration::edt1KeyPress;
     ui_.fields[1]->keyFilter = &Registration::edt2KeyPress;

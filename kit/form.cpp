@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -28,18 +29,46 @@ Qt::WindowFlags frameFlags(bool owned)
            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 }
 
+// The window icon in every size a title bar, a task bar or a window switcher asks for: the
+// small sizes drawn for their pixel grid ("icon16" for 16 px...), the larger ones the big
+// drawing ("icon", 32 px) at a pixel ratio.
 const QString kIconFolder = QStringLiteral("common");
 const QString kIcon = QStringLiteral("icon");
+constexpr std::array kDrawnIconSizes{16, 22, 24, 32};
+constexpr std::array kScaledIconRatios{1.5, 2.0};
+
+QString drawnIcon(int size) { return kIcon + QString::number(size); }
+
+// Each pixmap at its size in pixels, so that the window manager is offered every size.
+QIcon iconInEverySize()
+{
+    QIcon icon;
+    const auto add = [&icon](QPixmap p) {
+        p.setDevicePixelRatio(1);
+        icon.addPixmap(p);
+    };
+    for (int size : kDrawnIconSizes)
+        add(loadPicture(kIconFolder, drawnIcon(size), 1));
+    for (qreal ratio : kScaledIconRatios)
+        add(loadPicture(kIconFolder, kIcon, ratio));
+    return icon;
+}
 }  // namespace
 
-void Form::prepareIcon() { preparePicture(kIconFolder, kIcon); }
+void Form::prepareIcon()
+{
+    for (int size : kDrawnIconSizes)
+        preparePicture(kIconFolder, drawnIcon(size), 1);
+    for (qreal ratio : kScaledIconRatios)
+        preparePicture(kIconFolder, kIcon, ratio);
+}
 
 Form::Form(Toolkit& kit, QString resourceName, QSize clientSize, QString caption, Form* owner)
     : QMainWindow(owner, frameFlags(owner != nullptr)), kit_(kit), resourceName_(std::move(resourceName)),
       client_(new Panel(this))
 {
     setWindowTitle(caption);
-    setWindowIcon(QIcon(loadPicture(kIconFolder, kIcon)));
+    setWindowIcon(iconInEverySize());
     client_->setFixedSize(clientSize);
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -136,8 +165,45 @@ std::pair<Description, Description> splitFirstScreen(const Description& descript
 }
 }  // namespace
 
+namespace {
+QString describe(const Component& c)
+{
+    static const char* const kinds[] = {"a panel", "a label", "a picture", "a button", "an edit box"};
+    return QStringLiteral("%1 on %2").arg(QLatin1String(kinds[int(c.kind)]),
+                                          c.parent ? QString::fromUtf8(c.parent) : QStringLiteral("the window"));
+}
+}  // namespace
+
+// A later component of a name would take the earlier one's place in the lookup and leave
+// it where nothing finds it: a question drawn there would show an empty area.
+void Form::refuseNamesTwice(const Description& description) const
+{
+    QHash<QString, const Component*> seen;
+    for (const Component& c : description) {
+        const QString name = QString::fromUtf8(c.name);
+        QString first;
+        if (const Component* earlier = seen.value(name))
+            first = describe(*earlier);
+        else if (const QWidget* built = widgets_.value(name))
+            first = QStringLiteral("one built before, on %1")
+                        .arg(built->parentWidget() == client_ ? QStringLiteral("the window") : built->parentWidget()->objectName());
+        if (!first.isEmpty())
+            throw std::logic_error(QStringLiteral("window %1 names two components %2: %3, and %4")
+                                       .arg(resourceName_, name, first, describe(c))
+                                       .toStdString());
+        seen.insert(name, &c);
+    }
+}
+
+void Form::buildLater(Description description)
+{
+    refuseNamesTwice(description);
+    pending_ = std::move(description);
+}
+
 void Form::build(const Description& description, Building how)
 {
+    refuseNamesTwice(description);
     if (how == Building::AtOnce) {
         buildNow(description);
         return;

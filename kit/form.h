@@ -96,10 +96,12 @@ public:
 
     // Creates the components of the description in order, then fixes the stacking. Every
     // caption is translated as it is built, in the context of the window's resource name.
+    // A description that names two components alike is refused before any is built: it
+    // throws std::logic_error naming both.
     // Built later, the window ends up the same, component by component and in stacking order.
     void build(const Description& description, Building how = Building::AtOnce);
     // The same, all of them when first needed.
-    void buildLater(Description description) { pending_ = std::move(description); }
+    void buildLater(Description description);
     // The components are needed: when the window is shown with none built, when one is
     // looked up, before any handler runs (a click, a timer's tick, a menu command), or when
     // the program finds the time for it.
@@ -183,6 +185,7 @@ protected:
 
 private:
     QWidget* create(const Component& c);
+    void refuseNamesTwice(const Description& description) const;
     void buildNow(const Description& description);
     std::function<void()> handler(std::function<void()> run);
     template <class T> T* typed(const QString& name) const;

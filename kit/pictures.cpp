@@ -1,6 +1,7 @@
 #include "kit/pictures.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -40,8 +41,12 @@ namespace {
 // As many as the pictures of the fullest question panel, and the bands of a large picture.
 constexpr int kPictureThreads = 4;
 
+// A folder given by its path on the disk (the pictures beside a test file) is read from
+// there; any other is compiled in.
 QString basePath(const QString& window, const QString& component)
 {
+    if (QDir::isAbsolutePath(window))
+        return window + u'/' + component;
     return QStringLiteral(":/pictures/%1/%2").arg(window, component);
 }
 

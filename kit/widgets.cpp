@@ -230,7 +230,6 @@ void Label::layOut() const
 void Label::paintEvent(QPaintEvent* e)
 {
     layOut();
-    const bool fromLaidOut = devicePixelRatioF() == 1.0;
     QPainter p(this);
     p.fillRect(rect(), colour::window);  // opaque: the label paints its rectangle first
     p.setFont(font());
@@ -238,12 +237,7 @@ void Label::paintEvent(QPaintEvent* e)
     const int lh = lineHeight(pixelSize_);
     const int baselineInLine = (lh - fm.height()) / 2 + fm.ascent();
     const int visibleLeft = e->rect().left();
-    const auto draw = [&](int x, int y, int i) {
-        if (fromLaidOut && lines_[i].size() <= kLaidOutChars)
-            p.drawStaticText(x, y - fm.ascent(), laidOut_[size_t(i)].text);
-        else
-            drawLine(p, fm, x, y, lines_[i], visibleLeft);
-    };
+    const auto draw = [&](int x, int y, int i) { paintLine(p, x, y, i, visibleLeft); };
     for (int i = 0; i < lines_.size(); ++i) {
         const int x = centred_ ? (width() - laidOut_[size_t(i)].width) / 2 : 0;
         const int y = i * lh + baselineInLine;
@@ -260,6 +254,51 @@ void Label::paintEvent(QPaintEvent* e)
             draw(x, y, i);
         }
     }
+}
+
+void Label::paintLine(QPainter& p, int x, int y, int i, int visibleLeft) const
+{
+    const QFontMetrics fm(font());
+    const QString& line = lines_[i];
+    qsizetype from = 0;
+    const auto drawRest = [&](qsizetype to) {
+        if (to > from)
+            p.drawText(x + fm.horizontalAdvance(line.left(from)), y, line.mid(from, to - from));
+    };
+    bool placed = false;
+    for (const PlacedRun& run : placedRuns_) {
+        const qsizetype at = run.line == i ? line.indexOf(run.text, from) : -1;
+        if (at < 0)
+            continue;
+        placed = true;
+        drawRest(at);
+        // set closer, letter by letter, until the run leaves a margin of a few pixels each side
+        constexpr int kMarginPx = 4;
+        QFont tight = font();
+        const int room = run.right - run.left - 2 * kMarginPx;
+        const int natural = fm.horizontalAdvance(run.text);
+        if (natural > room && run.text.size() > 1)
+            tight.setLetterSpacing(QFont::AbsoluteSpacing, qreal(room - natural) / qreal(run.text.size() - 1));
+        const qreal spacing = tight.letterSpacing();
+        const qreal width = QFontMetricsF(tight).horizontalAdvance(run.text) - spacing;
+        p.save();
+        p.setFont(tight);
+        p.drawText(QPointF(x + (run.left + run.right - width) / 2, y), run.text);
+        p.restore();
+        from = at + run.text.size();
+    }
+    if (placed)
+        drawRest(line.size());
+    else if (devicePixelRatioF() == 1.0 && line.size() <= kLaidOutChars)
+        p.drawStaticText(x, y - fm.ascent(), laidOut_[size_t(i)].text);
+    else
+        drawLine(p, fm, x, y, line, visibleLeft);
+}
+
+void Label::placeRunBetween(int line, const QString& run, int left, int right)
+{
+    placedRuns_.push_back({line, run, left, right});
+    update();
 }
 
 void Label::mousePressEvent(QMouseEvent* e)

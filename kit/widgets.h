@@ -39,6 +39,11 @@ public:
     // at once again, so that the size can be read.
     void setMeasuredWhenShown(bool later);
     QStringList lines() const;
+    // Draws a run of a line's text (its first occurrence after any run placed before it)
+    // centred between two x positions, counted from the line's start (the label's left edge
+    // on a left-aligned label), such as the gap between two boxes that lie over the text, its letters set closer where that leaves it too little margin; the
+    // rest of the line stays where it is. The caption itself is unchanged.
+    void placeRunBetween(int line, const QString& run, int left, int right);
     // Lays its lines out and makes the images of their letters now, if not yet done, so that
     // neither its measuring when shown nor its first paint need to: for labels about to be
     // shown, in time the program has to spare.
@@ -65,8 +70,17 @@ private:
         int width;
     };
 
+    struct PlacedRun {
+        int line;
+        QString text;
+        int left, right;
+    };
+    // Draws line i from x, baseline y, in the painter's pen, its placed runs in their gaps.
+    void paintLine(QPainter& p, int x, int y, int i, int visibleLeft) const;
+
     QString caption_;
     QStringList lines_{QString()};
+    std::vector<PlacedRun> placedRuns_;
     mutable std::vector<LaidOutLine> laidOut_;  // empty until needed; per line of lines_
     mutable bool lettersMade_ = false;          // laidOut_ drawn once, so Qt holds its letters
     int pixelSize_ = 21;

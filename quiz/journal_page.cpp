@@ -80,13 +80,13 @@ QString shownName(const JournalRow& r)
 
 QString pupilRow(const JournalRow& r)
 {
-    const Grade& g = gradeFor(r.right);
+    const size_t rank = gradeRank(r.right);
     return QStringLiteral("<tr><td class=\"when\">%1</td><td class=\"name\">%2</td><td class=\"class\">%3</td>"
                           "<td class=\"grade-cell\"><span class=\"grade %4\">%5</span></td>"
                           "<td class=\"count\">%6 из %7</td></tr>\n")
         .arg(r.finished.toString(QStringLiteral("dd.MM.yyyy'<br>'HH:mm")), htmlEscaped(shownName(r)),
-             htmlEscaped(r.classNo + u' ' + r.classLetter), QString::fromUtf8(g.bubble),
-             QString::fromUtf8(g.word), QString::number(r.right), QString::number(test().questionsPerTest));
+             htmlEscaped(r.classNo + u' ' + r.classLetter), QString::fromUtf8(gradeLook(rank).bubble),
+             test().grades[rank].word, QString::number(r.right), QString::number(test().questionsPerTest));
 }
 
 QString questionRow(const Entry& e, int asked, int right)
@@ -122,12 +122,12 @@ const QLocale& russian()
 
 QString summary(qint64 tests, qint64 rightTotal, const QDateTime& last, qint64 unreadable)
 {
-    QString text = tests == 0
-                       ? QStringLiteral("Тест «Графический редактор Scribbix» · пока ни одного результата")
-                       : QStringLiteral("Тест «Графический редактор Scribbix» · тестов: %1 · в среднем %2 из 10 · последний %3")
-                             .arg(russian().toString(tests),
-                                  russian().toString(double(rightTotal) / double(tests), 'f', 1),
-                                  last.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    QString text = tests == 0 ? test().journalTitle + QStringLiteral(" · пока ни одного результата")
+                              : test().journalTitle + QStringLiteral(" · тестов: %1 · в среднем %2 из %3 · последний %4")
+                                                          .arg(russian().toString(tests),
+                                                               russian().toString(double(rightTotal) / double(tests), 'f', 1),
+                                                               QString::number(test().questionsPerTest),
+                                                               last.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     if (unreadable > 0)
         text += QStringLiteral(" · строк журнала, которые не удалось прочитать: %1").arg(russian().toString(unreadable));
     return text;

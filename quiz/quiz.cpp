@@ -42,16 +42,8 @@ void Quiz::wire()
     c_.form.onClick("btn5", [this] { run.btn5Click(); });
     c_.form.onClick("btn1", [this] { run.btn1Click(); });
     for (const Entry& e : bank())
-        for (const Answer& a : e.answers)
-            c_.form.onClick(a.label, handler(a.handler));
-}
-
-std::function<void()> Quiz::handler(const QString& name)
-{
-    const AnswerRef ref = findHandler(name);
-    if (ref.k == 0)
-        return {};
-    return [this, ref] { answerClick(c_, ui_, ref.k, ref.j); };
+        for (int j = 1; j <= 4; ++j)
+            c_.form.onClick(e.answers[size_t(j - 1)].label, [this, k = e.number, j] { answerClick(c_, ui_, k, j); });
 }
 
 }  // namespace quiz

@@ -6,8 +6,6 @@
 #include "quiz/results.h"
 #include "quiz/run.h"
 
-#include <functional>
-
 namespace quiz {
 
 class Quiz {
@@ -18,10 +16,6 @@ public:
     void addComponents(kit::Description& d) const;
     // Finds the components of the bank, the run and the results, and connects the clicks.
     void wire();
-
-    // An answer handler by its name ("lbla1_1Click" … "lbl95Click", "lbl8Click0" …), as the
-    // label calls it; empty for a name that is none.
-    std::function<void()> handler(const QString& name);
 
     Run run;
     Results results;

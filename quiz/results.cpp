@@ -7,28 +7,18 @@
 
 #include <QCoreApplication>
 
-#include <climits>
 #include <system_error>
 
 namespace quiz {
 
 namespace {
 
-const std::array<Grade, 4> kGrades{{
-    {INT_MIN, 4, "pnl21", "img_bad",
-     {QT_TRANSLATE_NOOP("form1", "%1, может ты волнуешься"), QT_TRANSLATE_NOOP("form1", "и забываешь правильные ответы?"),
-      QT_TRANSLATE_NOOP("form1", "Нужно будет пройти тест ещё раз!")},
-     "Нужно будет пройти тест ещё раз"},
-    {9, INT_MAX, "pnl23", "img_best",
-     {QT_TRANSLATE_NOOP("form1", "%1, да ты просто умница!"),
-      QT_TRANSLATE_NOOP("form1", "Тебе присваивается звание \"СуперЗнайка\""), ""},
-     "Просто умница"},
-    {7, 8, "pnl22", "img_good", {QT_TRANSLATE_NOOP("form1", "У тебя хороший результат, %1!"), "", ""},
-     "Хороший результат"},
-    {5, 6, "pnl_wait", "img_norm",
-     {QT_TRANSLATE_NOOP("form1", "Неплохо, %1!"), QT_TRANSLATE_NOOP("form1", "Если будешь тестироваться ещё раз,"),
-      QT_TRANSLATE_NOOP("form1", "то постарайся ответить лучше!")},
-     "Неплохо", 200},
+// The worst first, as the test's grades.
+const std::array<GradeLook, kGrades> kLooks{{
+    {"pnl21", "img_bad"},
+    {"pnl_wait", "img_norm", 200},
+    {"pnl22", "img_good"},
+    {"pnl23", "img_best"},
 }};
 
 // Where a finished test is kept besides the result file, each tried whatever became of the
@@ -41,19 +31,12 @@ std::vector<Told> keepElsewhere(const State& s, const QDateTime& finished)
 
 }  // namespace
 
-QString verdictLine(const char* line, const QString& pupilName)
+QString verdictLine(const QString& line, const QString& pupilName)
 {
-    const QString text = QCoreApplication::translate("form1", line);
-    return text.contains(QLatin1String("%1")) ? text.arg(pupilName) : text;
+    return line.contains(QLatin1String("%1")) ? line.arg(pupilName) : line;
 }
 
-const Grade& gradeFor(int rightCount)
-{
-    for (const Grade& g : kGrades)
-        if (rightCount >= g.lowest && rightCount <= g.highest)
-            return g;
-    return kGrades.front();
-}
+const GradeLook& gradeLook(size_t rank) { return kLooks.at(rank); }
 
 void Results::resolve()
 {
@@ -63,8 +46,8 @@ void Results::resolve()
     btn1_ = w.button("btn1");
     lbl98_ = w.label("lbl98");
     lines_ = {w.label("lbl100"), w.label("lbl101"), w.label("lbl102")};
-    for (size_t i = 0; i < kGrades.size(); ++i)
-        grades_[i] = {w.widget(kGrades[i].mascot), w.widget(kGrades[i].bubble)};
+    for (size_t i = 0; i < kLooks.size(); ++i)
+        grades_[i] = {w.widget(kLooks[i].mascot), w.widget(kLooks[i].bubble)};
 }
 
 void Results::show()
@@ -75,16 +58,16 @@ void Results::show()
     btn1_->hide();
 
     const State& s = c_.state;
-    const Grade& g = gradeFor(s.right_count);
-    const GradeUi& ui = grades_[size_t(&g - kGrades.data())];
-    if (g.mascotTop)
-        ui.mascot->move(ui.mascot->x(), *g.mascotTop);
+    const size_t rank = gradeRank(s.right_count);
+    const GradeUi& ui = grades_[rank];
+    if (kLooks[rank].mascotTop)
+        ui.mascot->move(ui.mascot->x(), *kLooks[rank].mascotTop);
     ui.mascot->show();
     lbl98_->setCaption(QCoreApplication::translate("form1", "%1 из %2 правильных ответов")
                            .arg(s.right_count)
                            .arg(test().questionsPerTest));
     for (size_t i = 0; i < lines_.size(); ++i)
-        lines_[i]->setCaption(verdictLine(g.lines[i], s.pupil_name));
+        lines_[i]->setCaption(verdictLine(test().grades[rank].lines[i], s.pupil_name));
     ui.bubble->show();
 
     // The result file's failure ends only its own writing, with its box, as the platform's does.

@@ -18,21 +18,18 @@ namespace quiz {
 
 class Run;
 
-// A verdict line as shown: translated, the pupil's first name in place of its "%1".
-QString verdictLine(const char* line, const QString& pupilName);
+// A verdict line as shown: the pupil's first name in place of its "%1".
+QString verdictLine(const QString& line, const QString& pupilName);
 
-struct Grade {
-    int lowest;
-    int highest;
+// How the results screen shows a grade: its mascot panel and bubble picture.
+struct GradeLook {
     const char* mascot;
     const char* bubble;
-    std::array<const char*, 3> lines;  // lbl100, lbl101, lbl102; "%1" stands for the first name
-    const char* word;                  // the grade in a few words of the verdict, for the journal page
-    std::optional<int> mascotTop{};    // the mascot is first moved up to this Top
+    std::optional<int> mascotTop{};  // the mascot is first moved up to this Top
 };
 
-// The grade for a count, tested in the order: at most 4, at least 9, 7 or 8, 5 or 6.
-const Grade& gradeFor(int rightCount);
+// The look of the grade of this place among the test's grades, the worst 0.
+const GradeLook& gradeLook(size_t rank);
 
 class Results {
 public:
@@ -75,7 +72,7 @@ private:
     kit::Button* btn1_ = nullptr;
     kit::Label* lbl98_ = nullptr;
     std::array<kit::Label*, 3> lines_{};  // lbl100, lbl101, lbl102
-    std::array<GradeUi, 4> grades_{};     // in the order of the grade table
+    std::array<GradeUi, 4> grades_{};     // the worst first
     std::thread keeping_;
     QObject* teller_ = nullptr;  // on the window's thread: what the keeping thread tells goes through it
 };

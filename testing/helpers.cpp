@@ -1,5 +1,7 @@
 #include "testing/helpers.h"
 
+#include "quiz/bank.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -8,6 +10,11 @@
 #include <sys/stat.h>
 
 namespace testing_rig {
+
+void useFixture(const QString& name)
+{
+    quiz::useTest(quiz::loadTest(QStringLiteral(FIXTURES_DIR "/") + name + QStringLiteral(".json")));
+}
 
 void type(QWidget* w, const QString& text)
 {

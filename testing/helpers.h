@@ -16,6 +16,10 @@ class QWindow;
 
 namespace testing_rig {
 
+// Makes the test file tests/fixtures/<name>.json the one the program runs, for every window
+// built after: tests of behaviour run on small tests of their own, not on the shipped one.
+void useFixture(const QString& name);
+
 // Types the characters one key press each, as the keyboard does, to a widget or to a window
 // (which hands them to the control with the focus).
 void type(QWidget* w, const QString& text);

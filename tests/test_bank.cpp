@@ -1,5 +1,6 @@
-// The bank: the test file on the window, its checker and loader, the spot cases of its
-// texts, and the one rule an answer click follows.
+// The bank: a test file on the window, its checker and loader, the shipped test's file with
+// the spot cases of its texts and its grades, and the one rule an answer click follows; on
+// the shipped test with a 21st question, as it stands in tests/fixtures/.
 #include "testing/rig.h"
 
 #include "quiz/bank.h"
@@ -13,7 +14,7 @@ namespace {
 // The entry on screen as the run puts it there: panel, waiting mascot and hint shown.
 void putOnScreen(app::MainWindow& w, int k)
 {
-    w.show(QString("pnl%1").arg(k));
+    w.show(QString::fromUtf8(quiz::panelName(k)));
     w.show("pnl_wait");
     w.show("lbl104");
 }
@@ -43,7 +44,11 @@ class TestBank : public QObject {
     std::unique_ptr<Rig> shared_;  // the rows of the table only look
 
 private slots:
-    void initTestCase() { shared_ = std::make_unique<Rig>(); }
+    void initTestCase()
+    {
+        testing_rig::useFixture("twenty_one_questions");
+        shared_ = std::make_unique<Rig>();
+    }
     void cleanupTestCase() { shared_.reset(); }
 
     // Every entry of the test file stands on its panel as the file says: the question and
@@ -61,7 +66,6 @@ private slots:
         QFETCH(int, k);
         auto& w = shared_->main();
         const quiz::Entry& e = quiz::entry(k);
-        QCOMPARE(QString(e.panel), QString("pnl%1").arg(k));
         QWidget* panel = w.widget(e.panel);
         QVERIFY(!w.shown(e.panel));
         QCOMPARE(panel->geometry(), QRect(250, 0, 761, 545));
@@ -85,16 +89,12 @@ private slots:
             QCOMPARE(l->font().pixelSize(), 19);
             QCOMPARE(l->cursor().shape(), Qt::PointingHandCursor);
             QVERIFY(l->isEnabled() && l->onClick);
-            const quiz::AnswerRef byHandler = quiz::findHandler(a.handler);
-            QCOMPARE(byHandler.k, k);
-            QCOMPARE(byHandler.j, j);
-            QVERIFY(w.quiz.handler(a.handler));
         }
         QStringList pictures;
         for (const quiz::Illustration& p : e.pictures) {
-            pictures << p.picture;
-            QCOMPARE(w.widget(p.picture)->parentWidget(), panel);
-            QCOMPARE(w.widget(p.picture)->geometry(), p.frame);
+            pictures << p.name;
+            QCOMPARE(w.widget(p.name)->parentWidget(), panel);
+            QCOMPARE(w.widget(p.name)->geometry(), p.frame);
         }
         const QStringList question{e.questionLabel};
         const QStringList order = e.order == quiz::PictureOrder::AfterAnswers  ? question + answers + pictures
@@ -103,89 +103,122 @@ private slots:
         QCOMPARE(w.stackingOrder(e.panel), order);
     }
 
-    // The compiled-in test keeps every rule; a test breaking one is refused with a fault
-    // that names the entry and what is wrong.
+    // The shipped test keeps every rule, its pictures among them, and gives ten questions
+    // the grades for 0–4, 5–6, 7–8 and 9–10 right.
+    void shippedTest()
+    {
+        const quiz::Test shipped = quiz::loadTest(SHIPPED_TEST);
+        QCOMPARE(quiz::checkTest(shipped), QStringList{});
+        QCOMPARE(shipped.questionsPerTest, 10);
+        QList<size_t> ranks;
+        for (int right = 0; right <= 10; ++right)
+            ranks << quiz::gradeRank(shipped, right);
+        QCOMPARE(ranks, (QList<size_t>{0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3}));
+    }
+
+    // A test breaking a rule is refused with a fault that names the entry and what is wrong:
+    // the three-question test with one thing changed.
     void checkerFindsFaults_data()
     {
         using Change = std::function<void(quiz::Test&)>;
         QTest::addColumn<Change>("change");
         QTest::addColumn<QStringList>("faults");
         QTest::newRow("sound") << Change([](quiz::Test&) {}) << QStringList{};
-        QTest::newRow("name twice") << Change([](quiz::Test& t) { t.entries[6].answers[2].label = "lbl3"; })
-                                    << QStringList{"entry 7: the name lbl3 is taken by entry 2"};
-        QTest::newRow("handler twice") << Change([](quiz::Test& t) { t.entries[19].answers[0].handler = "lbl8Click0"; })
-                                       << QStringList{"entry 20: the name lbl8Click0 is taken by entry 16"};
-        QTest::newRow("panel twice") << Change([](quiz::Test& t) { t.entries[4].panel = "pnl4"; })
-                                     << QStringList{"entry 5: the name pnl4 is taken by entry 4"};
-        QTest::newRow("answer without its number") << Change([](quiz::Test& t) { t.entries[2].answers[1].caption = "2.Пуск"; })
-                                                   << QStringList{"entry 3: answer 2 does not begin with \"2. \""};
+        QTest::newRow("answer without its number") << Change([](quiz::Test& t) { t.entries[2].answers[1].caption = "2.шесть"; })
+                                                   << QStringList{"вопрос 3: ответ 2 начинается не с «2. »"};
         QTest::newRow("answers out of order") << Change([](quiz::Test& t) { std::swap(t.entries[0].answers[0], t.entries[0].answers[3]); })
-                                              << QStringList{"entry 1: answer 1 does not begin with \"1. \"", "entry 1: answer 4 does not begin with \"4. \""};
-        QTest::newRow("right answer 0") << Change([](quiz::Test& t) { t.entries[11].right = 0; })
-                                        << QStringList{"entry 12: the right answer 0 is not 1 to 4"};
-        QTest::newRow("right answer 5") << Change([](quiz::Test& t) { t.entries[11].right = 5; })
-                                        << QStringList{"entry 12: the right answer 5 is not 1 to 4"};
-        QTest::newRow("picture missing") << Change([](quiz::Test& t) { t.entries[7].pictures[0].picture = "img99"; })
-                                         << QStringList{"entry 8: picture img99 is not in the folder form1"};
-        QTest::newRow("no picture") << Change([](quiz::Test& t) { t.entries[13].pictures.clear(); })
-                                    << QStringList{"entry 14: no picture"};
-        QTest::newRow("picture out of the panel") << Change([](quiz::Test& t) { t.entries[9].pictures[0].frame.moveLeft(320); })
-                                                  << QStringList{"entry 10: picture img18 reaches out of its panel"};
-        QTest::newRow("more questions than entries") << Change([](quiz::Test& t) { t.questionsPerTest = 21; })
-                                                     << QStringList{"the test asks 21 questions of a bank of 20"};
+                                              << QStringList{"вопрос 1: ответ 1 начинается не с «1. »", "вопрос 1: ответ 4 начинается не с «4. »"};
+        QTest::newRow("right answer 0") << Change([](quiz::Test& t) { t.entries[1].right = 0; })
+                                        << QStringList{"вопрос 2: верный ответ 0 — не от 1 до 4"};
+        QTest::newRow("right answer 5") << Change([](quiz::Test& t) { t.entries[1].right = 5; })
+                                        << QStringList{"вопрос 2: верный ответ 5 — не от 1 до 4"};
+        QTest::newRow("picture missing") << Change([](quiz::Test& t) { t.entries[0].pictures[0].picture = "img99"; })
+                                         << QStringList{"вопрос 1: рисунка img99 нет в папке form1"};
+        QTest::newRow("no picture") << Change([](quiz::Test& t) { t.entries[2].pictures.clear(); })
+                                    << QStringList{"вопрос 3: нет рисунка"};
+        QTest::newRow("picture out of the panel") << Change([](quiz::Test& t) { t.entries[1].pictures[0].frame.moveLeft(620); })
+                                                  << QStringList{"вопрос 2: рисунок img3 выходит за край панели"};
+        QTest::newRow("more questions than entries") << Change([](quiz::Test& t) { t.questionsPerTest = 4; })
+                                                     << QStringList{"тест задаёт вопросов: 4, а их в нём 3"};
+        QTest::newRow("topic names the right answer") << Change([](quiz::Test& t) { t.entries[2].topic = "Семь дней"; })
+                                                      << QStringList{"вопрос 3: тема называет ответ 3"};
+        QTest::newRow("topic names a wrong answer, quoted") << Change([](quiz::Test& t) { t.entries[0].topic = "Кошка: «Шесть»?"; })
+                                                            << QStringList{"вопрос 1: тема называет ответ 4"};
+        QTest::newRow("topic with answers, one inside a longer word")
+            << Change([](quiz::Test& t) { t.entries[0].topic = "Две лапы или четырежды"; })
+            << QStringList{"вопрос 1: тема называет ответ 1", "вопрос 1: тема называет ответ 2"};
+        QTest::newRow("first grade from a share above nothing") << Change([](quiz::Test& t) { t.grades[0].fromPercent = 10; })
+                                                                << QStringList{"оценка 1: ставится от 10 % вопросов, а должна от 0 %"};
+        QTest::newRow("grades not rising") << Change([](quiz::Test& t) { t.grades[2].fromPercent = 50; })
+                                           << QStringList{"оценка 3: ставится от 50 % вопросов, а должна от большей доли, чем оценка до неё, и не больше 100 %"};
+        QTest::newRow("grade above all") << Change([](quiz::Test& t) { t.grades[3].fromPercent = 101; })
+                                         << QStringList{"оценка 4: ставится от 101 % вопросов, а должна от большей доли, чем оценка до неё, и не больше 100 %"};
     }
     void checkerFindsFaults()
     {
         QFETCH(std::function<void(quiz::Test&)>, change);
         QFETCH(QStringList, faults);
-        quiz::Test t = quiz::test();
+        quiz::Test t = quiz::loadTest(FIXTURES_DIR "/three_questions.json");
         change(t);
         QCOMPARE(quiz::checkTest(t), faults);
     }
 
-    // A file that is not a test is refused at loading, naming the file and the fault.
+    // A file that is not a test is refused at loading, naming the file and the fault: the
+    // three-question test with one text changed.
     void loaderRefusesBadFiles_data()
     {
-        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("no file") << QByteArray() << "cannot be read";
-        QTest::newRow("not JSON") << QByteArray("{\"title\": ") << "not JSON at byte";
-        QTest::newRow("no title") << QByteArray(R"({"pictures": "form1"})") << "the test: \"title\" is missing";
-        QTest::newRow("count as text")
-            << QByteArray(R"({"title": "T", "pictures": "form1", "questionsPerTest": "10"})")
-            << "the test: \"questionsPerTest\" is not a whole number";
-        const QByteArray head = R"({"title": "T", "pictures": "form1", "questionsPerTest": 1, "texts": {}, "entries": [)";
-        const QByteArray question = R"("panel": "pnl1", "topic": "t", "question": {"label": "q", "at": [0, 0, 10, 10], "text": "?"})";
-        const QByteArray answer = R"({"label": "a%1", "handler": "a%1Click", "top": 96, "size": [10, 26], "text": "%1. x"})";
-        QByteArray four;
-        for (int j = 1; j <= 4; ++j)
-            four += (j > 1 ? "," : "") + QString::fromUtf8(answer).arg(j).toUtf8();
-        const QByteArray picture = R"("pictures": [{"picture": "img18", "at": [0, 0, 10, 10]}])";
-        QTest::newRow("three answers") << head + "{" + question + R"(, "answers": [)" + four.left(four.lastIndexOf(",{")) + "]}]}"
-                                       << "entry 1: there are 3 answers, not 4";
-        QTest::newRow("frame of three numbers")
-            << head + "{" + QByteArray(question).replace("[0, 0, 10, 10]", "[0, 0, 10]") + R"(, "answers": [)" + four + "]}]}"
-            << "entry 1 question: \"at\" is not 4 whole numbers";
-        QTest::newRow("unknown picture order")
-            << head + "{" + question + R"(, "answers": [)" + four + R"(], "right": 1, )" + picture +
-                   R"(, "pictureOrder": "first"}]})"
-            << "entry 1: \"pictureOrder\" is none of";
-        QTest::newRow("no topic")
-            << head + "{" + QByteArray(question).replace(R"("topic": "t", )", "") + R"(, "answers": [)" + four +
-                   R"(], "right": 1, )" + picture + "}]}"
-            << "entry 1: \"topic\" is missing";
-        QTest::newRow("breaks a rule") << head + "{" + question + R"(, "answers": [)" + four + R"(], "right": 7, )" + picture + "}]}"
-                                       << "entry 1: the right answer 7 is not 1 to 4";
-        QTest::newRow("sound") << head + "{" + question + R"(, "answers": [)" + four + R"(], "right": 1, )" + picture + "}]}"
-                               << QString();
+        QTest::newRow("sound") << QByteArray() << QByteArray() << QString();
+        QTest::newRow("no file") << QByteArray() << QByteArray("NONE") << "файл не читается";
+        QTest::newRow("not JSON") << QByteArray("\"questionsPerTest\": 3,") << QByteArray("\"questionsPerTest\": 3") << "это не JSON: ошибка в байте";
+        QTest::newRow("no title") << QByteArray("\"title\"") << QByteArray("\"name\"")
+                                  << "строка 2, тест: неизвестный ключ «name»";
+        QTest::newRow("misspelt picture order") << QByteArray("\"pictureOrder\": \"afterQuestion\"")
+                                                << QByteArray("\"pictureOrdr\": \"afterQuestion\"")
+                                                << "строка 16, вопрос 3: неизвестный ключ «pictureOrdr»";
+        QTest::newRow("misspelt answer key") << QByteArray("{\"top\": 128, \"size\": [90, 26]")
+                                             << QByteArray("{\"Top\": 128, \"size\": [90, 26]")
+                                             << "строка 15, вопрос 2, ответ 2: неизвестный ключ «Top»";
+        QTest::newRow("misspelt grade key") << QByteArray("{\"fromPercent\": 70") << QByteArray("{\"fromPrecent\": 70")
+                                            << "строка 9, оценка 3: неизвестный ключ «fromPrecent»";
+        QTest::newRow("texts of a window that is none") << QByteArray("\"texts\": {")
+                                                        << QByteArray("\"texts\": {\"form9\": {}, ")
+                                                        << "строка 12, texts: неизвестный ключ «form9»";
+        QTest::newRow("count as text") << QByteArray("\"questionsPerTest\": 3") << QByteArray("\"questionsPerTest\": \"3\"")
+                                       << "тест: «questionsPerTest» — не целое число";
+        QTest::newRow("three grades") << QByteArray(R"(    {"fromPercent": 0, "word": "Нужно будет пройти тест ещё раз", "lines": ["%1, может ты волнуешься", "и забываешь правильные ответы?", "Нужно будет пройти тест ещё раз!"]},
+)") << QByteArray() << "тест: оценок 3, а нужно 4";
+        QTest::newRow("verdict of two lines") << QByteArray(R"("lines": ["У тебя хороший результат, %1!", "", ""])")
+                                              << QByteArray(R"("lines": ["У тебя хороший результат, %1!", ""])")
+                                              << "оценка 3: строк 2, а нужно 3";
+        QTest::newRow("three answers") << QByteArray(R"(, {"top": 192, "size": [60, 26], "text": "4. шесть"})") << QByteArray()
+                                       << "вопрос 1: ответов 3, а нужно 4";
+        QTest::newRow("frame of three numbers") << QByteArray("[176, 240, 233, 169]") << QByteArray("[176, 240, 233]")
+                                                << "вопрос 2: «at» — не 4 целых числа";
+        QTest::newRow("unknown picture order") << QByteArray("\"afterQuestion\"") << QByteArray("\"first\"")
+                                               << "вопрос 3: «pictureOrder» — не afterAnswers";
+        QTest::newRow("no topic") << QByteArray(R"("topic": "Цвет неба", )") << QByteArray()
+                                  << "вопрос 2: нет ключа «topic»";
+        QTest::newRow("breaks a rule") << QByteArray("\"right\": 3") << QByteArray("\"right\": 7")
+                                       << "вопрос 3: верный ответ 7 — не от 1 до 4";
     }
     void loaderRefusesBadFiles()
     {
-        QFETCH(QByteArray, json);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
         QFETCH(QString, fault);
+        QFile fixture(FIXTURES_DIR "/three_questions.json");
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QByteArray json = fixture.readAll();
+        if (!from.isEmpty()) {
+            QVERIFY2(json.count(from) == 1, from.constData());
+            json.replace(from, to);
+        }
         QTemporaryDir dir;
         const QString path = dir.filePath("test.json");
-        if (!json.isEmpty()) {
+        if (to != "NONE") {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(json);
@@ -193,8 +226,8 @@ private slots:
         QString refused;
         try {
             const quiz::Test t = quiz::loadTest(path);
-            QCOMPARE(t.entries.size(), size_t(1));
-            QCOMPARE(t.title, QString("T"));
+            QCOMPARE(t.entries.size(), size_t(3));
+            QCOMPARE(t.title, QString("Тест \"Три вопроса\""));
         } catch (const quiz::TestFileError& e) {
             refused = QString::fromUtf8(e.what());
         }
@@ -206,40 +239,29 @@ private slots:
         }
     }
 
-    // The right answers of entries 1 to 20, and the captions' hidden details: the Cyrillic
+    // The shipped test: the right answers of entries 1 to 20, and the captions' hidden details: the Cyrillic
     // "С" of "Диск С:", the doubled blanks, the trailing blanks and line break.
     void details()
     {
+        const std::vector<quiz::Entry> shipped = quiz::loadTest(SHIPPED_TEST).entries;
+        const auto entry = [&](int k) -> const quiz::Entry& { return shipped.at(size_t(k - 1)); };
         QList<int> rights;
-        for (const quiz::Entry& e : quiz::bank())
-            rights << e.right;
+        for (int k = 1; k <= 20; ++k)
+            rights << entry(k).right;
         QCOMPARE(rights, (QList<int>{2, 2, 1, 3, 2, 2, 2, 3, 2, 2, 2, 4, 3, 2, 3, 1, 2, 3, 3, 3}));
-        const QString disk = QString::fromUtf8(quiz::entry(3).answers[3].caption);
+        const QString disk = QString::fromUtf8(entry(3).answers[3].caption);
         QVERIFY(disk.contains(QString::fromUtf8("Диск \u0421:")));
         QVERIFY(!disk.contains('C'));
-        QCOMPARE(QString::fromUtf8(quiz::entry(3).answers[1].caption), QString("2. Пуск -  поиск - Scribbix"));
-        QCOMPARE(QString::fromUtf8(quiz::entry(11).answers[0].caption), QString("1. Новая  и  Краска "));
-        QVERIFY(QString::fromUtf8(quiz::entry(9).answers[2].caption).endsWith("кисти\r\n"));
-        QVERIFY(QString::fromUtf8(quiz::entry(6).question).endsWith("выбрать "));
-        QCOMPARE(QString::fromUtf8(quiz::entry(17).answers[0].caption), QString("1. Краска"));
-        QCOMPARE(QString::fromUtf8(quiz::entry(12).answers[0].caption), QString("1. Краска "));
+        QCOMPARE(QString::fromUtf8(entry(3).answers[1].caption), QString("2. Пуск -  поиск - Scribbix"));
+        QCOMPARE(QString::fromUtf8(entry(11).answers[0].caption), QString("1. Новая  и  Краска "));
+        QVERIFY(QString::fromUtf8(entry(9).answers[2].caption).endsWith("кисти\r\n"));
+        QVERIFY(QString::fromUtf8(entry(6).question).endsWith("выбрать "));
+        QCOMPARE(QString::fromUtf8(entry(17).answers[0].caption), QString("1. Краска"));
+        QCOMPARE(QString::fromUtf8(entry(12).answers[0].caption), QString("1. Краска "));
         for (int k : {4, 5, 6, 13, 14, 15, 16, 18, 20}) {
-            const QString q = QString::fromUtf8(quiz::entry(k).question);
+            const QString q = QString::fromUtf8(entry(k).question);
             QVERIFY2(q.count(" \r\n") == q.count("\r\n") && q.count("\r\n") > 0, qPrintable(q));
         }
-        // Eighty handler names, all different; the three that break the naming rule.
-        QSet<QString> names;
-        for (const quiz::Entry& e : quiz::bank())
-            for (const quiz::Answer& a : e.answers)
-                names << a.handler;
-        QCOMPARE(names.size(), 80);
-        QCOMPARE(quiz::findHandler("lbl8Click0").k, 16);
-        QCOMPARE(quiz::findHandler("lbl8Click0").j, 4);
-        QCOMPARE(quiz::findHandler("lbl8Click2").k, 17);
-        QCOMPARE(quiz::findHandler("lbl8Click2").j, 1);
-        QCOMPARE(quiz::findHandler("lbl8Click4").j, 3);
-        QCOMPARE(quiz::findHandler("lbl75Click").k, 0);
-        QVERIFY(!shared_->main().quiz.handler("lbl75Click"));
     }
 
     // For every entry: the right answer counts and shows "Да, правильно!" with its mascot and
@@ -249,7 +271,7 @@ private slots:
     void answerRule_data()
     {
         QTest::addColumn<int>("k");
-        for (int k = 1; k <= 20; ++k)
+        for (int k = 1; k <= int(quiz::bank().size()); ++k)
             QTest::addRow("entry %d", k) << k;
     }
     void answerRule()
@@ -328,7 +350,7 @@ private slots:
         auto& w = rig.main();
         putOnScreen(w, 20);
         rig.audio.log.clear();
-        for (const char* name : {"lbl91", "img32", "img35", "pnl20"})
+        for (const char* name : {"entry20_question", "entry20_picture1", "entry20_picture4", "entry20"})
             rig.click(name);
         QVERIFY(w.shown("lbl104") && w.shown("pnl_wait") && !w.shown("btn1"));
         QVERIFY(rig.audio.log.isEmpty());
@@ -344,7 +366,7 @@ private slots:
         w.switchSound();
         putOnScreen(w, 5);
         rig.audio.log.clear();
-        rig.click("lbl18");
+        rig.click("entry5_answer2");
         QCOMPARE(w.state.right_count, 1);
         QVERIFY(w.shown("lbl_yes") && w.shown("pnl_yes") && w.shown("btn1"));
         QVERIFY(!w.shown("lbl104") && !w.shown("pnl_wait"));
@@ -357,8 +379,8 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("count");
-        QTest::newRow("right") << "lbl43" << 1;
-        QTest::newRow("wrong") << "lbl42" << 0;
+        QTest::newRow("right") << "entry10_answer2" << 1;
+        QTest::newRow("wrong") << "entry10_answer1" << 0;
     }
     void failedCueLosesNothing()
     {
@@ -374,7 +396,7 @@ private slots:
         QVERIFY(w.shown("btn1"));
         QVERIFY(!w.shown("lbl104"));
         QVERIFY(!w.shown("pnl_wait"));
-        QVERIFY(!w.widget("lbl44")->isEnabled());
+        QVERIFY(!w.widget("entry10_answer3")->isEnabled());
     }
 };
 

@@ -94,7 +94,7 @@ private slots:
         Rig rig({}, Rig::Start::BeforeFirstFrame);
         auto& w = rig.main();
         QVERIFY(w.isVisible());
-        for (const char* name : {"pnl_first", "img36", "img37", "img38", "lbl103", "lbl105", "btn2", "pnl_second", "pnl20"})
+        for (const char* name : {"pnl_first", "img36", "img37", "img38", "lbl103", "lbl105", "btn2", "pnl_second", "entry20"})
             QVERIFY2(unbuilt(w, name), name);
         for (const char* name : {"lbl96", "edt1", "pnl24", "lbl99", "lbl98", "img44", "img19"})
             QVERIFY2(!unbuilt(w, name), name);

@@ -3,6 +3,7 @@
 #include "testing/rig.h"
 
 #include "kit/fonts.h"
+#include "kit/pictures.h"
 #include "quiz/bank.h"
 
 #include <QMenuBar>
@@ -138,10 +139,10 @@ private slots:
         QTest::addColumn<QSize>("keptSize");  // empty: the label fits its text
         QTest::newRow("TForm2 lbl1") << 0 << "lbl1" << QPoint(7, 5) << 21 << QColor(Qt::black) << QSize();
         QTest::newRow("TForm3 lbl1") << 1 << "lbl1" << QPoint(0, 0) << 21 << QColor(Qt::black) << QSize(848, 528);
-        QTest::newRow("TForm4 lbl1") << 2 << "lbl1" << QPoint(8, 6) << 15 << QColor(Qt::black) << QSize();
-        QTest::newRow("TForm4 lbl3") << 2 << "lbl3" << QPoint(8, 46) << 16 << QColor(Qt::blue) << QSize();
-        QTest::newRow("TForm4 lbl4") << 2 << "lbl4" << QPoint(8, 103) << 15 << QColor(Qt::black) << QSize();
-        QTest::newRow("TForm4 lbl5") << 2 << "lbl5" << QPoint(8, 124) << 16 << QColor(Qt::blue) << QSize();
+        QTest::newRow("TForm4 lbl1") << 2 << "lbl1" << QPoint(8, 6) << 15 << QColor(Qt::black) << QSize(278, 40);
+        QTest::newRow("TForm4 lbl3") << 2 << "lbl3" << QPoint(8, 46) << 16 << QColor(Qt::blue) << QSize(278, 46);
+        QTest::newRow("TForm4 lbl4") << 2 << "lbl4" << QPoint(8, 103) << 15 << QColor(Qt::black) << QSize(278, 20);
+        QTest::newRow("TForm4 lbl5") << 2 << "lbl5" << QPoint(8, 124) << 16 << QColor(Qt::blue) << QSize(278, 23);
         QTest::newRow("TForm4 lbl6") << 2 << "lbl6" << QPoint(2, 160) << 15 << QColor(Qt::black) << QSize(290, 60);
         QTest::newRow("TForm4 lbl2") << 2 << "lbl2" << QPoint(11, 232) << 15 << QColor(Qt::black) << QSize(270, 40);
         QTest::newRow("TForm5 lbl1") << 3 << "lbl1" << QPoint(8, 0) << 21 << QColor(Qt::black) << QSize(761, 145);
@@ -210,6 +211,51 @@ private slots:
             QVERIFY2(std::abs((left + right) / 2 - l->width() / 2) <= 3, qPrintable(QString("%1..%2").arg(left).arg(right)));
         else
             QVERIFY2(left <= 3, qPrintable(QString::number(left)));
+    }
+
+    // Every window offers the window manager its icon in every size it may draw: the small
+    // sizes are their own drawings, not the big one shrunk.
+    void everyWindowHasTheWholeIconSet()
+    {
+        Rig rig;
+        const QList<QSize> sizes{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+        for (int index : {-2, -1, 0, 1, 2, 3}) {
+            kit::Form& window = index == -2 ? static_cast<kit::Form&>(rig.main()) : rig.menuWindow(index);
+            const QIcon icon = window.windowIcon();
+            for (const QSize& size : sizes)
+                QVERIFY2(icon.availableSizes().contains(size), qPrintable(QString("window %1, %2 px").arg(index).arg(size.width())));
+            for (int px : {16, 22, 24, 32}) {
+                const QImage offered = icon.pixmap(QSize(px, px), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+                const auto drawn = [px](const QString& name) {
+                    return kit::renderSvg(QString(":/pictures/common/%1.svg").arg(name), qreal(px) / kit::storedPictureSize("common", name).width())
+                        .convertToFormat(QImage::Format_ARGB32);
+                };
+                QCOMPARE(offered, drawn(QString("icon%1").arg(px)));
+                QVERIFY(offered != drawn("icon"));
+            }
+        }
+    }
+
+    // The authors' window stands on one axis: every line of every label is centred on the
+    // window's middle, as drawn in the window.
+    void authorsOnOneAxis()
+    {
+        Rig rig;
+        kit::Form& info = rig.info(2);
+        info.show();
+        const QImage window = rendered(info.client());
+        const int middle = info.client()->width() / 2;
+        int lines = 0;
+        for (const char* name : {"lbl1", "lbl3", "lbl4", "lbl5", "lbl6", "lbl2"}) {
+            kit::Label* l = info.label(name);
+            const int lh = kit::lineHeight(l->font().pixelSize());
+            for (int i = 0; i < int(l->lines().size()); ++i, ++lines) {
+                const auto [left, right] = inkExtent(window, l->y() + i * lh + 3, l->y() + (i + 1) * lh - 3);
+                QVERIFY2(right > left && std::abs((left + right) / 2 - middle) <= 3,
+                         qPrintable(QString("%1 line %2: %3..%4").arg(name).arg(i).arg(left).arg(right)));
+            }
+        }
+        QCOMPARE(lines, 11);
     }
 
     // TForm2's screenshot lies over the label, at its place, cut off at its component's

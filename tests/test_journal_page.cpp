@@ -3,6 +3,7 @@
 // that reaches outside the file.
 #include "quiz/bank.h"
 #include "quiz/journal_page.h"
+#include "testing/helpers.h"
 
 #include <QTest>
 
@@ -43,6 +44,8 @@ QString page()
 class TestJournalPage : public QObject {
     Q_OBJECT
 private slots:
+    // On the test of twenty-one questions, so that the shipped test's own count pins nothing.
+    void initTestCase() { testing_rig::useFixture("twenty_one_questions"); }
     // Newest first: date, name (surname first), class, the grade in the results screen's
     // words, and the count of right answers.
     void pupilsNewestFirst()
@@ -114,7 +117,7 @@ private slots:
         QFETCH(int, percent);
         QFETCH(QString, count);
         const QString p = page();
-        QCOMPARE(p.count("<li>"), 20);
+        QCOMPARE(p.count("<li>"), 21);
         const qsizetype at = p.indexOf(QString("<li><span class=\"no\">%1</span>").arg(k));
         QVERIFY(at > 0);
         const QString row = p.mid(at, p.indexOf("</li>", at) - at);
@@ -133,7 +136,7 @@ private slots:
     {
         const QString p = page();
         QVERIFY(p.contains("<span class=\"topic\" title=\"Используя какие инструменты, получен данный рисунок\">"
-                           "Рисунок из штампов</span>"));
+                           "Инструменты: клевер с божьими коровками</span>"));
         QVERIFY(p.contains("<span class=\"topic\" title=\"Какой из перечисленных инструментов отсутствует в "
                            "графическом редакторе Scribbix\">Какого инструмента нет</span>"));
     }

@@ -137,6 +137,8 @@ int pupilInChild(char** argv)
 class TestJournalResults : public QObject {
     Q_OBJECT
 private slots:
+    // On the test of twenty-one questions, so that the shipped test's own count pins nothing.
+    void initTestCase() { testing_rig::useFixture("twenty_one_questions"); }
     // Иван Петров of 3 А answers the scripted questions 4, 2, 5, 16, 10, 3, 7, 6, 14, 9, the
     // first seven right: a new journal holds exactly these bytes.
     void bytesOfAScriptedTest()
@@ -173,7 +175,7 @@ private slots:
         const QString page = QString::fromUtf8(readAll(quiz::kJournalPageName));
         const qsizetype ivan = page.indexOf("Петров Иван"), olya = page.indexOf("Ким Оля"), masha = page.indexOf("Иванова Маша");
         QVERIFY(ivan > 0 && ivan < olya && olya < masha);
-        QCOMPARE(page.count("<li>"), 20);
+        QCOMPARE(page.count("<li>"), 21);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
     }
 

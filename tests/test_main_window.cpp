@@ -7,6 +7,17 @@
 
 using testing_rig::Rig;
 
+namespace {
+// A toolkit on virtual time with fakes, for a window built by hand.
+struct Bare {
+    kit::ManualClock clock;
+    kit::Scheduler scheduler{clock};
+    kit::testing::FakeAudioBackend audio;
+    kit::testing::RecordingDialogs dialogs;
+    kit::Toolkit kit{scheduler, dialogs, audio, app::title()};
+};
+}  // namespace
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -39,7 +50,7 @@ private slots:
         for (const QString& name : hidden)
             QVERIFY2(!w.shown(name), qPrintable(name));
         for (int k = 1; k <= 20; ++k)
-            QVERIFY(!w.shown(QString("pnl%1").arg(k)));
+            QVERIFY(!w.shown(QString::fromUtf8(quiz::panelName(k))));
         QCOMPARE(w.widget("pnl_wait")->pos(), QPoint(-8, 318));
         QVERIFY(!w.action("N8")->isEnabled());
         for (kit::SoundCue* cue : w.sounds.all()) {
@@ -48,7 +59,7 @@ private slots:
         }
         QCOMPARE(rig.audio.log, (QStringList{"open no.wav", "open yes.wav", "open next.wav", "open first.mp3",
                                              "start first.mp3"}));
-        QCOMPARE(w.state.asked, std::vector<std::int32_t>(20, 0));
+        QCOMPARE(w.state.asked, std::vector<std::int32_t>(quiz::bank().size(), 0));  // one flag per entry
         QVERIFY(rig.dialogs.shown.empty());
     }
 
@@ -175,17 +186,15 @@ private slots:
     {
         QTest::addColumn<QString>("missing");
         QTest::newRow("nothing missing") << QString();
-        for (const char* name : {"lbl105", "btn3", "edt3", "lbl99", "lbl95", "pnl20", "lbl102", "img_best", "img49"})
+        for (const char* name : {"lbl105", "btn3", "edt3", "lbl99", "entry20_answer4", "entry20", "lbl102", "img_best", "img49"})
             QTest::newRow(name) << name;
     }
     void misspeltNameFailsAtStartUp()
     {
         QFETCH(QString, missing);
-        kit::ManualClock clock;
-        kit::Scheduler scheduler(clock);
-        kit::testing::FakeAudioBackend audio;
-        kit::testing::RecordingDialogs dialogs;
-        kit::Toolkit kit{scheduler, dialogs, audio, app::title()};
+        Bare bare;
+        kit::Toolkit& kit = bare.kit;
+        auto& audio = bare.audio;
         kit::Form form(kit, "form1", {1022, 623}, app::title());
         screen::Sounds sounds(audio);
         quiz::State state;
@@ -219,6 +228,48 @@ private slots:
             QCOMPARE(failure, QString());
         else
             QVERIFY2(failure.contains(missing), qPrintable(failure));
+    }
+
+    // A table that names two components alike is refused before anything is built, naming
+    // both: the later one would take the name, and a question panel named like a results
+    // panel would leave its question's area empty. A name built before is taken too.
+    void nameGivenTwiceIsRefused_data()
+    {
+        QTest::addColumn<QString>("renamed");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("question panel as a results panel")
+            << "entry20" << "pnl21" << "window form1 names two components pnl21: a panel on the window, and a panel on pnl_last";
+        QTest::newRow("answer as a picture of its panel")
+            << "entry3_answer2" << "entry3_picture1"
+            << "window form1 names two components entry3_picture1: a picture on entry3, and a label on entry3";
+        QTest::newRow("built before") << QString() << "btn2"
+                                      << "window form1 names two components btn2: one built before, on the window, and a button on the window";
+    }
+    void nameGivenTwiceIsRefused()
+    {
+        QFETCH(QString, renamed);
+        QFETCH(QString, taken);
+        QFETCH(QString, failure);
+        Bare bare;
+        kit::Toolkit& kit = bare.kit;
+        app::MainWindow w(kit);
+        kit::Form form(kit, "form1", {1022, 623}, app::title());
+        kit::Description d = w.components();
+        const QByteArray name = taken.toUtf8();
+        for (kit::Component& c : d)
+            if (renamed == c.name)
+                c.name = name.constData();
+        if (renamed.isEmpty())
+            form.build({*std::find_if(d.begin(), d.end(), [&](const kit::Component& c) { return taken == c.name; })});
+        QString refused;
+        try {
+            form.build(d, kit::Form::Building::FirstScreenFirst);
+        } catch (const std::logic_error& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(refused, failure);
+        QCOMPARE(form.has(taken), renamed.isEmpty());
     }
 
     // The 16×16 picture stands left of the caption with the small gap of a desktop button:

@@ -415,6 +415,40 @@ private slots:
 
     // The greeting puts the first name straight before the comma; the label keeps its left
     // edge, widens to the right by the name's width and centres every line in that width.
+    // "<<" and ">>" on the class line stand clear of the class boxes, each in a gap of its
+    // own beside the letter's box, at 1x and 2x.
+    void classSignsClearOfTheBoxes_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("2x") << 2.0;
+    }
+    void classSignsClearOfTheBoxes()
+    {
+        QFETCH(qreal, ratio);
+        Rig rig;
+        auto& w = rig.main();
+        rig.toRegistration();
+        kit::Label* intro = w.label("lbl97");
+        const QRect digit = w.edit("edt3")->geometry(), letter = w.edit("edt4")->geometry();
+        QPixmap drawn(intro->size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::white);
+        intro->render(&drawn);
+        const QImage img = drawn.toImage();
+        const int gap = letter.left() - (digit.right() + 1);
+        const int lastLine = int(intro->lines().size()) - 1, lh = kit::lineHeight(24);
+        for (int from : {digit.right() + 1, letter.right() + 1}) {
+            const QRect gapInLabel(from - intro->x(), lastLine * lh, gap, lh);
+            const QImage inGap = img.copy(QRect(gapInLabel.topLeft() * ratio, gapInLabel.size() * ratio));
+            const auto [left, right] = testing_rig::inkExtent(inGap, 0, inGap.height(), 128);
+            QVERIFY2(right > left, qPrintable(QString("nothing in the gap from %1").arg(from)));
+            QVERIFY2(left >= 2 * ratio && right < inGap.width() - 2 * ratio,
+                     qPrintable(QString("gap from %1: ink %2..%3 of %4").arg(from).arg(left).arg(right).arg(inGap.width())));
+        }
+        QCOMPARE(intro->lines().at(lastLine), QString("В каком классе ты учишься?            <<     >>"));
+    }
+
     void greeting()
     {
         Rig rig;

@@ -8,6 +8,8 @@
 
 #include <QPixmapCache>
 
+#include <numeric>
+
 using quiz::testing::ScriptedRandom;
 using testing_rig::Rig;
 using testing_rig::InTemporaryFolder;
@@ -18,15 +20,18 @@ const QStringList kMascots{"pnl21", "pnl22", "pnl23", "pnl_wait"};
 const QStringList kBubbles{"img_bad", "img_norm", "img_good", "img_best"};
 
 // A whole test by the pupil Иван Петров, 3 А, the first `right` answers right; stops before
-// the last click on "Результат".
-void answerTen(Rig& rig, int right, const QString& name = "Иван")
+// the last click on "Результат". The entries are drawn in the bank's order.
+void answerAll(Rig& rig, int right, const QString& name = "Иван")
 {
     auto& w = rig.main();
-    w.quiz.run.setRandom(std::make_unique<ScriptedRandom>(std::vector<int>{3, 1, 4, 15, 9, 2, 6, 5, 13, 8}));
+    const int asked = quiz::test().questionsPerTest;
+    std::vector<int> draws(static_cast<size_t>(asked));
+    std::iota(draws.begin(), draws.end(), 0);
+    w.quiz.run.setRandom(std::make_unique<ScriptedRandom>(draws));
     rig.startTest(name);
-    for (int n = 0; n < 10; ++n) {
+    for (int n = 0; n < asked; ++n) {
         rig.answer(n < right);
-        if (n < 9)
+        if (n < asked - 1)
             rig.click("btn1");
     }
     QCOMPARE(w.button("btn1")->text(), QString("Результат"));
@@ -43,10 +48,13 @@ QByteArray fileBytes()
 class TestResults : public QObject {
     Q_OBJECT
 private slots:
+    void init() { testing_rig::useFixture("twenty_one_questions"); }
+
     // Each count gets its grade: the mascot, the bubble and the three verdict lines (empty
     // where the grade has none), the count line; the file follows and the click comes last.
     void grades_data()
     {
+        QTest::addColumn<QString>("fixture");
         QTest::addColumn<int>("right");
         QTest::addColumn<QString>("mascot");
         QTest::addColumn<QString>("bubble");
@@ -56,25 +64,33 @@ private slots:
         const QStringList norm{"Неплохо, Иван!", "Если будешь тестироваться ещё раз,", "то постарайся ответить лучше!"};
         const QStringList good{"У тебя хороший результат, Иван!", "", ""};
         const QStringList best{"Иван, да ты просто умница!", "Тебе присваивается звание \"СуперЗнайка\"", ""};
-        QTest::newRow("0") << 0 << "pnl21" << "img_bad" << bad;
-        QTest::newRow("4") << 4 << "pnl21" << "img_bad" << bad;
-        QTest::newRow("5") << 5 << "pnl_wait" << "img_norm" << norm;
-        QTest::newRow("6") << 6 << "pnl_wait" << "img_norm" << norm;
-        QTest::newRow("7") << 7 << "pnl22" << "img_good" << good;
-        QTest::newRow("8") << 8 << "pnl22" << "img_good" << good;
-        QTest::newRow("9") << 9 << "pnl23" << "img_best" << best;
-        QTest::newRow("10") << 10 << "pnl23" << "img_best" << best;
+        QTest::newRow("0 of 10") << "twenty_one_questions" << 0 << "pnl21" << "img_bad" << bad;
+        QTest::newRow("4 of 10") << "twenty_one_questions" << 4 << "pnl21" << "img_bad" << bad;
+        QTest::newRow("5 of 10") << "twenty_one_questions" << 5 << "pnl_wait" << "img_norm" << norm;
+        QTest::newRow("6 of 10") << "twenty_one_questions" << 6 << "pnl_wait" << "img_norm" << norm;
+        QTest::newRow("7 of 10") << "twenty_one_questions" << 7 << "pnl22" << "img_good" << good;
+        QTest::newRow("8 of 10") << "twenty_one_questions" << 8 << "pnl22" << "img_good" << good;
+        QTest::newRow("9 of 10") << "twenty_one_questions" << 9 << "pnl23" << "img_best" << best;
+        QTest::newRow("10 of 10") << "twenty_one_questions" << 10 << "pnl23" << "img_best" << best;
+        // Of three, by the same shares: a third is too little, two of three not bad, all best.
+        QTest::newRow("0 of 3") << "three_questions" << 0 << "pnl21" << "img_bad" << bad;
+        QTest::newRow("1 of 3") << "three_questions" << 1 << "pnl21" << "img_bad" << bad;
+        QTest::newRow("2 of 3") << "three_questions" << 2 << "pnl_wait" << "img_norm" << norm;
+        QTest::newRow("3 of 3") << "three_questions" << 3 << "pnl23" << "img_best" << best;
     }
     void grades()
     {
+        QFETCH(QString, fixture);
         QFETCH(int, right);
         QFETCH(QString, mascot);
         QFETCH(QString, bubble);
         QFETCH(QStringList, lines);
+        testing_rig::useFixture(fixture);
+        const int asked = quiz::test().questionsPerTest;
         testing_rig::InTemporaryFolder folder;
         Rig rig;
         auto& w = rig.main();
-        answerTen(rig, right);
+        answerAll(rig, right);
         rig.audio.finish("next.wav");
         rig.audio.log.clear();
         rig.click("btn1");
@@ -86,7 +102,7 @@ private slots:
         for (const QString& b : kBubbles)
             QCOMPARE(w.shown(b), b == bubble);
         QCOMPARE(w.widget("pnl_wait")->pos(), QPoint(-8, mascot == "pnl_wait" ? 200 : 318));
-        QCOMPARE(w.label("lbl98")->caption(), QString("%1 из 10 правильных ответов").arg(right));
+        QCOMPARE(w.label("lbl98")->caption(), QString("%1 из %2 правильных ответов").arg(right).arg(asked));
         QCOMPARE(w.label("lbl100")->caption(), lines[0]);
         QCOMPARE(w.label("lbl101")->caption(), lines[1]);
         QCOMPARE(w.label("lbl102")->caption(), lines[2]);
@@ -104,7 +120,7 @@ private slots:
             QVERIFY(!w.shown(feedback));
         QCOMPARE(fileBytes(), quiz::resultFileBytes(w.state));
         QCOMPARE(rig.audio.log, QStringList{"start next.wav"});
-        QCOMPARE(w.state.question_no, 10);
+        QCOMPARE(w.state.question_no, asked);
     }
 
     // The screen's starting captions: the placeholders of the form before any grade.
@@ -155,7 +171,7 @@ private slots:
         }
         Rig rig;
         auto& w = rig.main();
-        answerTen(rig, 7);
+        answerAll(rig, 7);
         rig.dialogs.shown.clear();
         bool screenComplete = false;
         rig.dialogs.afterShown = [&] {
@@ -182,7 +198,7 @@ private slots:
         testing_rig::InTemporaryFolder folder;
         Rig rig([](Rig& r) { r.audio.missing.insert("no.wav"); });
         auto& w = rig.main();
-        answerTen(rig, 9);
+        answerAll(rig, 9);
         rig.dialogs.shown.clear();
         QByteArray fileWhenBoxShown;
         rig.dialogs.afterShown = [&] { fileWhenBoxShown = fileBytes(); };
@@ -199,7 +215,7 @@ private slots:
         testing_rig::InTemporaryFolder folder;
         Rig rig;
         auto& w = rig.main();
-        answerTen(rig, 3);
+        answerAll(rig, 3);
         w.switchSound();
         rig.audio.log.clear();
         rig.click("btn1");
@@ -226,7 +242,7 @@ private slots:
         testing_rig::InTemporaryFolder folder;
         Rig rig;
         auto& w = rig.main();
-        answerTen(rig, 8, name);
+        answerAll(rig, 8, name);
         rig.click("btn1");
         QCOMPARE(w.state.pupil_name, name);
         QCOMPARE(w.label("lbl100")->caption(), "У тебя хороший результат, " + name + "!");
@@ -242,7 +258,7 @@ private slots:
     {
         testing_rig::InTemporaryFolder folder;
         Rig rig;
-        answerTen(rig, 6);
+        answerAll(rig, 6);
         const QString kept = QStringLiteral("a control drawn during the test");
         QPixmapCache::insert(kept, QPixmap(8, 8));
         QPixmap found;
@@ -258,7 +274,7 @@ private slots:
         testing_rig::InTemporaryFolder folder;
         for (int right : {10, 2}) {
             Rig rig;
-            answerTen(rig, right, right == 10 ? "Маша" : "Иван");
+            answerAll(rig, right, right == 10 ? "Маша" : "Иван");
             rig.click("btn1");
         }
         const QByteArray bytes = fileBytes();

@@ -1,5 +1,6 @@
-// The run of ten: the start, the step to the next question, the draw without repeats, the
-// caption "Результат", clean, and the draw's fairness.
+// The run: the start, the step to the next question, the draw without repeats, the caption
+// "Результат", clean, and the draw's fairness; ten questions of a bank of twenty-one, and a
+// test of three.
 #include "testing/rig.h"
 
 #include "quiz/bank.h"
@@ -40,6 +41,8 @@ int flagsSet(const quiz::State& s) { return int(std::count(s.asked.begin(), s.as
 class TestRun : public QObject {
     Q_OBJECT
 private slots:
+    void init() { testing_rig::useFixture("twenty_one_questions"); }
+
     // "Начать тест" hides the instructions, shows the drawn question with the waiting
     // mascot and the hint, sets question_no to 1 and one flag, and clicks last.
     void start()
@@ -57,7 +60,7 @@ private slots:
         QVERIFY(!w.shown("btn1"));
         QCOMPARE(w.state.question_no, 1);
         QCOMPARE(w.state.question_id, 17);
-        QCOMPARE(shownQuestionPanels(w), QStringList{"pnl17"});
+        QCOMPARE(shownQuestionPanels(w), QStringList{"entry17"});
         QCOMPARE(flagsSet(w.state), 1);
         QCOMPARE(w.state.asked[16], 1);
         QCOMPARE(script->log, (QStringList{"seed", "draw 16"}));
@@ -81,7 +84,7 @@ private slots:
             QCOMPARE(w.state.question_no, n);
             QCOMPARE(flagsSet(w.state), n);
             QCOMPARE(w.state.asked[size_t(w.state.question_id - 1)], 1);
-            QCOMPARE(shownQuestionPanels(w), QStringList{QString("pnl%1").arg(w.state.question_id)});
+            QCOMPARE(shownQuestionPanels(w), QStringList{QString::fromUtf8(quiz::panelName(w.state.question_id))});
             QVERIFY(w.shown("pnl_wait") && w.shown("lbl104") && !w.shown("btn1"));
             QCOMPARE(w.button("btn1")->text(), QString(n == 10 ? "Результат" : "Следующий вопрос"));
             shown << w.state.question_id;
@@ -106,6 +109,45 @@ private slots:
         QCOMPARE(w.button("btn1")->text(), QString("Результат"));
         QCOMPARE(w.state.right_count, 5);
         QVERIFY(QFile::exists(quiz::kResultFileName));
+    }
+
+    // The 21st entry is drawn and shown like any other: its own panel with its question.
+    void lastEntryOfALargerBank()
+    {
+        Rig rig;
+        auto& w = rig.main();
+        toInstructions(rig, {20});
+        rig.click("btn5");
+        QCOMPARE(w.state.question_id, 21);
+        QCOMPARE(shownQuestionPanels(w), QStringList{"entry21"});
+        QVERIFY(w.widget("entry21_question")->isVisible());
+        QCOMPARE(w.label("entry21_question")->caption(), QString("Сколько месяцев в году?"));
+        rig.click("entry21_answer2");
+        QCOMPARE(w.state.right_count, 1);
+    }
+
+    // A test of three asks three: the caption turns to "Результат" at the second click, the
+    // third shows the results out of three.
+    void runOfThree()
+    {
+        testing_rig::useFixture("three_questions");
+        Rig rig;
+        auto& w = rig.main();
+        testing_rig::InTemporaryFolder folder;
+        toInstructions(rig, {1, 1, 0, 2});
+        QCOMPARE(w.state.asked.size(), size_t(3));
+        rig.click("btn5");
+        QList<int> shown;
+        for (int n = 1; n <= 3; ++n) {
+            QCOMPARE(w.state.question_no, n);
+            QCOMPARE(w.button("btn1")->text(), QString(n == 3 ? "Результат" : "Следующий вопрос"));
+            shown << w.state.question_id;
+            rig.answer(n != 2);
+            rig.click("btn1");
+        }
+        QCOMPARE(shown, (QList<int>{2, 1, 3}));
+        QVERIFY(w.shown("pnl_last"));
+        QCOMPARE(w.label("lbl98")->caption(), QString("2 из 3 правильных ответов"));
     }
 
     // The first draw does not look at the flags; the later ones do.
@@ -147,11 +189,11 @@ private slots:
         rig.audio.log.clear();
         rig.click("btn1");
         QCOMPARE(w.state.question_no, 2);
-        QCOMPARE(shownQuestionPanels(w), QStringList{"pnl2"});
+        QCOMPARE(shownQuestionPanels(w), QStringList{"entry2"});
         QVERIFY(w.shown("pnl_wait") && w.shown("lbl104"));
         for (const char* hidden : {"btn1", "pnl_no", "lbl_no", "pnl_yes", "lbl_yes"})
             QVERIFY2(!w.shown(hidden), hidden);
-        for (const char* label : {"lbla1_1", "lbla1_2", "lbla1_3", "lbla1_4"})
+        for (const char* label : {"entry1_answer1", "entry1_answer2", "entry1_answer3", "entry1_answer4"})
             QVERIFY(w.widget(label)->isEnabled());
         if (playersOpen) {
             QCOMPARE(rig.audio.log, QStringList{"start next.wav"});

@@ -9,14 +9,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <SDL.h>
 
+#include <QtEndian>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 using kit::testing::FakeAudioBackend;
 
@@ -39,11 +44,55 @@ double rms(const QByteArray& bytes)
     return n ? std::sqrt(sum / double(n)) : 0;
 }
 
+// A cue's 16-bit mono samples, as fractions of full scale, from its WAV file's data chunk.
+std::vector<double> cueSamples(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray wav = f.readAll();
+    std::vector<double> out;
+    for (qsizetype at = 12; at + 8 <= wav.size();) {
+        const auto size = qFromLittleEndian<quint32>(wav.constData() + at + 4);
+        if (wav.mid(at, 4) == "data") {
+            const auto* s = reinterpret_cast<const std::int16_t*>(wav.constData() + at + 8);
+            for (qsizetype i = 0; i < qsizetype(size / 2) && at + 8 + 2 * i + 1 < wav.size(); ++i)
+                out.push_back(qFromLittleEndian(s[i]) / 32768.0);
+            break;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return out;
+}
+
+// The RMS of the loudest 400 ms, in dB of full scale; a shorter sound counts with the
+// silence after it, as a loudness meter hears it.
+double loudest400ms(const std::vector<double>& s, int rate)
+{
+    const std::size_t window = std::size_t(rate) * 2 / 5;
+    double best = 0;
+    for (std::size_t from = 0; from == 0 || from + window <= s.size(); from += window / 4) {
+        double sum = 0;
+        for (std::size_t i = from; i < std::min(s.size(), from + window); ++i)
+            sum += s[i] * s[i];
+        best = std::max(best, sum / double(window));
+    }
+    return 10 * std::log10(best);
+}
+
 // What SDL's disk driver has written so far.
 QByteArray written(const QString& raw)
 {
     QFile out(raw);
     return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+}
+
+// SDL's disk driver, writing into `raw` as fast as it can, for the backends made after.
+void onDiskDriver(const QString& raw)
+{
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
+    qputenv("SDL_DISKAUDIODELAY", "0");
 }
 
 // One row for a click cue and one for the streamed music.
@@ -337,9 +386,7 @@ private slots:
             QFAIL(qPrintable("the sound file is missing: " + source));
         QTemporaryDir dir;
         const QString raw = dir.filePath("out.raw");
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
-        qputenv("SDL_DISKAUDIODELAY", "0");
+        onDiskDriver(raw);
         {
             kit::SdlAudioBackend audio;
             if (opening == "ahead")
@@ -360,6 +407,34 @@ private slots:
         const QByteArray bytes = written(raw);
         QVERIFY2(bytes.size() > 4 * 4410, "less than 0.1 s of samples was written");
         QVERIFY2(rms(bytes) > 100, qPrintable(QString("the samples are silent: rms %1").arg(rms(bytes))));
+    }
+
+    // Once nothing sounds the device rests: the disk driver, which otherwise writes silence
+    // as fast as it can, writes nothing more. A cue played then wakes it and is heard.
+    void cueSoundsAgainAfterTheDeviceRested()
+    {
+        QTemporaryDir dir;
+        const QString raw = dir.filePath("out.raw");
+        onDiskDriver(raw);
+        {
+            kit::SdlAudioBackend audio;
+            kit::SoundCue cue(audio, "cue");
+            startPlaying(cue, QStringLiteral(SOUNDS_DIR "/next.wav"));
+            QTRY_VERIFY_WITH_TIMEOUT(!cue.sounding(), 10000);
+            // Rested: nothing written for a fifth of a second.
+            qint64 before = QFileInfo(raw).size();
+            for (int waited = 0;; waited += 200) {
+                QTest::qWait(200);
+                const qint64 now = QFileInfo(raw).size();
+                if (now == before)
+                    break;
+                QVERIFY2(waited < 5000, "the device went on writing while nothing sounded");
+                before = now;
+            }
+            cue.play();
+            QTRY_VERIFY_WITH_TIMEOUT(rms(written(raw).mid(before)) > 100, 5000);
+        }
+        qputenv("SDL_AUDIODRIVER", "dummy");
     }
 
     // A WAV file only SDL reads (8-bit here) opens the device at once to load, opened later
@@ -398,6 +473,29 @@ private slots:
         QVERIFY(cue.sounding());
         audio.openAhead();
         QTRY_VERIFY(!cue.sounding());
+    }
+
+    // The three cues are made to one loudness and play without a click or a thump: each is
+    // centred on zero (no DC offset), starts and ends in silence, leaves headroom, and its
+    // loudest 400 ms lie within 3 dB of the others'.
+    void cuesAreEvenAndSmooth()
+    {
+        std::vector<double> levels;
+        for (const char* name : {"no.wav", "yes.wav", "next.wav"}) {
+            const std::vector<double> s = cueSamples(QStringLiteral(SOUNDS_DIR "/") + name);
+            QVERIFY2(s.size() > 1000, name);
+            double sum = 0, peak = 0;
+            for (double v : s) {
+                sum += v;
+                peak = std::max(peak, std::abs(v));
+            }
+            QVERIFY2(std::abs(sum / double(s.size())) < 1e-3, name);
+            QVERIFY2(std::abs(s.front()) < 1e-3 && std::abs(s.back()) < 1e-3, name);
+            QVERIFY2(peak < 0.9, name);
+            levels.push_back(loudest400ms(s, 44100));
+        }
+        const auto [quietest, loudest] = std::minmax_element(levels.begin(), levels.end());
+        QVERIFY2(*loudest - *quietest < 3, qPrintable(QStringLiteral("%1 .. %2 dB").arg(*quietest).arg(*loudest)));
     }
 };
 

@@ -4,6 +4,8 @@
 #include "testing/rig.h"
 
 #include "quiz/bank.h"
+#include "quiz/results.h"
+#include "app/program.h"
 
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -155,8 +157,55 @@ private slots:
         }
         QVERIFY(w.shown("pnl_last"));
         QCOMPARE(untranslated(w, "Маша"), QStringList{});
-        for (const char* line : {"lbl100", "lbl101", "lbl102"})
-            QVERIFY(w.label(line)->caption().isEmpty() || marked(w.label(line)->caption()));
+        // The verdict is the test's own text, shown as its file has it.
+        const std::array<const char*, 3> lines{"lbl100", "lbl101", "lbl102"};
+        for (size_t i = 0; i < lines.size(); ++i)
+            QCOMPARE(w.label(lines[i])->caption(), quiz::verdictLine(quiz::gradeFor(w.state.right_count).lines[i], "Маша"));
+    }
+
+    // The program speaks the first of the desktop's languages it has a translation for, and
+    // Russian where it has none or no language is chosen.
+    void languageFollowsTheDesktop_data()
+    {
+        QTest::addColumn<QLocale>("desktop");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QLocale("en_US") << "en";
+        QTest::newRow("British English") << QLocale("en_GB") << "en";
+        QTest::newRow("Russian") << QLocale("ru_RU") << "ru";
+        QTest::newRow("German, no translation") << QLocale("de_DE") << "ru";
+        QTest::newRow("none chosen") << QLocale::c() << "ru";
+    }
+    void languageFollowsTheDesktop()
+    {
+        QFETCH(QLocale, desktop);
+        QFETCH(QString, language);
+        QCOMPARE(app::languageFor(desktop), language);
+    }
+
+    // In English the program's own texts are English and the test's stay as its file has
+    // them: the buttons, the menu, the count of the results, a question and its answers.
+    void inEnglish()
+    {
+        QTranslator english;
+        QVERIFY(english.load(":/i18n/scribbix_en"));
+        QCoreApplication::removeTranslator(&marker_);
+        QCoreApplication::installTranslator(&english);
+        {
+            Rig rig;
+            auto& w = rig.main();
+            QCOMPARE(w.button("btn3")->text(), QString("Next"));
+            QCOMPARE(w.menuBar()->actions().first()->text(), QString("File"));
+            rig.startTest("Маша");
+            QCOMPARE(w.label("lbl104")->caption(), QString("Click on\r\nthe right answer"));
+            const quiz::Entry& e = quiz::entry(w.state.question_id);
+            QCOMPARE(w.label(e.questionLabel)->caption(), QString::fromUtf8(e.question));
+            QCOMPARE(w.label(e.answers[0].label)->caption(), QString::fromUtf8(e.answers[0].caption));
+            rig.answer(true);
+            QCOMPARE(w.label("lbl_yes")->caption(), QString("Yes, that is right!"));
+            QCOMPARE(w.button("btn1")->text(), QString("Next question"));
+        }
+        QCoreApplication::removeTranslator(&english);
+        QCoreApplication::installTranslator(&marker_);
     }
 
     // Every text the program asked for stands in the translation file for translators: a

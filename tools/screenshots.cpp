@@ -111,7 +111,7 @@ void pictures(qreal scale)
 QList<kit::Label*> answers(app::MainWindow& w)
 {
     QList<kit::Label*> labels;
-    for (QWidget* child : w.panel(QString("pnl%1").arg(w.state.question_id))->findChildren<QWidget*>())
+    for (QWidget* child : w.panel(QString::fromUtf8(quiz::panelName(w.state.question_id)))->findChildren<QWidget*>())
         if (auto* l = dynamic_cast<kit::Label*>(child);
             l && l->caption().size() > 2 && l->caption().at(1) == '.' && l->caption().at(0).isDigit())
             labels << l;
@@ -157,9 +157,9 @@ void screens()
                     Rig rig;
                     rig.startTest("Маша");
                     auto& w = rig.main();
-                    w.hide(QString("pnl%1").arg(w.state.question_id));
+                    w.hide(QString::fromUtf8(quiz::panelName(w.state.question_id)));
                     w.state.question_id = k;
-                    w.show(QString("pnl%1").arg(k));
+                    w.show(QString::fromUtf8(quiz::panelName(k)));
                     rig.advance(1000);
                     if (how != "waiting") {
                         const QList<kit::Label*> a = answers(w);
@@ -228,7 +228,7 @@ int main(int argc, char** argv)
     if (argc > 2)
         qputenv("QT_SCALE_FACTOR", argv[2]);
     QApplication application(argc, argv);
-    app::prepareApplication();
+    app::prepareApplication(app::programLanguage());
     if (argc < 2) {
         std::fprintf(stderr, "usage: screenshots OUTDIR [SCALE]\n");
         return 2;

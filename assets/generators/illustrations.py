@@ -1294,33 +1294,36 @@ def mosaic_girl(sc, cx, top, hair, dress, shoes, left_hand, right_hand, plaits):
             sc.circle(hair, P(sx * 17, 18)[0], P(sx * 17, 18)[1], 7 * k)
     sc.circle(skin, P(0, 18)[0], P(0, 18)[1], 13 * k)
     sc.poly(hair, [P(-14, 8), P(14, 8), P(10, 2), P(-10, 2)])
-    for ex in (-5, 5):
-        sc.circle("#2b2735", P(ex, 15)[0], P(ex, 15)[1], 3.2, 6)
-    sc.circle("#ff8fa3", P(-9, 22)[0], P(-9, 22)[1], 3, 3)
-    sc.circle("#ff8fa3", P(9, 22)[0], P(9, 22)[1], 3, 3)
-    sc.stroke("#e8322c", [P(-5, 23), P(0, 26), P(5, 23)], 3, 5)
+    # the face laid out on the 8 px tiles (the girl's middle stands on a tile edge): each
+    # eye one dark tile, two tiles apart, and a smile of two tiles with its corners one
+    # row up, under the eyes
+    t = 8
+    row = t * round(P(0, 15)[1] / t) + t / 2
+    for dx, dy, col in ((-1.5, 0, "#2b2735"), (1.5, 0, "#2b2735"), (-1.5, 1, "#c8324c"),
+                        (1.5, 1, "#c8324c"), (-0.5, 2, "#c8324c"), (0.5, 2, "#c8324c")):
+        sc.circle(col, cx + dx * t, row + dy * t, 2.6, 8)
 
 
 @picture("img28", 391, 293)
 def img28(w, h):
     sc = Scene("#8fd0fb")
-    # rainbow across the sky, its arch to the left so that the top-right
-    # corner stays open sky for the kite
-    rx, ry = 150, 310
+    # the rainbow: one even arch over the two girls, from a cloud at its left foot to one at
+    # its right, low enough at the sides to leave the corners to the sun and the kite
+    rx, ry = 195, 290
     for i, col in enumerate(["#ff3b30", "#ff9500", "#ffd60a", "#34c759", "#5ac8fa",
                              "#1f5fd0", "#8e44c4"]):
-        sc.band(col, rx, ry, 280 - 9 * (i + 1), 280 - 9 * i)
+        sc.band(col, rx, ry, 250 - 9 * (i + 1), 250 - 9 * i)
     # sun in the corner
     sc.circle("#ffd21f", 18, 18, 16)
     for k in range(5):
         a = k * math.pi / 8 + 0.05
         sc.stroke("#ffd21f", [(18 + 22 * math.cos(a), 18 + 22 * math.sin(a)),
                               (18 + 31 * math.cos(a), 18 + 31 * math.sin(a))], 5)
-    # a cloud over the foot of the rainbow
-    cx, cy = 38, 124
-    sc.ellipse("#ffffff", cx, cy, 30, 13)
-    sc.circle("#ffffff", cx - 10, cy - 10, 13)
-    sc.circle("#ffffff", cx + 10, cy - 12, 15)
+    # a cloud over each foot of the rainbow
+    for cx, cy in ((30, 150), (361, 150)):
+        sc.ellipse("#ffffff", cx, cy, 32, 14)
+        sc.circle("#ffffff", cx - 11, cy - 10, 13)
+        sc.circle("#ffffff", cx + 10, cy - 13, 15)
     # grass with flowers
     sc.poly("#4cc25a", [(0, 244), (80, 236), (160, 244), (240, 234), (320, 240),
                         (391, 236), (391, 293), (0, 293)])
@@ -1343,8 +1346,9 @@ def img28(w, h):
         sc.circle(col, bx, by, 5.5, 2.5)
     # two girls; the one on the right holds the kite string
     mosaic_girl(sc, 112, 118, "#7a4621", "#ff6fae", "#d8342c", (74, 150), (162, 186), False)
-    mosaic_girl(sc, 210, 118, "#ffb300", "#9b4fd1", "#1f5fd0", (178, 186), (248, 146), True)
-    sc.stroke("#2b2735", [(248, 144), (kx, ky + bottom)], 2.5, 3)
+    mosaic_girl(sc, 208, 118, "#ffb300", "#9b4fd1", "#1f5fd0", (178, 186), (248, 146), True)
+    # the string a line of dark tiles from the hand up to the kite
+    sc.stroke("#2b2735", [(248, 144), (kx, ky + bottom)], 5, 8)
     parts = mosaic(sc, w, h, 8)
     return svg(w, h, None, parts, bg="#f4efe6")
 
@@ -1639,9 +1643,13 @@ def img25(w, h):
     d = Defs()
     arrow = d.lin([(0, "#ffd21f"), (1, "#ff8a1f")], 0, 0, 1, 0)
     before = table_room(d) + vase_with_flowers(120, 102)
-    after = (table_room(d) + vase_with_flowers(120, 102) + teapot(54, 102) +
-             cup(92, 104, "#ffffff") + cup(150, 104, "#ffffff") + cake(178, 102) +
-             fruit_bowl(206, 102))
+
+    def bigger(parts, x, y, k):
+        # what was added is drawn larger than life, about its foot, so that it is seen at once
+        return [g(parts, transform="translate(%s %s) scale(%s) translate(%s %s)" % (n(x), n(y), n(k), n(-x), n(-y)))]
+    after = (table_room(d) + vase_with_flowers(120, 102) + bigger(teapot(54, 103), 54, 103, 1.4) +
+             bigger(cake(164, 103), 164, 103, 1.45) + bigger(fruit_bowl(210, 103), 210, 103, 1.2) +
+             bigger(cup(86, 113, "#ffffff"), 86, 113, 1.4) + bigger(cup(154, 113, "#ffffff"), 154, 113, 1.4))
     # tint the cups differently from the cloth
     after = [p.replace('fill="#ffffff" stroke="#2b2735" stroke-width="2"',
                        'fill="#ffe14d" stroke="#2b2735" stroke-width="2"') for p in after]

@@ -5,7 +5,8 @@ Kwibo is drawn by one function, kwibo(), from a Pose: seen from the front (head 
 and tilt, eyelids, gaze, flippers, feet, tears, lift off the ground), from the side
 facing right (the walk: feet, toes, lean, bob, flipper swing, nod), as head and
 shoulders only (in the banner lorry's cab) or with a big head over a small body (the
-program's 32 x 32 icon).  He is built in figure units: the origin
+program's icon, scaled from 48 px up).  For 16, 22, 24 and 32 px, small_icon() draws
+him anew for each pixel grid.  He is built in figure units: the origin
 is the ground point under his middle, y grows downwards, and standing upright he is
 240 units tall.  Every picture places him at a ground point of its panel, so that the
 frames of one cycle keep the figure steady (or move it as the motion needs) once
@@ -38,6 +39,7 @@ FOOT = "#ffa624"
 FOOT_SH = "#e9800e"
 FOOT_FAR = "#c86a08"     # the far foot of the side view, in shadow
 CHEEK = "#ff8ca0"
+RIM = "#8d9bbd"          # the small icons' rim, light against dark backgrounds
 MOUTH = "#c8324c"
 TONGUE = "#ff7a8c"
 TEAR = "#8fdcff"
@@ -139,6 +141,8 @@ class Pose:
     eye_size: float = 1.0
     lid: float = 0.0         # 0 open .. 1 closed
     lid_tilt: float = 0.0    # sad lids: the outer corner lower (units of eye height)
+    squint: float = 0.0      # smiling eyes: 0 open .. 1 closed into upward arches, the cheeks
+                             # pushing up from below
     brows: str = ""          # "", "sad", "up", "happy"
     mouth: str = "closed"    # closed, smile, open, sad
     cheeks: bool = True
@@ -315,7 +319,9 @@ def side_figure(pose):
         body=SIDE_BODY, belly=SIDE_BELLY, belly_focus=(0.6, 0.45), head=(hx, hy, hr), face=patch,
         eyes=[(hx + 28, hy - 8, 11.5, 16, 1, 7.5)], cheeks=[(hx + 32, hy + 24, 9, 5.5)],
         beak=(hx + 48, hy, 1),
-        flippers=[Flipper("behind", -8, -140, pose.swing * 0.7 + 8, -1, far=True),
+        # the far flipper swings less than the near one, so that it stays behind the body
+        # and never peeks out past the back as a stray nub
+        flippers=[Flipper("behind", -8, -140, pose.swing * 0.4 + 8, -1, far=True),
                   Flipper("over", -6, -134, -pose.swing, 1)],
         feet=[Foot("behind", pose.far_foot, pose.far_lift, pose.far_toe, far=True),
               Foot("over", pose.near_foot, pose.near_lift, pose.near_toe)],
@@ -455,6 +461,46 @@ def draw_eye(doc, pose, eye, sw):
                     (x1, y1), (x2, y2) = xs
                     doc.path("M %s,%s L %s,%s" % (f(x1), f(y1), f(x2), f(y2)), stroke=INK, sw=sw * 1.2)
     doc.ellipse(ex, ey, rx, ry, stroke=INK, sw=sw)
+    if pose.squint > 0.01:
+        draw_squint(doc, pose.squint, ex, ey, rx, ry, sw)
+
+
+def draw_squint(doc, squint, ex, ey, rx, ry, sw):
+    """A smiling eye: the white of the face rises over it from below, its edge an arch, so
+    that the closing eye reads as a smile; closed, only the arch is left."""
+    if squint >= 0.99:
+        doc.path("M %s,%s Q %s,%s %s,%s" % (f(ex - rx * 0.95), f(ey + ry * 0.3), f(ex), f(ey - ry * 0.75),
+                                            f(ex + rx * 0.95), f(ey + ry * 0.3)),
+                 fill=WHITE, stroke=None)
+        doc.ellipse(ex, ey, rx + sw, ry + sw, fill=WHITE)
+        doc.path("M %s,%s Q %s,%s %s,%s" % (f(ex - rx * 0.95), f(ey + ry * 0.3), f(ex), f(ey - ry * 0.75),
+                                            f(ex + rx * 0.95), f(ey + ry * 0.3)),
+                 stroke=INK, sw=sw * 1.8)
+        return
+    level = ey + ry - 1.8 * ry * squint
+    rise = 0.55 * ry * squint
+
+    def edge(x):
+        u = (x - ex) / rx
+        return level - rise * (1 - u * u)
+
+    # the face over the eye, a little wider than the eye so that its outline goes too
+    top, bottom, line = [], [], []
+    n = 40
+    for i in range(n + 1):
+        x = ex - rx - sw + (2 * (rx + sw)) * i / n
+        u = min(1.0, abs(x - ex) / (rx + sw))
+        half = (ry + sw) * math.sqrt(1 - u * u)
+        t = max(edge(x), ey - half)
+        if t < ey + half:
+            top.append((x, t))
+            bottom.append((x, ey + half))
+        if abs(x - ex) <= rx and edge(x) > ey - ry * math.sqrt(max(0.0, 1 - ((x - ex) / rx) ** 2)):
+            line.append((x, edge(x)))
+    if top:
+        doc.polygon(top + bottom[::-1], fill=WHITE)
+    if len(line) > 1:
+        doc.polyline(line, stroke=INK, sw=sw * 1.3)
 
 
 def draw_brows(doc, pose, eye, sw):
@@ -510,14 +556,15 @@ def draw_beak(doc, pose, bx, by, sw):
         doc.path(d, fill=upper, stroke=INK, sw=sw)
     else:
         droop = 4 if pose.mouth == "sad" else 0
+        frown = 3 if pose.mouth == "sad" else 0   # the corners of a sad beak turn down
         d = ("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z"
              % (f(bx - 16), f(by - 3 + droop), f(bx + tip * 0.3), f(by - 13), f(bx + 16), f(by - 3 + droop),
                 f(bx + 9 + tip * 0.6), f(by + 8), f(bx + tip), f(by + 17),
                 f(bx - 9 + tip * 0.6), f(by + 8), f(bx - 16), f(by - 3 + droop)))
         doc.path(d, fill=upper, stroke=INK, sw=sw)
         # the line where the two halves of the beak meet
-        doc.path("M %s,%s Q %s,%s %s,%s" % (f(bx - 12), f(by + droop), f(bx + tip), f(by + 6 - droop),
-                                            f(bx + 12), f(by + droop)),
+        doc.path("M %s,%s Q %s,%s %s,%s" % (f(bx - 12), f(by + droop + frown), f(bx + tip), f(by + 6 - droop - frown),
+                                            f(bx + 12), f(by + droop + frown)),
                  stroke=INK, sw=sw * 0.8)
     # shine
     doc.ellipse(bx - 6 + tip * 0.3, by - 6, 4.5, 2, rot=-12, fill=WHITE, extra='fill-opacity="0.55"')
@@ -707,11 +754,12 @@ def frames():
     out = []
     P = Pose
 
-    # Wrong answer: the head shakes, eyes turned the way the head turns.
-    no = P(brows="up", mouth="sad", cheeks=True)
+    # Wrong answer: a sorry head shake, eyes turned the way the head turns and a little
+    # down, brows raised in the middle, lids drooping at the outer corners, beak turned down.
+    no = P(brows="sad", mouth="sad", cheeks=True, lid=0.22, lid_tilt=0.2)
     g = (106, 255)
-    out.append(Frame("form1", "img19", 212, 260, (0, 1), g, replace(no, turn=0.8, gaze=(0.9, 0.0))))
-    out.append(Frame("form1", "img20", 212, 259, (0, 3), g, replace(no, turn=-0.8, gaze=(-0.9, 0.0))))
+    out.append(Frame("form1", "img19", 212, 260, (0, 1), g, replace(no, turn=0.8, gaze=(0.8, 0.45))))
+    out.append(Frame("form1", "img20", 212, 259, (0, 3), g, replace(no, turn=-0.8, gaze=(-0.8, 0.45))))
 
     # Right answer: a nod, head bowed and looking down, then up with wide eyes.
     yes = P(mouth="smile", brows="happy")
@@ -721,18 +769,19 @@ def frames():
     out.append(Frame("form1", "img22", 200, 259, (6, 3), g,
                      replace(yes, head_dy=-3, face_dy=-5, gaze=(0, -0.2), eye_size=1.1, mouth="open")))
 
-    # Waiting: both flippers raised, the eyelids close slowly.
-    wait = P(flip_l=128, flip_r=128, mouth="smile", brows="happy")
+    # Waiting: both flippers raised, looking at the pupil; the eyes close slowly into a
+    # smile, from below, as a happy face's do, and never droop as a sleepy one's.
+    wait = P(flip_l=128, flip_r=128, mouth="smile", brows="happy", gaze=(0, -0.25))
     g = (141, 264)
     s = 0.98
-    for name, w, h, at, lid, opaque in (
+    for name, w, h, at, closed, opaque in (
             ("img44", 250, 269, (16, 11), 0.0, False),
             ("img45", 253, 268, (14, 11), 0.2, False),
             ("img46", 253, 268, (14, 11), 0.38, True),
             ("img47", 250, 272, (16, 7), 0.53, False),
             ("img48", 253, 268, (15, 8), 0.69, False),
             ("img49", 250, 268, (16, 10), 1.0, False)):
-        out.append(Frame("form1", name, w, h, at, g, replace(wait, lid=lid), s, opaque))
+        out.append(Frame("form1", name, w, h, at, g, replace(wait, squint=closed), s, opaque))
 
     # Crying: tears grow from welling up to streaming down to the belly.
     cry = P(brows="sad", mouth="sad", lid=0.3, lid_tilt=0.18, gaze=(0, 0.5), head_dy=4, flip_l=8, flip_r=8)
@@ -863,9 +912,88 @@ def grass(w=1146, h=67, seed=7):
 
 
 def icon():
-    """Kwibo from the front at 32 x 32."""
+    """Kwibo from the front at 32 x 32, the drawing the icon theme scales to 48 px and up."""
     doc = new_picture(32, 32)
     kwibo(doc, Pose(view="icon", shadow=False, flip_l=14, flip_r=14), (16, 31.6), 0.13, outline_px=1.0)
+    return doc
+
+
+# The small icons, drawn for their pixel grid rather than shrunk: flat colours, no outline
+# thinner than a pixel, the eyes bigger and the details fewer the smaller the icon. Each
+# size places its parts by hand, in its own pixels (centres on whole or half pixels, so that
+# edges fall on the grid):
+#   head (cx, cy, r), body (cy, rx, ry), belly (cy, rx, ry), face (cy, rx, ry),
+#   eyes (dx, cy, rx, ry) with a highlight of radius hl (0: square eyes of whole pixels), beak (top, half width, height),
+#   feet (dx, cy, rx, ry), cheeks (dx, cy, rx, ry) or None, flippers (dx, top, length) or None
+SMALL_ICONS = {
+    16: dict(head=(8, 6.5, 6.5), body=(11.5, 5.5, 4), belly=(12.5, 3.5, 2.5), face=(7, 4.5, 4.5),
+             eyes=(2, 5.5, 1, 1.5), hl=0, beak=(9, 1.5, 2.2), feet=(3, 15.1, 2.2, 0.9),
+             cheeks=None, flippers=None),
+    22: dict(head=(11, 9, 8.5), body=(15.5, 7.5, 5.5), belly=(17, 5, 3.5), face=(9.5, 6.8, 6.2),
+             eyes=(3.3, 8.5, 2.0, 2.7), hl=1.0, beak=(11.5, 2.3, 3.2), feet=(4, 20.8, 3, 1.2),
+             cheeks=(5, 12.5, 1.3, 0.8), flippers=None),
+    24: dict(head=(12, 9.5, 9), body=(17, 8, 6), belly=(18.5, 5.5, 4), face=(10, 7.3, 6.7),
+             eyes=(3.5, 9, 2.2, 3.0), hl=1.1, beak=(12.5, 2.5, 3.5), feet=(4.5, 22.7, 3.2, 1.3),
+             cheeks=(5.5, 13.5, 1.4, 0.9), flippers=(8.5, 15, 6)),
+    32: dict(head=(16, 12.5, 12), body=(22.5, 10.5, 8), belly=(24.5, 7.5, 5.5), face=(13.5, 9.8, 9),
+             eyes=(4.6, 12, 2.8, 3.8), hl=1.3, beak=(16.5, 3.2, 4.5), feet=(6, 30.2, 4.2, 1.7),
+             cheeks=(7.2, 18, 2, 1.2), flippers=(11, 19.5, 8)),
+}
+
+
+def small_icon(size):
+    """Kwibo from the front, drawn for a size x size pixel grid."""
+    t = SMALL_ICONS[size]
+    doc = new_picture(size, size)
+    cx, hy, hr = t["head"]
+    # feet behind the body, then the flippers, the body and the head
+    fdx, fy, frx, fry = t["feet"]
+    for side in (-1, 1):
+        doc.ellipse(cx + side * fdx, fy, frx, fry, fill=FOOT)
+    if t["flippers"]:
+        dx, top, ln = t["flippers"]
+        for side in (-1, 1):
+            x = cx + side * dx
+            doc.path("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z" % (
+                f(x), f(top), f(x + side * ln * 0.45), f(top + ln * 0.4), f(x + side * ln * 0.2), f(top + ln),
+                f(x - side * ln * 0.2), f(top + ln * 0.6), f(x - side * 1.5), f(top + 1)), fill=BLACK_MID, stroke=INK, sw=1)
+    by, brx, bry = t["body"]
+    # a soft light rim round the black head and body, so that Kwibo keeps his outline on a
+    # dark title bar or panel too
+    rim = 0.8
+    doc.ellipse(cx, by, brx + rim, bry + rim, fill=RIM)
+    doc.circle(cx, hy, hr + rim, fill=RIM)
+    doc.ellipse(cx, by, brx, bry, fill=BLACK_MID)
+    ly, lrx, lry = t["belly"]
+    doc.ellipse(cx, ly, lrx, lry, fill=WHITE)
+    doc.circle(cx, hy, hr, fill=BLACK_MID)
+    if size >= 32:
+        doc.ellipse(cx - hr * 0.35, hy - hr * 0.62, hr * 0.3, hr * 0.15, rot=-25, fill=WHITE, extra='fill-opacity="0.18"')
+    # the white face: a heart of two round lobes over a rounded chin, one shape
+    fcy, frx2, fry2 = t["face"]
+    doc.ellipse(cx, fcy + fry2 * 0.15, frx2, fry2 * 0.85, fill=WHITE)
+    for side in (-1, 1):
+        doc.circle(cx + side * frx2 * 0.45, fcy - fry2 * 0.3, frx2 * 0.55, fill=WHITE)
+    notch = max(1.0, size / 16)
+    doc.polygon([(cx - notch, fcy - fry2), (cx + notch, fcy - fry2), (cx, fcy - fry2 * 0.5)], fill=BLACK_MID)
+    if t["cheeks"]:
+        dx, y, rx, ry = t["cheeks"]
+        for side in (-1, 1):
+            doc.ellipse(cx + side * dx, y, rx, ry, fill=CHEEK)
+    edx, ey, erx, ery = t["eyes"]
+    for side in (-1, 1):
+        ex = cx + side * edx
+        if t["hl"]:
+            doc.ellipse(ex, ey, erx, ery, fill=INK)
+            doc.circle(ex + erx * 0.35, ey - ery * 0.4, t["hl"], fill=WHITE)
+        else:
+            # too small for round eyes: blocks of whole pixels, the highlight one white pixel
+            doc.rect(ex - erx, ey - ery, 2 * erx, 2 * ery, fill=INK)
+            doc.rect(ex, ey - ery, 1, 1, fill=WHITE)
+    top, half, height = t["beak"]
+    doc.path("M %s,%s Q %s,%s %s,%s L %s,%s Z" % (
+        f(cx - half), f(top), f(cx), f(top - height * 0.35), f(cx + half), f(top), f(cx), f(top + height)),
+        fill=BEAK, **(dict(stroke=BEAK_SH, sw=0.8) if size >= 22 else {}))
     return doc
 
 
@@ -874,6 +1002,8 @@ def main():
         fr.picture().save(fr.window, fr.name)
     grass().save("form6", "Image1")
     icon().save("common", "icon")
+    for size in SMALL_ICONS:
+        small_icon(size).save("common", "icon%d" % size)
 
 
 if __name__ == "__main__":

@@ -1753,11 +1753,11 @@ def picture_img24():
                stroke_width=1.0))
     panel(d, 425, 3, 44, ch + 2, r=4)
     shape_buttons(d, 427, 5, 41, ch - 2)
-    # the frame cuts the row at x 425: the swatches are spaced so that the
-    # last one it shows ends whole just inside that edge and the rainbow
-    # button begins just past it
-    panel(d, 1, 372, 468, 52, r=6)
-    colour_row(d, 6, 377, 441.75, 42, chosen=3, gap=3.75)
+    # the frame shows x 0 to 425: the row of the 17 colours ends inside it with its panel's
+    # border, as the canvas does, so that the picture has a right edge and no swatch is cut;
+    # the shape buttons lie beyond the frame, unseen
+    panel(d, 1.5, 372, 421, 52, r=6)
+    colour_row(d, 7, 377, 409.5, 42, chosen=3, rainbow=False, gap=3.5)
     hint_line(d, 0, 430, W, 30, 'Выбери цвет — и рисуй!')
     return d
 
