@@ -494,6 +494,31 @@ QDateTime finishedOfItem(const std::string& name)
     return QDateTime::fromString(QString::fromStdString(name).chopped(4), kItemDate);
 }
 
+// Reads the journals of the current folder, the first through its lock, in the order they
+// were started, each row to `onRow`: the newest journal's number and what reading it found.
+std::pair<int, std::unique_ptr<JournalReader>> readJournals(LockedAppendFile& first,
+                                                            const std::function<void(const JournalRow&)>& onRow,
+                                                            JournalPage& page)
+{
+    int newest = 1;
+    std::unique_ptr<JournalReader> reader;
+    for (int n = 1; n == 1 || QFileInfo::exists(journalFileName(n)); newest = n++) {
+        reader = std::make_unique<JournalReader>(onRow);
+        if (n == 1) {
+            std::uint64_t at = 0;
+            readThrough(*reader, [&](char* into, qint64 size) {
+                const size_t got = first.readAt(at, into, size_t(size));
+                at += got;
+                return qint64(got);
+            });
+        } else {
+            readFile(*reader, journalFileName(n));
+        }
+        page.addUnreadable(reader->count().unreadable);
+    }
+    return {newest, std::move(reader)};
+}
+
 // Adds the waiting lines, and `unkept` (a line the outbox could not keep) after them, to the
 // newest journal of the current folder, and makes the page anew; returns what to tell.
 Told deliver(kit::Outbox& outbox, const std::optional<JournalRow>& unkept)
@@ -516,24 +541,9 @@ Told deliver(kit::Outbox& outbox, const std::optional<JournalRow>& unkept)
             ofThoseSeconds.push_back(r);
     };
     // The lines go to the newest journal when it can take them, else to a new one after it.
-    int newest = 1;
-    std::unique_ptr<JournalReader> reader;
-    for (int n = 1; n == 1 || QFileInfo::exists(journalFileName(n)); newest = n++) {
-        reader = std::make_unique<JournalReader>(onRow);
-        if (n == 1) {
-            std::uint64_t at = 0;
-            readThrough(*reader, [&](char* into, qint64 size) {
-                const size_t got = first.readAt(at, into, size_t(size));
-                at += got;
-                return qint64(got);
-            });
-            if (first.problem())
-                return {journalTrouble(first.problem(), kJournalFileName, waits)};
-        } else {
-            readFile(*reader, journalFileName(n));
-        }
-        page.addUnreadable(reader->count().unreadable);
-    }
+    const auto [newest, reader] = readJournals(first, onRow, page);
+    if (first.problem())
+        return {journalTrouble(first.problem(), kJournalFileName, waits)};
     const bool startNew = !reader->canAdd();
     const int target = startNew ? newest + 1 : newest;
     std::unique_ptr<LockedAppendFile> other;
