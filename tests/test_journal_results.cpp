@@ -3,7 +3,9 @@
 // or page that cannot be written is told in one box while the result file stays complete.
 #include "testing/rig.h"
 
+#include "kit/outbox.h"
 #include "quiz/bank.h"
+#include "quiz/class_record.h"
 #include "quiz/journal.h"
 #include "quiz/result_file.h"
 #include "quiz/testing/scripted_random.h"
@@ -298,19 +300,28 @@ private slots:
     void lockHeldElsewhere_data()
     {
         QTest::addColumn<QString>("then");
-        QTest::newRow("next start") << "start";
-        QTest::newRow("next finished test") << "test";
-        QTest::newRow("start after a cut-short delivery") << "cut short";
+        QTest::addColumn<bool>("classFolderMissing");
+        QTest::newRow("next start") << "start" << false;
+        QTest::newRow("next finished test") << "test" << false;
+        QTest::newRow("start after a cut-short delivery") << "cut short" << false;
+        // The record waits too, and the pupil still hears only once that the result waits.
+        QTest::newRow("next start, the class folder not there either") << "start" << true;
     }
     void lockHeldElsewhere()
     {
         QFETCH(QString, then);
+        QFETCH(bool, classFolderMissing);
         InTemporaryFolder folder;
         {
             Rig earlier;
             takeTest(earlier, 10, "Маша", "Иванова", kFinished.addSecs(-600));
         }
         const QByteArray before = readAll(quiz::kJournalFileName);
+        if (classFolderMissing)
+            qputenv("SCRIBBIX_CLASS_FOLDER", QDir::current().filePath("share not mounted").toUtf8());
+        const auto noClassFolder = qScopeGuard([] { qunsetenv("SCRIBBIX_CLASS_FOLDER"); });
+        const auto waitingRecords = [] { return kit::Outbox(quiz::outboxFolder().toStdString()).waiting().size(); };
+        const size_t recordsBefore = waitingRecords();
         QProcess holder;
         holder.start(QCoreApplication::applicationFilePath(), {"--hold-lock", quiz::kJournalFileName, "30"});
         QVERIFY(holder.waitForReadyRead(10000));
@@ -333,6 +344,8 @@ private slots:
                          "этом компьютере и сам добавится в журнал при следующем тесте или запуске программы."));
         QCOMPARE(readAll(quiz::kJournalFileName), before);
         QCOMPARE(readAll(quiz::kResultFileName), kIvanSeven);
+        QCOMPARE(waitingRecords(), recordsBefore + (classFolderMissing ? 1 : 0));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("share not mounted")));
         QVERIFY(holder.state() == QProcess::Running);
         holder.kill();
         QVERIFY(holder.waitForFinished());
