@@ -6,7 +6,6 @@
 #include "app/messages.h"
 #include "app/test_choice.h"
 #include "app/working_folder.h"
-#include "quiz/class_record.h"
 #include "kit/fonts.h"
 #include "kit/form.h"
 #include "kit/sdl_audio.h"
@@ -168,8 +167,8 @@ int runProgram()
     windows.main->afterNextFrame([&windows, &audio] {
         audio.openAhead();
         windows.buildTheRest();
-        // Records that could not reach the class folder before go now, oldest first.
-        quiz::deliverWaitingRecords();
+        // Journal lines and class records that could not be kept before go now, oldest first.
+        windows.main->quiz.results.addWaiting();
     });
     QApplication::exec();
     return 0;

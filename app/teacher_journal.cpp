@@ -9,7 +9,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QUrl>
@@ -26,9 +25,10 @@ std::vector<quiz::ClassRecord> records()
     if (const QString folder = quiz::classFolder(); !folder.isEmpty())
         return quiz::readClassFolder(folder);
     enterWorkingFolder();
-    QFile journal(quiz::kJournalFileName);
-    return quiz::recordsFromJournal(journal.open(QIODevice::ReadOnly) ? quiz::journalRows(journal.readAll())
-                                                                      : std::vector<quiz::JournalRow>());
+    // Every journal of the folder, as a spreadsheet may have saved it, the ones started beside it included.
+    std::vector<quiz::JournalRow> rows;
+    quiz::forEachJournalRow(QStringLiteral("."), [&rows](const quiz::JournalRow& row) { rows.push_back(row); });
+    return quiz::recordsFromJournal(rows);
 }
 
 QString defaultFolder()

@@ -51,7 +51,7 @@ std::string fileNameFor(std::string_view name)
                                                  std::chrono::system_clock::now().time_since_epoch())
                                                  .count()));
     last = now;
-    char prefix[kPrefix + 1];
+    char prefix[kPrefix + 8];  // room for the longest stamp the compiler can see the format making
     std::snprintf(prefix, sizeof prefix, "%017lld-%08x.", static_cast<long long>(now),
                   static_cast<unsigned>(random()));
     return std::string(prefix).append(name);

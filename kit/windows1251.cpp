@@ -54,4 +54,16 @@ std::string toWindows1251(std::u16string_view text)
     return bytes;
 }
 
+std::u16string fromWindows1251(std::string_view bytes)
+{
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        const char16_t c = u < 0x80 ? char16_t(u) : kUpperHalf[u - 0x80];
+        text += c == 0 && u != 0 ? u'\uFFFD' : c;
+    }
+    return text;
+}
+
 }  // namespace kit

@@ -11,4 +11,7 @@ namespace kit {
 // (a surrogate pair counts as one character, a lone surrogate as one) becomes "?".
 std::string toWindows1251(std::u16string_view text);
 
+// The text of Windows-1251 bytes as UTF-16; 0x98, which stands for no character, becomes U+FFFD.
+std::u16string fromWindows1251(std::string_view bytes);
+
 }  // namespace kit

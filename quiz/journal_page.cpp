@@ -89,22 +89,17 @@ QString pupilRow(const JournalRow& r)
              test().grades[rank].word, QString::number(r.right), QString::number(test().questionsPerTest));
 }
 
-struct Tally {
-    int asked = 0;
-    int right = 0;
-};
-
-QString questionRow(const Entry& e, const Tally& t)
+QString questionRow(const Entry& e, int asked, int right)
 {
     const QString topic = QStringLiteral("<span class=\"topic\" title=\"%1\">%2</span>")
                               .arg(htmlEscaped(oneLine(e.question)),
                                    htmlEscaped(e.topic));
     QString bar, share;
-    if (t.asked == 0) {
+    if (asked == 0) {
         bar = QStringLiteral("<span class=\"track\"></span>");
         share = QStringLiteral("<span class=\"none\">не задавался</span>");
     } else {
-        const int percent = (200 * t.right + t.asked) / (2 * t.asked);  // rounded half up
+        const int percent = (200 * right + asked) / (2 * asked);  // rounded half up
         // Green from three in four right, yellow from one in two, red below.
         const char* level = percent >= 75 ? "high" : percent >= 50 ? "middle" : "low";
         bar = QStringLiteral("<span class=\"track %1\"><span class=\"fill\" style=\"width: %2%\"></span></span>")
@@ -113,25 +108,37 @@ QString questionRow(const Entry& e, const Tally& t)
         share = QStringLiteral("<span class=\"share %1\">%2 % <small>%3 из %4</small></span>")
                     .arg(QString::fromLatin1(level))
                     .arg(percent)
-                    .arg(t.right)
-                    .arg(t.asked);
+                    .arg(right)
+                    .arg(asked);
     }
     return QStringLiteral("<li><span class=\"no\">%1</span>%2%3%4</li>\n").arg(e.number).arg(topic, bar, share);
 }
 
-QString summary(const std::vector<JournalRow>& rows)
+const QLocale& russian()
 {
-    if (rows.empty())
-        return test().journalTitle + QStringLiteral(" · пока ни одного результата");
-    int total = 0;
-    for (const JournalRow& r : rows)
-        total += r.right;
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    return test().journalTitle + QStringLiteral(" · тестов: %1 · в среднем %2 из %3 · последний %4")
-                                     .arg(QString::number(rows.size()),
-                                          russian.toString(double(total) / double(rows.size()), 'f', 1),
-                                          QString::number(test().questionsPerTest),
-                                          rows.back().finished.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    static const QLocale locale(QLocale::Russian, QLocale::Russia);
+    return locale;
+}
+
+QString summary(qint64 tests, qint64 rightTotal, const QDateTime& last, qint64 unreadable)
+{
+    QString text = tests == 0 ? test().journalTitle + QStringLiteral(" · пока ни одного результата")
+                              : test().journalTitle + QStringLiteral(" · тестов: %1 · в среднем %2 из %3 · последний %4")
+                                                          .arg(russian().toString(tests),
+                                                               russian().toString(double(rightTotal) / double(tests), 'f', 1),
+                                                               QString::number(test().questionsPerTest),
+                                                               last.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    if (unreadable > 0)
+        text += QStringLiteral(" · строк журнала, которые не удалось прочитать: %1").arg(russian().toString(unreadable));
+    return text;
+}
+
+QString pupilsHeading(qint64 tests, qsizetype shown)
+{
+    if (tests <= shown)
+        return QStringLiteral("Ученики, последние сверху");
+    return QStringLiteral("Ученики, последние сверху: %1 из %2, все тесты — в журнале")
+        .arg(russian().toString(qint64(shown)), russian().toString(tests));
 }
 
 }  // namespace
@@ -142,35 +149,55 @@ QString htmlEscaped(const QString& text)
     return escaped.replace(u'\'', QStringLiteral("&#39;"));
 }
 
-QByteArray journalPage(const std::vector<JournalRow>& rows)
-{
-    std::vector<Tally> tallies(bank().size());
-    for (const JournalRow& r : rows)
-        for (const Answered& a : r.answers) {
-            Tally& t = tallies.at(size_t(a.question_id - 1));
-            ++t.asked;
-            t.right += a.right ? 1 : 0;
-        }
+JournalPage::JournalPage() : tallies_(bank().size()) {}
 
+void JournalPage::add(const JournalRow& row)
+{
+    for (const Answered& a : row.answers) {
+        Tally& t = tallies_.at(size_t(a.question_id - 1));
+        ++t.asked;
+        t.right += a.right ? 1 : 0;
+    }
+    ++tests_;
+    rightTotal_ += row.right;
+    last_ = row.finished;
+    newest_.push_back(row);
+    if (qsizetype(newest_.size()) > kPupilsShown)
+        newest_.pop_front();
+}
+
+QByteArray JournalPage::bytes() const
+{
     QString pupils;
-    for (auto r = rows.rbegin(); r != rows.rend(); ++r)
+    for (auto r = newest_.rbegin(); r != newest_.rend(); ++r)
         pupils += pupilRow(*r);
     QString questions;
-    for (const Entry& e : bank())
-        questions += questionRow(e, tallies[size_t(e.number - 1)]);
+    for (const Entry& e : bank()) {
+        const Tally& t = tallies_[size_t(e.number - 1)];
+        questions += questionRow(e, t.asked, t.right);
+    }
 
     const QString page =
         QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<title>Журнал результатов</title>\n<style>%1</style>\n</head>\n<body>\n"
                        "<header><h1>Журнал результатов</h1><p>%2</p></header>\n<main>\n"
-                       "<section><h2>Ученики, последние сверху</h2>\n<table>\n"
+                       "<section><h2>%3</h2>\n<table>\n"
                        "<thead><tr><th class=\"when\">Дата</th><th>Ученик</th><th class=\"class\">Класс</th>"
                        "<th class=\"grade-cell\">Оценка</th><th class=\"count\">Верно</th></tr></thead>\n"
-                       "<tbody>\n%3</tbody>\n</table>\n</section>\n"
-                       "<section><h2>Как часто на вопрос ответили верно</h2>\n<ol>\n%4</ol>\n</section>\n"
+                       "<tbody>\n%4</tbody>\n</table>\n</section>\n"
+                       "<section><h2>Как часто на вопрос ответили верно</h2>\n<ol>\n%5</ol>\n</section>\n"
                        "</main>\n</body>\n</html>\n")
-            .arg(QString::fromUtf8(kStyle), htmlEscaped(summary(rows)), pupils, questions);
+            .arg(QString::fromUtf8(kStyle), htmlEscaped(summary(tests_, rightTotal_, last_, unreadable_)),
+                 htmlEscaped(pupilsHeading(tests_, qsizetype(newest_.size()))), pupils, questions);
     return page.toUtf8();
+}
+
+QByteArray journalPage(const std::vector<JournalRow>& rows)
+{
+    JournalPage page;
+    for (const JournalRow& r : rows)
+        page.add(r);
+    return page.bytes();
 }
 
 }  // namespace quiz

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <system_error>
 
 namespace quiz {
 
@@ -23,6 +24,15 @@ const std::array<GradeLook, kGrades> kLooks{{
 
 // The verdict keeps this far from the panel's right edge, as the greeting from the window's.
 constexpr int kEdgeMargin = 8;
+
+// Where a finished test is kept besides the result file, each tried whatever became of the
+// others, in this order, off the window's thread; what each could not do is told in the same
+// order, after the result file's box.
+std::vector<Told> keepElsewhere(const State& s, const QDateTime& finished)
+{
+    Told journal = keepInJournal(s, finished);
+    return {journal, {sendToClass(s, thisSitting(s.started, finished)), true}};
+}
 
 }  // namespace
 
@@ -86,15 +96,66 @@ void Results::show()
     placeVerdict(rank, ui.mascot);
     ui.bubble->show();
 
-    writeFileSafely(kResultFileName, resultFileBytes(s));
-    const QDateTime finished = now();
-    if (const QString trouble = keepInJournal(s, finished); !trouble.isEmpty())
-        c_.form.kit().dialogs.message(c_.form.kit().title, trouble);
-    if (const QString waiting = sendToClass(s, thisSitting(s.started, finished)); !waiting.isEmpty())
-        c_.form.kit().dialogs.note(c_.form.kit().title, waiting);
+    // The result file's failure ends only its own writing, with its box, as the platform's does.
+    c_.form.kit().guard.run([&] { writeFileSafely(kResultFileName, resultFileBytes(s)); });
+    offThread([s, finished = now()] { return keepElsewhere(s, finished); });
     c_.sounds.play(screen::Cue::Click);
     // The test is over: what was kept for drawing its screens again can go once this one is up.
     c_.form.afterNextFrame(kit::releaseSpareMemory);
+}
+
+Results::~Results()
+{
+    if (keeping_.joinable())
+        keeping_.join();
+}
+
+void Results::addWaiting()
+{
+    offThread([] {
+        addWaitingJournalLines();
+        deliverWaitingRecords();
+        return std::vector<Told>();
+    });
+}
+
+void Results::offThread(std::function<std::vector<Told>()> work)
+{
+    waitUntilKept();
+    if (!teller_)
+        teller_ = new QObject(&c_.form);
+    const auto run = [this, teller = teller_, work = std::move(work)] {
+        const std::vector<Told> told = work();
+        QMetaObject::invokeMethod(teller, [this, told] { tell(told); }, Qt::QueuedConnection);
+    };
+    try {
+        keeping_ = std::thread(run);
+    } catch (const std::system_error&) {
+        run();
+    }
+}
+
+void Results::waitUntilKept()
+{
+    if (!keeping_.joinable())
+        return;
+    keeping_.join();
+    QCoreApplication::sendPostedEvents(teller_, QEvent::MetaCall);
+}
+
+void Results::tell(const std::vector<Told>& told)
+{
+    kit::Dialogs& dialogs = c_.form.kit().dialogs;
+    bool calmToldOnce = false;  // the pupil hears once that the result waits on this computer
+    for (const Told& t : told) {
+        if (t.text.isEmpty() || (t.calm && calmToldOnce))
+            continue;
+        if (t.calm)
+            dialogs.note(c_.form.kit().title, t.text);
+        else
+            dialogs.message(c_.form.kit().title, t.text);
+        calmToldOnce = calmToldOnce || t.calm;
+    }
 }
 
 }  // namespace quiz

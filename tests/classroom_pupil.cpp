@@ -44,6 +44,7 @@ int main(int argc, char** argv)
     while (!QFileInfo::exists(args[2]))
         QThread::msleep(1);
     rig.click(QStringLiteral("btn1"));
+    rig.main().quiz.results.waitUntilKept();
     for (const QString& text : rig.dialogs.texts())
         std::printf("%s\n", qPrintable(text));
     return 0;

@@ -1,15 +1,18 @@
 // The journal's file layer on its own, without Qt, so that the same checks run natively and,
-// built with mingw-w64, under wine: appends add up, a folder in the way is named as such, and
-// two copies appending at once never interleave their lines.
+// built with mingw-w64, under wine: appends add up, a folder in the way is named as such, two
+// copies appending at once never interleave their lines, and a lock another copy holds is
+// waited for only as long as asked.
 // It works in a fresh folder of its own below the current one; with "child TAG COUNT" it is
-// one of the two copies.
+// one of the two copies, with "hold MILLISECONDS" the copy that holds the lock.
 #include "quiz/journal_file.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -47,10 +50,22 @@ std::string lineOf(const std::string& tag, int i)
     return tag + " " + std::to_string(i) + " " + std::string(3000, 'x') + "\r\n";
 }
 
+constexpr std::chrono::milliseconds kLongEnough(60000);
+
+// The file read through readAt in blocks of a few bytes, so that the blocks' seams are crossed.
+std::string contentsOf(quiz::LockedAppendFile& f)
+{
+    std::string bytes;
+    char block[5];
+    for (size_t n; (n = f.readAt(bytes.size(), block, sizeof block)) > 0;)
+        bytes.append(block, n);
+    return bytes;
+}
+
 int appendLines(const std::string& tag, int count)
 {
     for (int i = 0; i < count; ++i) {
-        quiz::LockedAppendFile f("both.csv");
+        quiz::LockedAppendFile f("both.csv", kLongEnough);
         if (f.problem() || f.append(lineOf(tag, i)))
             return 1;
     }
@@ -60,22 +75,22 @@ int appendLines(const std::string& tag, int count)
 void appendsAddUp()
 {
     {
-        quiz::LockedAppendFile f("journal.csv");
+        quiz::LockedAppendFile f("journal.csv", kLongEnough);
         CHECK(!f.problem());
-        CHECK(f.contents().empty());
+        CHECK(contentsOf(f).empty());
         CHECK(!f.append("one;\"1\"\r\n"));
     }
-    quiz::LockedAppendFile f("journal.csv");
-    CHECK(f.contents() == "one;\"1\"\r\n");
+    quiz::LockedAppendFile f("journal.csv", kLongEnough);
+    CHECK(contentsOf(f) == "one;\"1\"\r\n");
     CHECK(!f.append("two\r\n"));
-    CHECK(f.contents() == "one;\"1\"\r\ntwo\r\n");
+    CHECK(contentsOf(f) == "one;\"1\"\r\ntwo\r\n");
     CHECK(readFile("journal.csv") == "one;\"1\"\r\ntwo\r\n");
 }
 
 void folderInTheWay()
 {
     std::filesystem::create_directory("folder.csv");
-    quiz::LockedAppendFile f("folder.csv");
+    quiz::LockedAppendFile f("folder.csv", kLongEnough);
     CHECK(f.problem().kind == quiz::FileProblem::IsFolder);
 }
 
@@ -83,9 +98,9 @@ void folderInTheWay()
 struct Child {
     PROCESS_INFORMATION info{};
 };
-Child startChild(const char* self, const char* tag, int count)
+Child startChild(const char* self, const std::string& arguments)
 {
-    std::string command = std::string("\"") + self + "\" child " + tag + " " + std::to_string(count);
+    std::string command = std::string("\"") + self + "\" " + arguments;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     Child c;
@@ -106,12 +121,13 @@ int finish(Child& c)
 struct Child {
     pid_t pid = -1;
 };
-Child startChild(const char*, const char* tag, int count)
+int asSecondCopy(const std::string& arguments);
+Child startChild(const char*, const std::string& arguments)
 {
     Child c;
     c.pid = ::fork();
     if (c.pid == 0)
-        ::_exit(appendLines(tag, count));
+        ::_exit(asSecondCopy(arguments));
     return c;
 }
 int finish(Child& c)
@@ -124,8 +140,8 @@ int finish(Child& c)
 
 void twoCopiesAtOnce(const char* self)
 {
-    Child a = startChild(self, "A", 200);
-    Child b = startChild(self, "B", 200);
+    Child a = startChild(self, "child A 200");
+    Child b = startChild(self, "child B 200");
     CHECK(finish(a) == 0);
     CHECK(finish(b) == 0);
     const std::string journal = readFile("both.csv");
@@ -142,12 +158,59 @@ void twoCopiesAtOnce(const char* self)
     CHECK(next[0] == 200 && next[1] == 200);
 }
 
+// The copy that holds the journal's lock: it says so by a file of its own, holds the lock for
+// the time given and lets go by ending.
+int holdLock(int milliseconds)
+{
+    quiz::LockedAppendFile f("held.csv", kLongEnough);
+    if (f.problem())
+        return 1;
+    std::fclose(std::fopen("held.now", "wb"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    return 0;
+}
+
+// While another copy holds the lock, a wait of 300 ms ends after about that long, saying the
+// file is locked, and leaves the other copy's lock alone; once it has let go, the lock is had.
+void lockWaitedForAWhile(const char* self)
+{
+    Child holder = startChild(self, "hold 3000");
+    const auto started = std::chrono::steady_clock::now();
+    while (!std::filesystem::exists("held.now") && std::chrono::steady_clock::now() - started < kLongEnough)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto before = std::chrono::steady_clock::now();
+    {
+        quiz::LockedAppendFile f("held.csv", std::chrono::milliseconds(300));
+        const auto waited = std::chrono::steady_clock::now() - before;
+        CHECK(f.problem().kind == quiz::FileProblem::Locked);
+        CHECK(waited >= std::chrono::milliseconds(300) && waited < std::chrono::milliseconds(2500));
+    }
+    CHECK(finish(holder) == 0);
+    quiz::LockedAppendFile f("held.csv", std::chrono::milliseconds(300));
+    CHECK(!f.problem());
+}
+
+// "child TAG COUNT" or "hold MILLISECONDS"; -1 for anything else.
+int asSecondCopy(const std::string& arguments)
+{
+    char what[16] = {}, tag[16] = {};
+    int number = 0;
+    if (std::sscanf(arguments.c_str(), "child %15s %d", tag, &number) == 2)
+        return appendLines(tag, number);
+    if (std::sscanf(arguments.c_str(), "%15s %d", what, &number) == 2 && std::strcmp(what, "hold") == 0)
+        return holdLock(number);
+    return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "child") == 0)
-        return appendLines(argv[2], std::atoi(argv[3]));
+    std::string arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments += (i > 1 ? " " : "") + std::string(argv[i]);
+    if (const int code = asSecondCopy(arguments); code >= 0)
+        return code;
     const std::filesystem::path folder = "journal-file-checks";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory(folder);
@@ -155,6 +218,7 @@ int main(int argc, char** argv)
     appendsAddUp();
     folderInTheWay();
     twoCopiesAtOnce(argv[0]);
+    lockWaitedForAWhile(argv[0]);
     std::printf("%s\n", failures == 0 ? "all journal file checks passed" : "journal file checks FAILED");
     return failures == 0 ? 0 : 1;
 }

@@ -2,8 +2,9 @@
 # The real program in a real X window, driven with xdotool through a whole test, where the
 # fault would lie in the process as a whole:
 #  - over the file-size limit (prlimit --fsize=20) the result file's write fails with the
-#    box "I/O error 27.", the earlier file stays whole, nothing else is left, the program
-#    goes on and ends with exit code 0;
+#    box "I/O error 27.", then the journal's line with a message of its own; the earlier file
+#    stays whole, nothing else is left but the journal the line could not go in, empty, and
+#    the program goes on and ends with exit code 0;
 #  - with Andika hidden from fontconfig the text is drawn in a plain upright sans, not in
 #    what fontconfig puts in place of "Comic Sans MS";
 #  - with no font at all the program says so on its error output and still starts;
@@ -27,7 +28,7 @@ start() {  # environment settings for the program; it runs in $work/run
   # started, which would outlive the test holding its output open.
   rm -f "$work/pipe" && mkfifo "$work/pipe"
   cat "$work/pipe" >"$work/out" &
-  (cd "$work/run" && exec env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$@" "$program" >"$work/pipe" 2>&1) &
+  (cd "$work/run" && exec env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: XDG_DATA_HOME="$work/data" "$@" "$program" >"$work/pipe" 2>&1) &
   pid=$!
   wid=$(timeout 20 xdotool search --sync --onlyvisible --name 'Scribbix' | head -n 1)
   [ -n "$wid" ] || return 1
@@ -72,15 +73,21 @@ file_size_limit() {
   [ "$(windows)" -ge 2 ] || fail "file size limit: no error box"
   shot file-size-limit-box
   cmp -s "$work/run/Result_of_test.txt" "$work/earlier" || fail "file size limit: the earlier file changed"
-  left=$(cd "$work/run" && ls -A | grep -v -x -e no.wav -e yes.wav -e next.wav -e first.mp3 -e Result_of_test.txt)
+  journal="$work/run/Журнал результатов.csv"
+  left=$(cd "$work/run" && ls -A | grep -v -x -e no.wav -e yes.wav -e next.wav -e first.mp3 -e Result_of_test.txt \
+         -e "$(basename "$journal")")
   [ -z "$left" ] || fail "file size limit: left behind: $left"
+  [ ! -s "$journal" ] || fail "file size limit: the journal holds something: $(cat "$journal")"
+  xdotool key Return; sleep 0.5
+  [ "$(windows)" -ge 2 ] || fail "file size limit: no journal message after the box"
+  shot file-size-limit-journal
   xdotool key Return; sleep 0.5
   click 904 600     # "Выход из программы"
   # Up to 30 s: the sanitizer build checks for leaks as it ends, which a loaded machine can take seconds over.
   for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   wait $pid; rc=$?
   [ $rc -eq 0 ] || fail "file size limit: exit code $rc"
-  echo "PASS file size limit: the box, the earlier file whole, nothing left, exit code 0"
+  echo "PASS file size limit: the box, the journal's message, the earlier file whole, nothing left, exit code 0"
 }
 
 # The font files the running program has open.

@@ -37,7 +37,11 @@ const QByteArray kIvanSeven = QByteArray::fromHex(
 
 class TestEndToEnd : public QObject {
     Q_OBJECT
+    QTemporaryDir home_;  // where lines for the journal wait, not the account's own
+
 private slots:
+    void initTestCase() { qputenv("XDG_DATA_HOME", home_.path().toUtf8()); }
+
     // Иван Петров of class 3 А answers seven of ten questions right, after skipping the
     // banner or after watching the train arrive; the file holds exactly the 55 bytes.
     void wholeTest_data()
@@ -116,6 +120,7 @@ private slots:
         QFile file(folder.filePath("Result_of_test.txt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), kIvanSeven);
+        w.quiz.results.waitUntilKept();
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
                  (QStringList{"Result_of_test.txt", quiz::kJournalFileName, quiz::kJournalPageName}));
     }

@@ -1,7 +1,9 @@
 // The journal file: its line for one test, quoting that keeps every row a row, a torn last
 // line mended, and appends that stay whole when two copies write at once or one is killed.
 #include "quiz/bank.h"
+#include "kit/windows1251.h"
 #include "quiz/journal.h"
+#include "quiz/result_file.h"
 #include "testing/helpers.h"
 
 #include <QCoreApplication>
@@ -81,7 +83,7 @@ int appendAsChild(char** argv)
     const int count = std::atoi(argv[4]);
     const int longSurname = std::atoi(argv[5]);
     for (int i = 0; i < count; ++i)
-        if (!quiz::keepInJournal(pupil(tag, surnameFor(i, longSurname), i), kFinished).isEmpty())
+        if (!quiz::keepInJournal(pupil(tag, surnameFor(i, longSurname), i), kFinished).text.isEmpty())
             return 1;
     return 0;
 }
@@ -97,6 +99,10 @@ QStringList keepArguments(const QString& folder, bool unprivileged, qint64 fileS
 int keepAsChild(char** argv)
 {
     QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    // The line waits on this computer in a folder the child may write to, whoever it is.
+    if (!QDir().mkpath("home") || ::chmod("home", 0777) != 0)
+        return 1;
+    qputenv("XDG_DATA_HOME", QDir("home").absolutePath().toUtf8());
     if (std::strcmp(argv[3], "1") == 0 && ::geteuid() == 0 &&
         (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
         return 3;
@@ -105,7 +111,7 @@ int keepAsChild(char** argv)
         const rlimit r{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &r);
     }
-    const QByteArray told = quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished).toUtf8();
+    const QByteArray told = quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished).text.toUtf8();
     return std::fwrite(told.constData(), 1, size_t(told.size()), stdout) == size_t(told.size()) ? 0 : 1;
 }
 
@@ -190,6 +196,53 @@ private slots:
         QCOMPARE(rows[0].classLetter, typed);
     }
 
+    // The date and time as a spreadsheet writes them back are read as the moment they name;
+    // what is no moment leaves its row unread.
+    void datesAsSpreadsheetsWrite_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QDateTime>("read");  // invalid: the row is not read
+        const QDateTime noSeconds(QDate(2026, 3, 2), QTime(9, 5));
+        const QDateTime midnight(QDate(2026, 3, 2), QTime(0, 0));
+        QTest::newRow("ISO 8601") << "2026-03-02T09:05:07" << kFinished;
+        QTest::newRow("ISO with a blank") << "2026-03-02 09:05:07" << kFinished;
+        QTest::newRow("ISO date alone") << "2026-03-02" << midnight;
+        QTest::newRow("day first, seconds") << "02.03.2026 09:05:07" << kFinished;
+        QTest::newRow("day first, minutes") << "02.03.2026 09:05" << noSeconds;
+        QTest::newRow("no leading zeros") << "2.3.2026 9:05" << noSeconds;
+        QTest::newRow("two-digit year") << "02.03.26 09:05" << noSeconds;
+        QTest::newRow("date alone") << "02.03.2026" << midnight;
+        QTest::newRow("blanks around") << " 02.03.2026 09:05:07 " << kFinished;
+        QTest::newRow("no such day") << "31.02.2026 09:05" << QDateTime();
+        QTest::newRow("an hour without minutes") << "02.03.2026 09" << QDateTime();
+        QTest::newRow("words") << "вчера" << QDateTime();
+        QTest::newRow("empty") << "" << QDateTime();
+    }
+    void datesAsSpreadsheetsWrite()
+    {
+        QFETCH(QString, written);
+        QFETCH(QDateTime, read);
+        QByteArray line = quiz::journalLine(pupil("Оля", "Ким"), kFinished);
+        line.replace("2026-03-02T09:05:07", written.toUtf8());
+        const auto rows = quiz::journalRows(quiz::journalLead({}) + line);
+        QCOMPARE(rows.size(), size_t(read.isValid() ? 1 : 0));
+        if (read.isValid())
+            QCOMPARE(rows[0].finished, read);
+    }
+
+    // Every byte of Windows-1251 but the one that stands for nothing reads as the character
+    // the writer of the result file writes it for.
+    void windows1251ReadBack()
+    {
+        QByteArray all;
+        for (int b = 1; b < 256; ++b)
+            if (b != 0x98)
+                all += char(b);
+        const std::u16string text = kit::fromWindows1251({all.constData(), size_t(all.size())});
+        QCOMPARE(quiz::toWindows1251(QString::fromStdU16String(text)), all);
+        QCOMPARE(QString::fromStdU16String(kit::fromWindows1251("\xc6\xf3\xf0\xed\xe0\xeb")), QString("Журнал"));
+    }
+
     // A journal whose last line was torn off mid-write (no final line end) gets what closes
     // it before the next line, wherever the tear fell; the next line is then a row of its
     // own and every earlier row is as it was.
@@ -236,7 +289,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(torn);
         f.close();
-        QCOMPARE(quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished), QString());
+        QCOMPARE(quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished).text, QString());
         const QByteArray after = readAll(quiz::kJournalFileName);
         QVERIFY(after.startsWith(torn));
         QCOMPARE(after.mid(torn.size()), "\"\r\n" + quiz::journalLine(pupil("Маша", "Иванова"), kFinished));
@@ -273,9 +326,10 @@ private slots:
             QSKIP("cannot give up root's rights here");
         QCOMPARE(child.exitCode(), 0);
         const QString told = QString::fromUtf8(child.readAllStandardOutput());
-        QCOMPARE(told, QString("Результат теста сохранён в файле «Result_of_test.txt», но в журнал "
-                               "«Журнал результатов.csv» его записать не удалось: %1.\nПапка: %2\n"
-                               "Прежние записи журнала не тронуты.")
+        QCOMPARE(told, QString("Результат теста не удалось записать в журнал «Журнал результатов.csv»: %1.\n"
+                               "Папка: %2\nПрежние записи журнала не тронуты.\nРезультат сохранён на этом компьютере "
+                               "и сам добавится в журнал при следующем тесте или запуске программы, когда это станет "
+                               "возможно.")
                            .arg(reason, folder.path()));
         QCOMPARE(readAll(journal), earlier);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
@@ -346,7 +400,7 @@ private slots:
         }
         const QString previous = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        QCOMPARE(quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished), QString());
+        QCOMPARE(quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished).text, QString());
         QDir::setCurrent(previous);
         const QByteArray journal = readAll(path);
         const auto records = quiz::csvRecords(journal);
@@ -384,6 +438,9 @@ int main(int argc, char** argv)
         return appendAsChild(argv);
     if (argc == 5 && std::strcmp(argv[1], "--keep") == 0)
         return keepAsChild(argv);
+    // Lines waiting for a journal are kept in a home of the tests' own.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
     QCoreApplication app(argc, argv);
     TestJournal test;
     return QTest::qExec(&test, argc, argv);

@@ -62,6 +62,27 @@ private slots:
         QVERIFY(p.contains("тестов: 3 · в среднем 6,0 из 10 · последний 03.03.2026 09:05"));
     }
 
+    // A long journal's page lists its newest pupils only, says how many of all it shows,
+    // and counts every test in its figures and bars.
+    void longJournalShowsTheNewest()
+    {
+        quiz::JournalPage page;
+        const int tests = int(quiz::JournalPage::kPupilsShown) + 100;
+        for (int i = 0; i < tests; ++i) {
+            const QByteArray l = line(QString("Ученик%1").arg(i), "Ким", "2", kMonday.addSecs(60 * i), kFirstTen,
+                                      i % 4 == 0 ? QList<int>{1} : QList<int>{});
+            page.add(quiz::journalRows(quiz::journalLead({}) + l).at(0));
+        }
+        const QString p = QString::fromUtf8(page.bytes());
+        QCOMPARE(p.count("<td class=\"name\">"), int(quiz::JournalPage::kPupilsShown));
+        QVERIFY(p.contains(QString("Ким Ученик%1<").arg(tests - 1)));
+        QVERIFY(p.contains("Ким Ученик100<"));
+        QVERIFY(!p.contains("Ким Ученик99<"));
+        QVERIFY(p.contains("Ученики, последние сверху: 500 из 600, все тесты — в журнале"));
+        QVERIFY(p.contains("тестов: 600 · "));
+        QVERIFY(p.contains("25 % <small>150 из 600</small>"));
+    }
+
     // A name is shown as the text it is: markup in it is escaped, never obeyed, and the
     // page holds no script, nothing fetched and no link out.
     void namesShownAsText()

@@ -3,6 +3,7 @@
 #include "testing/rig.h"
 
 #include "quiz/bank.h"
+#include "quiz/journal.h"
 #include "quiz/testing/scripted_random.h"
 
 #include <QPixmapCache>
@@ -231,7 +232,7 @@ private slots:
     }
 
     // The screen is complete before the file is touched: when the file cannot be written
-    // the box shows over the finished screen.
+    // the box shows over the finished screen, and the journal still gets its line.
     void fileFailsAfterTheScreen_data()
     {
         QTest::addColumn<QString>("obstacle");
@@ -269,7 +270,10 @@ private slots:
         QVERIFY(screenComplete);
         if (obstacle == "read-only")
             QCOMPARE(fileBytes(), QByteArray("earlier"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
+        // The journal and its page are kept all the same.
+        w.quiz.results.waitUntilKept();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+                 (QStringList{"Result_of_test.txt", quiz::kJournalFileName, quiz::kJournalPageName}));
     }
 
     // With players that never opened every cue shows its box, and the test still reaches

@@ -3,8 +3,10 @@
 // that line is torn off, which the next append mends.
 #include "quiz/journal_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <thread>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
@@ -46,7 +48,7 @@ int writeWhole(int fd, std::string_view bytes)
 
 // A POSIX record lock over the whole file: it works on network folders too, and the
 // system drops it when the process ends, however it ends.
-LockedAppendFile::LockedAppendFile(const std::string& path)
+LockedAppendFile::LockedAppendFile(const std::string& path, std::chrono::milliseconds patience)
 {
     const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -57,11 +59,17 @@ LockedAppendFile::LockedAppendFile(const std::string& path)
     struct flock whole {};
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
-    while (::fcntl(fd, F_SETLKW, &whole) != 0) {
-        if (errno != EINTR) {
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    while (::fcntl(fd, F_SETLK, &whole) != 0) {
+        if (errno != EINTR && errno != EACCES && errno != EAGAIN) {
             problem_ = problemForSystemError(errno);
             return;
         }
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            problem_ = {FileProblem::Locked, errno};
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
@@ -71,30 +79,27 @@ LockedAppendFile::~LockedAppendFile()
         ::close(int(handle_));
 }
 
-std::string LockedAppendFile::contents()
+// Never beyond the length the file has: a device in the journal's place (/dev/full, say) would
+// give bytes for ever.
+std::size_t LockedAppendFile::readAt(std::uint64_t offset, char* into, std::size_t size)
 {
-    const int fd = int(handle_);
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    if (::fstat(int(handle_), &st) != 0) {
         problem_ = problemForSystemError(errno);
-        return {};
+        return 0;
     }
-    std::string bytes(size_t(st.st_size), '\0');
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
+    if (offset >= std::uint64_t(st.st_size))
+        return 0;
+    size = std::min<std::uint64_t>(size, std::uint64_t(st.st_size) - offset);
+    for (;;) {
+        const ssize_t n = ::pread(int(handle_), into, size, off_t(offset));
+        if (n >= 0)
+            return size_t(n);
+        if (errno != EINTR) {
             problem_ = problemForSystemError(errno);
-            return {};
+            return 0;
         }
-        if (n == 0)
-            break;
-        done += size_t(n);
     }
-    bytes.resize(done);
-    return bytes;
 }
 
 FileProblem LockedAppendFile::append(std::string_view bytes)

@@ -62,7 +62,7 @@ FileProblem problemForSystemError(int code)
     }
 }
 
-LockedAppendFile::LockedAppendFile(const std::string& path)
+LockedAppendFile::LockedAppendFile(const std::string& path, std::chrono::milliseconds patience)
 {
     const std::wstring w = wide(path);
     const HANDLE h = ::CreateFileW(w.c_str(), GENERIC_READ | GENERIC_WRITE,
@@ -73,9 +73,22 @@ LockedAppendFile::LockedAppendFile(const std::string& path)
         return;
     }
     handle_ = reinterpret_cast<std::intptr_t>(h);
-    OVERLAPPED whole{};
-    if (!::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole))
-        problem_ = problemForSystemError(int(::GetLastError()));
+    const ULONGLONG giveUp = ::GetTickCount64() + ULONGLONG(patience.count());
+    for (;;) {
+        OVERLAPPED whole{};
+        if (::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
+            return;
+        const DWORD err = ::GetLastError();
+        if (err != ERROR_LOCK_VIOLATION && err != ERROR_IO_PENDING) {
+            problem_ = problemForSystemError(int(err));
+            return;
+        }
+        if (::GetTickCount64() >= giveUp) {
+            problem_ = {FileProblem::Locked, int(err)};
+            return;
+        }
+        ::Sleep(20);
+    }
 }
 
 LockedAppendFile::~LockedAppendFile()
@@ -87,33 +100,20 @@ LockedAppendFile::~LockedAppendFile()
     ::CloseHandle(handleOf(handle_));
 }
 
-std::string LockedAppendFile::contents()
+std::size_t LockedAppendFile::readAt(std::uint64_t offset, char* into, std::size_t size)
 {
-    const HANDLE h = handleOf(handle_);
-    LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(h, &size)) {
-        problem_ = problemForSystemError(int(::GetLastError()));
-        return {};
+    OVERLAPPED at{};
+    at.Offset = DWORD(offset & 0xFFFFFFFFu);
+    at.OffsetHigh = DWORD(offset >> 32);
+    const DWORD chunk = size > (1u << 30) ? DWORD(1u << 30) : DWORD(size);
+    DWORD read = 0;
+    if (!::ReadFile(handleOf(handle_), into, chunk, &read, &at)) {
+        const DWORD err = ::GetLastError();
+        if (err != ERROR_HANDLE_EOF)
+            problem_ = problemForSystemError(int(err));
+        return 0;
     }
-    std::string bytes(size_t(size.QuadPart), '\0');
-    size_t done = 0;
-    while (done < bytes.size()) {
-        OVERLAPPED at{};
-        at.Offset = DWORD(done & 0xFFFFFFFFu);
-        at.OffsetHigh = DWORD(std::uint64_t(done) >> 32);
-        const size_t left = bytes.size() - done;
-        const DWORD chunk = left > (1u << 30) ? DWORD(1u << 30) : DWORD(left);
-        DWORD read = 0;
-        if (!::ReadFile(h, bytes.data() + done, chunk, &read, &at)) {
-            problem_ = problemForSystemError(int(::GetLastError()));
-            return {};
-        }
-        if (read == 0)
-            break;
-        done += read;
-    }
-    bytes.resize(done);
-    return bytes;
+    return read;
 }
 
 FileProblem LockedAppendFile::append(std::string_view bytes)
