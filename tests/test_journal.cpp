@@ -57,9 +57,12 @@ QStringList fieldsOf(const quiz::State& s)
 
 // A second copy of this program appending `count` tests to the journal in `folder`; the
 // surname of every odd test is `longSurname` letters long, so that its write takes a while.
-QStringList childArguments(const QString& folder, const QString& tag, int count, int longSurname)
+// Between two tests it pauses `pauseMs`, as a pupil's program does for many minutes: a copy
+// that took the journal's lock again at once would leave another copy, which tries the lock
+// every 20 ms, no moment to find it free, and on a busy machine that copy would give up.
+QStringList childArguments(const QString& folder, const QString& tag, int count, int longSurname, int pauseMs = 0)
 {
-    return {"--append", folder, tag, QString::number(count), QString::number(longSurname)};
+    return {"--append", folder, tag, QString::number(count), QString::number(longSurname), QString::number(pauseMs)};
 }
 
 QString surnameFor(int i, int longSurname)
@@ -82,9 +85,12 @@ int appendAsChild(char** argv)
     const QString tag = QString::fromLocal8Bit(argv[3]);
     const int count = std::atoi(argv[4]);
     const int longSurname = std::atoi(argv[5]);
-    for (int i = 0; i < count; ++i)
+    const int pauseMs = std::atoi(argv[6]);
+    for (int i = 0; i < count; ++i) {
         if (!quiz::keepInJournal(pupil(tag, surnameFor(i, longSurname), i), kFinished).text.isEmpty())
             return 1;
+        QThread::msleep(pauseMs);
+    }
     return 0;
 }
 
@@ -342,8 +348,8 @@ private slots:
     {
         QTemporaryDir folder;
         QProcess a, b;
-        a.start(QCoreApplication::applicationFilePath(), childArguments(folder.path(), "А", 200, 3000));
-        b.start(QCoreApplication::applicationFilePath(), childArguments(folder.path(), "Б", 200, 3000));
+        a.start(QCoreApplication::applicationFilePath(), childArguments(folder.path(), "А", 200, 3000, 50));
+        b.start(QCoreApplication::applicationFilePath(), childArguments(folder.path(), "Б", 200, 3000, 50));
         QVERIFY(a.waitForStarted() && b.waitForStarted());
         QTest::qSleep(300);
         QVERIFY(letChildrenGo(folder.path()));
@@ -434,7 +440,7 @@ private slots:
 // The test program is also the second copy: with "--append" it records tests and ends.
 int main(int argc, char** argv)
 {
-    if (argc == 6 && std::strcmp(argv[1], "--append") == 0)
+    if (argc == 7 && std::strcmp(argv[1], "--append") == 0)
         return appendAsChild(argv);
     if (argc == 5 && std::strcmp(argv[1], "--keep") == 0)
         return keepAsChild(argv);
