@@ -6,6 +6,7 @@
 #include "quiz/bank.h"
 #include "quiz/journal_page.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,13 @@
 namespace quiz {
 
 namespace {
+
+// The journal's messages, in the program's language. Its columns' names and its "верно" and
+// "неверно" are not among them: they are the file's format, which every computer of a class
+// writes and reads whatever its desktop's language.
+struct Journal {
+    Q_DECLARE_TR_FUNCTIONS(Journal)
+};
 
 const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 const QByteArray kLineEnd("\r\n");
@@ -422,52 +430,52 @@ QString reasonFor(const FileProblem& p)
 {
     switch (p.kind) {
     case FileProblem::None: break;
-    case FileProblem::NoAccess: return QStringLiteral("нет права записывать в эту папку или в этот файл");
-    case FileProblem::InUse: return QStringLiteral("файл открыт в другой программе, его нужно там закрыть");
-    case FileProblem::ReadOnlyDisk: return QStringLiteral("диск открыт только для чтения");
-    case FileProblem::NoSpace: return QStringLiteral("на диске не осталось места");
-    case FileProblem::IsFolder: return QStringLiteral("на месте файла стоит папка с тем же именем");
-    case FileProblem::NoFolder: return QStringLiteral("рабочая папка программы недоступна");
-    case FileProblem::Locked: return QStringLiteral("журнал занят другой программой");
+    case FileProblem::NoAccess: return Journal::tr("нет права записывать в эту папку или в этот файл");
+    case FileProblem::InUse: return Journal::tr("файл открыт в другой программе, его нужно там закрыть");
+    case FileProblem::ReadOnlyDisk: return Journal::tr("диск открыт только для чтения");
+    case FileProblem::NoSpace: return Journal::tr("на диске не осталось места");
+    case FileProblem::IsFolder: return Journal::tr("на месте файла стоит папка с тем же именем");
+    case FileProblem::NoFolder: return Journal::tr("рабочая папка программы недоступна");
+    case FileProblem::Locked: return Journal::tr("журнал занят другой программой");
     case FileProblem::Other: break;
     }
-    return QStringLiteral("ошибка записи (код %1)").arg(p.systemCode);
+    return Journal::tr("ошибка записи (код %1)").arg(p.systemCode);
 }
 
 QString folderLine()
 {
-    return QStringLiteral("Папка: %1").arg(QDir::toNativeSeparators(QDir::currentPath()));
+    return Journal::tr("Папка: %1").arg(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
 // `waits`: the line is kept on this computer, to be added by a later test or start.
 QString journalTrouble(const FileProblem& p, const QString& journal, bool waits)
 {
-    QString text = QStringLiteral("Результат теста не удалось записать в журнал «%1»: %2.\n%3\nПрежние записи журнала не тронуты.")
+    QString text = Journal::tr("Результат теста не удалось записать в журнал «%1»: %2.\n%3\nПрежние записи журнала не тронуты.")
                        .arg(journal, reasonFor(p), folderLine());
     if (waits)
-        text += QStringLiteral("\nРезультат сохранён на этом компьютере и сам добавится в журнал при следующем тесте "
-                               "или запуске программы, когда это станет возможно.");
+        text += Journal::tr("\nРезультат сохранён на этом компьютере и сам добавится в журнал при следующем тесте "
+                            "или запуске программы, когда это станет возможно.");
     return text;
 }
 
 QString pageTrouble(const FileProblem& p, const QString& journal)
 {
-    return QStringLiteral("Результат теста записан в журнал «%1», но страницу «%2» обновить не удалось: %3.\n%4")
+    return Journal::tr("Результат теста записан в журнал «%1», но страницу «%2» обновить не удалось: %3.\n%4")
         .arg(journal, kJournalPageName, reasonFor(p), folderLine());
 }
 
 QString startedBeside(const QString& left, const QString& started)
 {
-    return QStringLiteral("Журнал «%1» сохранён другой программой так, что дописать в него нельзя, не испортив его; "
-                          "он оставлен как есть. Результаты теперь записываются в новый журнал «%2» рядом с ним, "
-                          "а страница «%3» показывает оба.\n%4")
+    return Journal::tr("Журнал «%1» сохранён другой программой так, что дописать в него нельзя, не испортив его; "
+                       "он оставлен как есть. Результаты теперь записываются в новый журнал «%2» рядом с ним, "
+                       "а страница «%3» показывает оба.\n%4")
         .arg(left, started, kJournalPageName, folderLine());
 }
 
 QString waitingWord()
 {
-    return QStringLiteral("Журнал «%1» сейчас занят другой программой. Результат теста сохранён на этом компьютере "
-                          "и сам добавится в журнал при следующем тесте или запуске программы.")
+    return Journal::tr("Журнал «%1» сейчас занят другой программой. Результат теста сохранён на этом компьютере "
+                       "и сам добавится в журнал при следующем тесте или запуске программы.")
         .arg(kJournalFileName);
 }
 
