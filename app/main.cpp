@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "app/teacher_journal.h"
 #include "kit/pictures.h"
+#include "kit/warm_up.h"
 
 #include <QStringList>
 
@@ -14,5 +15,6 @@ int main(int argc, char** argv)
         return app::runTeacherJournal(arguments);
     }
     kit::limitMemoryPools();
+    kit::limitThreadStacks();
     return app::runProgram();
 }

@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
-#include <future>
 
 namespace app {
 
@@ -117,14 +116,14 @@ int runProgram()
     QApplication::setApplicationName(kApplicationName);
     QApplication::setDesktopFileName(QStringLiteral("ru.scribbix.scribbixtest"));
     const kit::SessionBusAhead sessionBus;
-    enterWorkingFolder();
+    enterWorkingFolder(&audio);
     // The compiled-in test is read while the fonts are set up; a fault in it is reported below.
-    const std::future<void> testRead = std::async(std::launch::async, [] {
+    const kit::HelperThread testRead([] {
         try {
             quiz::compiledInTest();
         } catch (const quiz::TestFileError&) {
         }
-    });
+    }, kit::HelperThread::WithoutThread::Skip);
     kit::Form::prepareIcon();
     fontConfig.wait();
     const bool readable = prepareApplication(programLanguage());

@@ -9,7 +9,8 @@ which go on at the same time; --no-bus leaves the bus out), and runs interleaved
 xdotool clicks. The probe sees every frame as the X server draws it (Damage events) and every
 click as the server takes it (XInput raw events); the sound comes from SDL's disk driver
 writing into a pipe, unbuffered (bench/unbuffered_disk.cpp), so each block arrives when written. Every row is printed as the program's median against the reference's
-median of the same run, with the goal beside it. --program measures another build of the
+median of the same run, with the goal beside it; the memory rows also name a second reference,
+the same window with one text label (`empty_window --label`), for what drawing text alone costs. --program measures another build of the
 program (for example an older one) with the probe and the reference of this tree.
 """
 
@@ -154,12 +155,13 @@ def main():
 
     banner_thread = threading.Thread(target=banner_runs)
     banner_thread.start()
-    ref, prog = {}, {}
+    ref, label, prog = {}, {}, {}
     try:
         for i in range(a.pairs):
             r = probe(probe_bin, main_display, ["clicks", str(a.idle), str(reference)], work)
+            lr = probe(probe_bin, main_display, ["clicks", str(a.idle), str(reference), "--label"], work)
             p = probe(probe_bin, main_display, ["drive", str(fifo), str(a.idle), str(program)], work, sound_env)
-            for store, figures in ((ref, r), (prog, p)):
+            for store, figures in ((ref, r), (label, lr), (prog, p)):
                 for name, values in figures.items():
                     store.setdefault(name, []).append(values)
             print(f"pair {i + 1}/{a.pairs}: first frame {r.get('first_frame_ms', ['-'])[0]} / "
@@ -176,8 +178,9 @@ def main():
     def every(store, name):  # every figure of every run
         return [x for v in store.get(name, []) for x in v]
 
-    def pair_ratio(name):
-        pairs = [(p[0], r[0]) for p, r in zip(prog.get(name, []), ref.get(name, [])) if r[0] > 0]
+    def pair_ratio(name, ref_name=None, of=lambda v: v[0], against=None):
+        against = ref if against is None else against
+        pairs = [(of(p), r[0]) for p, r in zip(prog.get(name, []), against.get(ref_name or name, [])) if r[0] > 0]
         return median([p / r for p, r in pairs]) if pairs else float("nan")
 
     print(f"\nprogram {program}\nreference {reference} (empty window 1022×653), "
@@ -203,6 +206,18 @@ def main():
     row("RSS on the results screen after a whole test", f"{median(per_run(prog, 'rss_end_mib')):.1f} MiB",
         f"{median(per_run(ref, 'rss_end_mib')):.1f} MiB (idle)", pair_ratio("rss_end_mib"), "≤ 1.5×")
     resident_kinds("end")
+    # The question screens: each run's largest RSS over its nine questions after the first.
+    question_p = [max(v) for v in prog.get("question_rss_mib", [])]
+    row("RSS on the question screens (largest of a run)", f"{median(question_p):.1f} MiB",
+        f"{median(per_run(ref, 'rss_end_mib')):.1f} MiB (idle)",
+        pair_ratio("question_rss_mib", "rss_end_mib", of=max), "≤ 1.5×")
+    row("peak RSS over the whole run", f"{median(per_run(prog, 'whole_peak_mib')):.1f} MiB",
+        f"{median(per_run(ref, 'whole_peak_mib')):.1f} MiB", pair_ratio("whole_peak_mib"), "≤ 1.5×")
+    print(fmt.format("  against the window with one text label", "",
+                     f"{median(per_run(label, 'whole_peak_mib')):.1f} MiB",
+                     f"{pair_ratio('whole_peak_mib', against=label):.2f}×", ""))
+    print(fmt.format("  the label window's RSS, idle", "", f"{median(per_run(label, 'rss_end_mib')):.1f} MiB",
+                     f"{median(per_run(label, 'rss_end_mib')) / median(per_run(ref, 'rss_end_mib')):.2f}× empty", ""))
     idle_p, idle_r = per_run(prog, "idle_cpu_percent"), per_run(ref, "idle_cpu_percent")
     idle_ratio = median(idle_p) / median(idle_r) if median(idle_r) > 0 else "ref 0"
     row(f"idle CPU on a question screen ({a.idle} s a run)", f"{median(idle_p):.3f} %", f"{median(idle_r):.3f} %",

@@ -7,8 +7,9 @@
 //   probe start  CMD...                    the first frame and the peak RSS up to it
 //   probe banner CMD...                    also the banner: its first step to "Далее" drawn
 //   probe drive  FIFO IDLE_S CMD...        a whole test: click latencies, click to sound,
-//                                          idle CPU on the first question, RSS on the results
-//   probe clicks IDLE_S CMD...             the reference window: click to repaint, idle CPU, RSS
+//                                          idle CPU on the first question, RSS on each
+//                                          question and on the results, the whole run's peak
+//   probe clicks IDLE_S CMD...             a reference window: click to repaint, idle CPU, RSS
 //
 // Every figure is printed as one line "name value" for bench/bench.py. The click targets
 // come from the program's own window descriptions, laid out on the offscreen platform.
@@ -552,10 +553,13 @@ int drive(Probe& p, const Layout& l, SoundPipe& sound, int idleSeconds)
         p.wait(300);
         if (const auto s = sound.firstSoundAfter(*clicked))
             Probe::print("sound_ms", *s - *clicked);
+        if (question < 10)
+            Probe::print("question_rss_mib", memoryMiB(p.child(), "VmRSS"));
     }
     p.wait(1000);
     Probe::print("rss_end_mib", memoryMiB(p.child(), "VmRSS"));
     p.printResidentKinds("end");
+    Probe::print("whole_peak_mib", memoryMiB(p.child(), "VmHWM"));
     return 0;
 }
 
@@ -572,6 +576,7 @@ int clicks(Probe& p, int idleSeconds)
     p.idle(idleSeconds);
     Probe::print("rss_end_mib", memoryMiB(p.child(), "VmRSS"));
     p.printResidentKinds("end");
+    Probe::print("whole_peak_mib", memoryMiB(p.child(), "VmHWM"));
     return 0;
 }
 

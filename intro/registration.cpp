@@ -16,39 +16,6 @@ namespace {
 // The greeting keeps this far from the window's right edge.
 constexpr int kEdgeMargin = 8;
 
-// The greeting for `name`, inside the window (`windowWidth`) and clear of the waiting
-// mascot at the lower left (`mascot`), whatever the name's length: as designed (the name
-// straight before the comma, the label widening to the right) while it fits; for a longer
-// name the first line is broken after the comma, so the name has a line of its own; a name
-// too wide even then moves the label left, as far as the lines beside the mascot allow,
-// and a name wider than that is cut at the label's edges.
-void placeGreeting(kit::Label* greeting, const QString& name, const QString designed, int windowWidth,
-                   const QRect& mascot)
-{
-    const QPoint at = greeting->pos();
-    const int right = windowWidth - kEdgeMargin;
-    greeting->setCaption(name + designed);
-    if (at.x() + greeting->width() <= right)
-        return;
-    // ", в программе …" becomes the name and its comma, and "в программе …" on the next line.
-    QString rest = designed.mid(1);
-    if (rest.startsWith(u' '))
-        rest.remove(0, 1);
-    greeting->setCaption(name + u',' + QStringLiteral("\r\n") + rest);
-    if (at.x() + greeting->width() <= right)
-        return;
-    // Right-aligned to the margin, a label W wide centres a line w wide from right - (W + w) / 2.
-    const QStringList lines = greeting->lines();
-    const int lineHeight = greeting->height() / int(lines.size());
-    const QFontMetrics fm(greeting->font());
-    int widest = right;
-    for (int i = 1; i < lines.size(); ++i)
-        if (at.y() + (i + 1) * lineHeight > mascot.top() && !lines[i].isEmpty())
-            widest = std::min(widest, 2 * (right - mascot.right() - 1) - fm.horizontalAdvance(lines[i]));
-    const int width = std::min(greeting->width(), widest);
-    greeting->setGeometry(right - width, at.y(), width, greeting->height());
-}
-
 struct Field {
     const char* edit;
     const char* message;  // shown when this is the first empty field
@@ -167,8 +134,9 @@ void Registration::btn4Click()
     c_.state.pupil_surname = ui_.fields[1]->text();
     c_.state.class_no = ui_.fields[2]->text();
     c_.state.class_letter = ui_.fields[3]->text();
-    placeGreeting(ui_.lbl99, c_.state.pupil_name, ui_.lbl99->caption(), c_.form.client()->width(),
-                  ui_.pnl_wait->geometry());
+    // The greeting stays inside the window and clear of the waiting mascot at the lower left.
+    kit::placeNamedCaption(ui_.lbl99, QStringLiteral("%1") + ui_.lbl99->caption(), c_.state.pupil_name,
+                           c_.form.client()->width() - kEdgeMargin, ui_.pnl_wait->geometry());
     ui_.pnl_wait->show();
     c_.sounds.play(screen::Cue::Click);
 }

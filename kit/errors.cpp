@@ -1,5 +1,7 @@
 #include "kit/errors.h"
 
+#include "kit/desktop.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGridLayout>
@@ -62,6 +64,12 @@ public:
     }
 
 protected:
+    void changeEvent(QEvent* e) override
+    {
+        QMessageBox::changeEvent(e);
+        if (e->type() == QEvent::WindowStateChange && isMinimized())
+            refuseMinimising(*this);
+    }
     void showEvent(QShowEvent* e) override
     {
         QMessageBox::showEvent(e);

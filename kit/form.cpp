@@ -1,5 +1,6 @@
 #include "kit/form.h"
 
+#include "kit/desktop.h"
 #include "kit/fonts.h"
 #include "kit/pictures.h"
 
@@ -404,14 +405,7 @@ void Form::closeEvent(QCloseEvent* e)
 }
 
 // Owned Forms and the message boxes over this window alike.
-std::vector<QWidget*> Form::shownOwnedWindows() const
-{
-    std::vector<QWidget*> shown;
-    for (QWidget* owned : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (owned->isWindow() && owned->isVisible() && owned->windowType() != Qt::Popup)
-            shown.push_back(owned);
-    return shown;
-}
+std::vector<QWidget*> Form::shownOwnedWindows() const { return shownWindowsOf(*this); }
 
 // As a desktop does for a disabled owner: what the pupil meant for it goes to the window
 // that holds it off, even when that one was minimised or lay behind.
@@ -438,13 +432,12 @@ bool Form::heldOff() const
 void Form::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && isMinimized()) {
-        for (QWidget* owned : shownOwnedWindows())
-            owned->showMinimized();
-    } else if (e->type() == QEvent::ActivationChange && isActiveWindow() && heldOff()) {
+    if (e->type() == QEvent::WindowStateChange && isMinimized())
+        refuseMinimising(*this);
+    else if (e->type() == QEvent::ActivationChange && isActiveWindow() && heldOff())
         bringOwnedWindowsForward();
-    }
 }
+
 
 // Qt hands the focus of a hidden control on to the next one in the Tab order, so a Space or
 // Enter meant for a button that has just hidden itself would press the next one (the exit).

@@ -61,10 +61,10 @@ struct Component {
 using Description = std::vector<Component>;
 
 // An owned window (one given an owner) belongs to its owner as a desktop's dialog does: the
-// window manager keeps it above the owner, it shares the owner's task-bar entry and goes
-// down with it when the owner is minimised. While the owner is held off, any click, key or
-// close request to it, or its activation, brings the shown owned window forward instead;
-// so does the activation of a window held off by a message box of its own.
+// window manager keeps it above the owner, and it shares the owner's task-bar entry. While
+// the owner is held off, any click, key or close request to it, or its activation, brings
+// the shown owned window forward instead; so does the activation of a window held off by a
+// message box of its own. None of them stays minimised, but for the desktop's "show desktop".
 class Form : public QMainWindow {
     Q_OBJECT
 public:
@@ -195,6 +195,7 @@ private:
     std::vector<QWidget*> shownOwnedWindows() const;
     bool heldOff() const;
     void bringOwnedWindowsForward();
+
 
     Toolkit& kit_;
     std::optional<Description> pending_;

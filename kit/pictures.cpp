@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -309,10 +310,14 @@ QString key(const QString& window, const QString& component, qreal& devicePixelR
 // later, and the slowest click waited twice as long for its pictures.
 class Makers {
 public:
+    // As many as the system gives, up to `count`.
     explicit Makers(int count)
     {
-        for (int i = 0; i < count; ++i)
-            threads_.emplace_back([this] { run(); });
+        try {
+            for (int i = 0; i < count; ++i)
+                threads_.emplace_back([this] { run(); });
+        } catch (const std::system_error&) {
+        }
     }
     ~Makers()
     {
@@ -327,8 +332,11 @@ public:
     Makers(const Makers&) = delete;
     Makers& operator=(const Makers&) = delete;
 
+    // Without a thread, the part is made when the picture is taken, on the thread that takes it.
     std::future<void> make(std::function<void()> make)
     {
+        if (threads_.empty())
+            return std::async(std::launch::deferred, std::move(make));
         std::packaged_task<void()> task(std::move(make));
         std::future<void> made = task.get_future();
         {
@@ -364,9 +372,10 @@ private:
 };
 
 // The one cache of pictures. Pixmaps must not outlive the application object: it empties
-// with it. It keeps every picture a widget holds (those of panels shown) and, within a small
-// budget, those let go of most lately, so that a panel shown again soon (the waiting mascot on
-// the next question) finds its pictures made; older ones go, and are made again if ever needed.
+// with it. It keeps the pictures widgets hold (those of panels shown) and no others: one let go
+// of is made again if it is shown again, from its stored bands in about a millisecond and
+// mostly ahead of time, so that keeping a few let go of bought no time on the next question
+// while it held the question screens' memory a tenth above the goal.
 class Cache {
 public:
     static Cache& instance()
@@ -391,12 +400,11 @@ public:
             QImage image = made != pending_.end() ? made->second.take() : makeHere(recipe());
             if (made != pending_.end())
                 pending_.erase(made);
-            entries_.insert(key, {QPixmap::fromImage(std::move(image)), 0});
-            keepToBudget(key);
+            entries_.insert(key, QPixmap::fromImage(std::move(image)));
+            letGoOfUnheld(key);
             it = entries_.find(key);  // letting go of others moves the entries around
         }
-        it->used = ++clock_;
-        return it->pixmap;
+        return *it;
     }
 
     // Starts making a picture on the picture threads, unless it is made or being made.
@@ -411,31 +419,15 @@ public:
         making.picture = std::move(r.picture);
     }
 
-    // Lets go of the pictures no one holds, drawn least lately first, past the budget; never
-    // of `keep`, the one just made for someone about to hold it.
-    void keepToBudget(const QString& keep = {}, qint64 budgetBytes = kBudgetBytes)
+    // Lets go of the pictures no one holds; never of `keep`, the one just made for someone
+    // about to hold it.
+    void letGoOfUnheld(const QString& keep = {})
     {
-        qint64 total = 0;
-        for (const Entry& e : std::as_const(entries_))
-            if (e.pixmap.isDetached())
-                total += bytes(e.pixmap);
-        while (total > budgetBytes) {
-            auto oldest = entries_.end();
-            for (auto it = entries_.begin(); it != entries_.end(); ++it)
-                if (it.key() != keep && it->pixmap.isDetached() && (oldest == entries_.end() || it->used < oldest->used))
-                    oldest = it;
-            if (oldest == entries_.end())
-                return;
-            total -= bytes(oldest->pixmap);
-            entries_.erase(oldest);
-        }
+        for (auto it = entries_.begin(); it != entries_.end();)
+            it = it.key() != keep && it->isDetached() ? entries_.erase(it) : std::next(it);
     }
 
 private:
-    struct Entry {
-        QPixmap pixmap;
-        quint64 used;
-    };
     struct Making {
         std::vector<std::future<void>> parts;
         std::function<QImage()> picture;
@@ -455,14 +447,8 @@ private:
             part();
         return r.picture();
     }
-    // About the waiting mascot's six pictures and a question's picture.
-    static constexpr qint64 kBudgetBytes = 3 << 20;
-
-    static qint64 bytes(const QPixmap& p) { return qint64(p.width()) * p.height() * p.depth() / 8; }
-
-    QHash<QString, Entry> entries_;
+    QHash<QString, QPixmap> entries_;
     std::map<QString, Making> pending_;
-    quint64 clock_ = 0;
     Makers makers_{kPictureThreads};
 };
 }  // namespace
@@ -574,9 +560,7 @@ void preparePicture(const QString& window, const QString& component, qreal devic
     Cache::instance().prepare(k, [&] { return recipe(window, component, devicePixelRatio); });
 }
 
-void letGoOfPictures() { Cache::instance().keepToBudget(); }
-
-void letGoOfEveryUnheldPicture() { Cache::instance().keepToBudget({}, 0); }
+void letGoOfPictures() { Cache::instance().letGoOfUnheld(); }
 
 void limitMemoryPools()
 {
@@ -585,6 +569,11 @@ void limitMemoryPools()
     // on a worker and let go of on the main thread leaves its pages in the worker's pool. The
     // workers and the sound share one pool instead.
     mallopt(M_ARENA_MAX, 2);
+    // A picture's pixels are a block of their own, handed back to the system when the picture
+    // goes. Left to itself, glibc raises that threshold to the size of each such block freed,
+    // and the next pictures come from the pools, which keep their pages: the question screens
+    // held some megabytes of pictures long gone.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
 }
 

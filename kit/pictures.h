@@ -25,17 +25,13 @@ QPixmap loadPicture(const QString& window, const QString& component, qreal devic
 // Starts making the picture on another thread, so that loadPicture finds it ready or nearly.
 void preparePicture(const QString& window, const QString& component, qreal devicePixelRatio = 0);
 
-// Call first thing in main: the threads that make pictures share one memory pool, so that
-// the pictures they made leave no pools behind when they are let go of.
+// Call first thing in main: the threads that make pictures share one memory pool, and every
+// picture's pixels are handed back to the system when it is let go of.
 void limitMemoryPools();
 
-// Lets go of the pictures no widget holds any more, but for the few drawn most lately; a
-// widget calls it when it lets go of its picture.
+// Lets go of the pictures no widget holds any more; a widget calls it when it lets go of its
+// picture.
 void letGoOfPictures();
-
-// Lets go of every picture no widget holds, for when the screens drawn lately will not soon
-// be drawn again.
-void letGoOfEveryUnheldPicture();
 
 // Renders an SVG file at its stored size times the ratio, as the program draws it.
 QImage renderSvg(const QString& file, qreal devicePixelRatio);

@@ -52,7 +52,7 @@ void SdlAudioBackend::openAhead()
 {
     if (std::exchange(openingStarted_, true))
         return;
-    opening_ = std::thread([this] {
+    opening_ = HelperThread([this] {
         openLibrariesAndDevice();
         // The main thread takes the device over and lets it play. Where not even the silent
         // one opened, the cues end at once, as on the silent output.
@@ -64,7 +64,7 @@ void SdlAudioBackend::openAhead()
                     output_ = Output::Silent;
             },
             Qt::QueuedConnection);
-    });
+    }, HelperThread::WithoutThread::DoHere);
 }
 
 // The opening itself runs on a thread of SDL's own, which frees SDL's per-thread storage (its
@@ -166,11 +166,7 @@ void SdlAudioBackend::wake()
     restCheck_.start();
 }
 
-void SdlAudioBackend::waitForOpening()
-{
-    if (opening_.joinable())
-        opening_.join();
-}
+void SdlAudioBackend::waitForOpening() { opening_.wait(); }
 
 // The opening ended: its device plays from here on, what was started before it included.
 // Without SDL there is only the silent output.

@@ -8,11 +8,11 @@
 
 #include "kit/mixer.h"
 #include "kit/sound.h"
+#include "kit/warm_up.h"
 
 #include <QTimer>
 
 #include <memory>
-#include <thread>
 
 namespace kit {
 
@@ -72,7 +72,7 @@ private:
     Mixer mixer_;          // a handle is a voice of the mixer
     bool openLater_ = false;
     bool openingStarted_ = false;
-    std::thread opening_;  // loads SDL and opens the device
+    HelperThread opening_;  // loads SDL and opens the device
 };
 
 }  // namespace kit

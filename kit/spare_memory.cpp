@@ -13,7 +13,7 @@ namespace kit {
 void releaseSpareMemory()
 {
     QPixmapCache::clear();
-    letGoOfEveryUnheldPicture();
+    letGoOfPictures();
 #if defined(__GLIBC__)
     // glibc keeps freed pages inside its pools until the pool's top is free; this gives back
     // every whole free page, in every pool.

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -165,6 +166,40 @@ void Label::setHandCursor(bool hand)
 void Label::updateCursor()
 {
     setCursor(hand_ && isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+namespace {
+// The caption with its name on a line of its own: broken at the comma and space beside "%1".
+QString brokenBesideName(QString caption)
+{
+    const qsizetype at = caption.indexOf(QLatin1String("%1"));
+    if (caption.mid(at + 2, 2) == QLatin1String(", "))
+        caption.replace(at + 2, 2, QStringLiteral(",\r\n"));
+    else if (at >= 2 && caption.mid(at - 2, 2) == QLatin1String(", "))
+        caption.replace(at - 2, 2, QStringLiteral(",\r\n"));
+    return caption;
+}
+}  // namespace
+
+void placeNamedCaption(Label* label, const QString& caption, const QString& name, int right, const QRect& clear)
+{
+    const QPoint at = label->pos();
+    label->setCaption(caption.arg(name));
+    if (at.x() + label->width() <= right)
+        return;
+    label->setCaption(brokenBesideName(caption).arg(name));
+    if (at.x() + label->width() <= right)
+        return;
+    // Right-aligned to `right`, a label W wide centres a line w wide from right - (W + w) / 2.
+    const QStringList lines = label->lines();
+    const int lineHeight = label->height() / int(lines.size());
+    const QFontMetrics fm(label->font());
+    int widest = right;
+    for (int i = 0; i < lines.size(); ++i)
+        if (at.y() + (i + 1) * lineHeight > clear.top() && !lines[i].isEmpty())
+            widest = std::min(widest, 2 * (right - clear.right() - 1) - fm.horizontalAdvance(lines[i]));
+    const int width = std::min(label->width(), widest);
+    label->setGeometry(right - width, at.y(), width, label->height());
 }
 
 void Label::setMeasuredWhenShown(bool later)

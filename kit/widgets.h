@@ -19,6 +19,16 @@ namespace kit {
 // sibling control that has a window of its own (panels, buttons, edit boxes).
 bool isDrawnOnParent(const QWidget* w);
 
+class Label;
+
+// Sets a caption in which "%1" stands for a name (a pupil's, of any length) so that every
+// line is whole left of `right` and clear of `clear`, a widget at the lower left (both in
+// the label's parent's coordinates): as designed while it fits; otherwise with the name on a
+// line of its own, broken at the comma beside it; a name too wide even then moves the label
+// left, as far as its lines beside `clear` allow; a name wider than that is cut at the
+// label's edges. The label is a centred one that fits its text.
+void placeNamedCaption(Label* label, const QString& caption, const QString& name, int right, const QRect& clear);
+
 class Label : public QWidget {
     Q_OBJECT
 public:

@@ -22,6 +22,9 @@ const std::array<GradeLook, kGrades> kLooks{{
     {"pnl23", "img_best"},
 }};
 
+// The verdict keeps this far from the panel's right edge, as the greeting from the window's.
+constexpr int kEdgeMargin = 8;
+
 // Where a finished test is kept besides the result file, each tried whatever became of the
 // others, in this order, off the window's thread; what each could not do is told in the same
 // order, after the result file's box.
@@ -39,6 +42,28 @@ QString verdictLine(const QString& line, const QString& pupilName)
 }
 
 const GradeLook& gradeLook(size_t rank) { return kLooks.at(rank); }
+
+// A line with the name is placed as the greeting is, inside the panel and clear of the
+// mascot; the lines below it move down by the lines it gained.
+void Results::placeVerdict(size_t rank, const QWidget* mascot)
+{
+    const QRect clear = mascot->parentWidget() == pnl_last_
+                            ? mascot->geometry()
+                            : QRect(pnl_last_->mapFromParent(mascot->pos()), mascot->size());
+    int gained = 0;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        kit::Label* line = lines_[i];
+        line->move(line->x(), line->y() + gained);
+        const QString& text = test().grades[rank].lines[i];
+        if (!text.contains(QLatin1String("%1"))) {
+            line->setCaption(text);
+            continue;
+        }
+        const int height = line->height();
+        kit::placeNamedCaption(line, text, c_.state.pupil_name, pnl_last_->width() - kEdgeMargin, clear);
+        gained += line->height() - height;
+    }
+}
 
 void Results::resolve()
 {
@@ -68,8 +93,7 @@ void Results::show()
     lbl98_->setCaption(QCoreApplication::translate("form1", "%1 из %2 правильных ответов")
                            .arg(s.right_count)
                            .arg(test().questionsPerTest));
-    for (size_t i = 0; i < lines_.size(); ++i)
-        lines_[i]->setCaption(verdictLine(test().grades[rank].lines[i], s.pupil_name));
+    placeVerdict(rank, ui.mascot);
     ui.bubble->show();
 
     // The result file's failure ends only its own writing, with its box, as the platform's does.

@@ -66,6 +66,8 @@ private:
         QWidget* bubble;
     };
 
+    void placeVerdict(size_t rank, const QWidget* mascot);
+
     screen::Context c_;
     Run& run_;
     kit::Panel* pnl_last_ = nullptr;

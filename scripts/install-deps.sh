@@ -5,12 +5,14 @@
 # --for-tests adds what only the tests use: mingw-w64 and wine64 to build the Windows file
 # writer and run its checks; xclip, ImageMagick and a session bus (dbus-daemon) to drive the
 # real program; bindfs and fuse3 for the classroom's two mounts of one folder, util-linux for
-# its host names (unshare).
+# its host names (unshare); xfwm4 and wmctrl to drive it under a second window manager, and
+# weston with Qt's Wayland platform (qt6-wayland) to run it on Wayland.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins libsdl2-dev libmpg123-dev
           qt6-l10n-tools qt6-tools-dev fonts-sil-andika qt6-translations-l10n xvfb xauth xdotool openbox x11-utils
           dpkg-dev file desktop-file-utils appstream)
-[ "${1:-}" = --for-tests ] && packages+=(mingw-w64 wine64 xclip imagemagick dbus-daemon bindfs fuse3 util-linux)
+[ "${1:-}" = --for-tests ] && packages+=(mingw-w64 wine64 xclip imagemagick dbus-daemon bindfs fuse3 util-linux
+                                          xfwm4 wmctrl weston qt6-wayland)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

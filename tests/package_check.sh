@@ -47,6 +47,22 @@ for size in 16 22 24 32 48 64 128 256; do
   [[ $got == "PNG image data, $size x $size,"* ]] || fail "icon ${size}x${size}: $got"
 done
 
+# The distributions' hardening, read as lintian reads it: a position-independent program, a
+# read-only relocation table bound at start-up, the stack protector, and, in an optimised
+# build, the fortified C library functions.
+elf=$root/usr/bin/scribbix-test
+hardening_lacks=()
+readelf -hW "$elf" | grep -Eq 'Type: +DYN' || hardening_lacks+=(pie)
+readelf -lW "$elf" | grep -q GNU_RELRO || hardening_lacks+=(relro)
+readelf -dW "$elf" | grep -Eq 'BIND_NOW|FLAGS_1.* NOW' || hardening_lacks+=(bind-now)
+symbols=$(readelf --dyn-syms -W "$elf")
+grep -q __stack_chk_fail <<<"$symbols" || hardening_lacks+=(stack-protector)
+if ! grep -q '^CMAKE_BUILD_TYPE:STRING=Debug$' "$build/CMakeCache.txt"; then
+  grep -v __stack_chk_fail <<<"$symbols" | grep -Eq '__[a-z0-9_]+_chk\b' || hardening_lacks+=(fortify)
+fi
+if [ ${#hardening_lacks[@]} -eq 0 ]; then pass "hardened: pie, relro, bind-now, stack protector, fortify"
+else fail "hardening lacks: ${hardening_lacks[*]}"; fi
+
 depends=$(dpkg-deb -f "$deb" Depends)
 for p in fonts-sil-andika qt6-translations-l10n libqt6widgets6 libqt6svg6 libsdl2-2.0-0 libmpg123-0; do
   [[ ", $depends," == *", $p"[\ ,]* ]] || fail "Depends lacks $p: $depends"

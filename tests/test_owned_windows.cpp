@@ -1,6 +1,6 @@
 // The four information windows and the mascot window belong to the main window: transient
 // for it, brought forward (restored, raised, activated) by whatever the pupil does to the
-// held-off main window, and minimised along with it. So are the message boxes.
+// held-off main window, and never left minimised. So are the message boxes.
 #include "testing/rig.h"
 
 #include <QMessageBox>
@@ -157,23 +157,25 @@ private slots:
                  qPrintable(QString("centre %1,%2, wanted %3,%4").arg(centre.x()).arg(centre.y()).arg(wanted.x()).arg(wanted.y())));
     }
 
-    // Minimising the main window takes the open window with it; neither comes back alone.
-    void minimisedWithTheMainWindow_data() { testing_rig::addMenuWindowRows(); }
-    void minimisedWithTheMainWindow()
+    // The windows ask for no minimise box; minimised all the same (the window manager's
+    // doing), the main window or the open window comes back at once, the open one above and
+    // active; a window not open stays closed.
+    void minimisedComesBack_data() { testing_rig::addMenuWindowRows(); }
+    void minimisedComesBack()
     {
         Rig rig;
         auto& w = rig.main();
         kit::Form& owned = openRowWindow(rig);
         QVERIFY(QTest::qWaitForWindowExposed(&owned));
         kit::Form& other = rig.menuWindow(&owned == &rig.info(0) ? 1 : 0);
-        w.showMinimized();
-        QVERIFY(owned.isMinimized());
-        QVERIFY(owned.isVisible());
-        QVERIFY(!other.isVisible());  // only the open one goes along
-        w.showNormal();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&owned));
-        QVERIFY(!owned.isMinimized());
+        for (QWidget* minimised : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&owned)}) {
+            minimised->showMinimized();
+            QVERIFY(minimised->isMinimized());
+            QTRY_VERIFY(!minimised->isMinimized());
+            QVERIFY(!w.isMinimized() && !owned.isMinimized());
+            QVERIFY(QTest::qWaitForWindowActive(&owned));
+            QVERIFY(!other.isVisible());
+        }
     }
 };
 

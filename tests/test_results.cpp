@@ -37,6 +37,27 @@ void answerAll(Rig& rig, int right, const QString& name = "Иван")
     QCOMPARE(w.button("btn1")->text(), QString("Результат"));
 }
 
+// Horizontal extent of the ink of one line of a label as it is drawn, in its coordinates.
+std::pair<int, int> inkOfLine(kit::Label* label, int line)
+{
+    const QImage img = label->grab().toImage();
+    const qreal dpr = img.devicePixelRatio();
+    const int lineHeight = label->height() / int(label->lines().size());
+    const auto [left, right] =
+        testing_rig::inkExtent(img, int(line * lineHeight * dpr), int((line + 1) * lineHeight * dpr), 128);
+    return {int(left / dpr), int(right / dpr)};
+}
+
+// How wide the ink of a line is when nothing cuts it: drawn alone in a label of its own size.
+int wholeInkWidth(const kit::Label* like, const QString& line)
+{
+    kit::Label alone(nullptr);
+    alone.setFontSpec(like->font().pixelSize(), like->palette().color(QPalette::WindowText));
+    alone.setCaption(line);
+    const auto [left, right] = inkOfLine(&alone, 0);
+    return right - left;
+}
+
 QByteArray fileBytes()
 {
     QFile f(quiz::kResultFileName);
@@ -121,6 +142,70 @@ private slots:
         QCOMPARE(fileBytes(), quiz::resultFileBytes(w.state));
         QCOMPARE(rig.audio.log, QStringList{"start next.wav"});
         QCOMPARE(w.state.question_no, asked);
+    }
+
+    // Every verdict line is drawn whole inside the results panel, clear of its right edge and
+    // of the grade's mascot, and the lines do not run into each other, for first names of 3 to
+    // 30 letters (ordinary and the widest letters) in every grade; short names keep the
+    // designed captions and places.
+    void verdictInsidePanel_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("designed");
+        const QString letters = "Константиналександравикторияев";
+        for (int right : {0, 5, 8, 10})
+            for (int n = 3; n <= 30; ++n) {
+                QTest::addRow("%d right, %d letters", right, n) << right << letters.left(n) << (n <= 6);
+                QTest::addRow("%d right, %d widest letters", right, n)
+                    << right << "Ж" + QString(n - 1, QChar(u'ш')) << (n <= 4);
+            }
+    }
+    void verdictInsidePanel()
+    {
+        QFETCH(int, right);
+        QFETCH(QString, name);
+        QFETCH(bool, designed);
+        testing_rig::InTemporaryFolder folder;
+        Rig rig;
+        auto& w = rig.main();
+        answerAll(rig, right, name);
+        rig.click("btn1");
+        const QWidget* panel = w.widget("pnl_last");
+        QWidget* mascot = nullptr;
+        for (const QString& m : kMascots)
+            if (w.shown(m))
+                mascot = w.widget(m);
+        QVERIFY(mascot);
+        const QRect clear(panel->mapFrom(mascot->parentWidget(), mascot->pos()), mascot->size());
+        const quiz::Grade& grade = quiz::gradeFor(right);
+        const QList<QPoint> designedAt{{400, 250}, {400, 293}, {400, 339}};
+        int bottom = 0;
+        for (int i = 0; i < 3; ++i) {
+            kit::Label* label = w.label(QString("lbl%1").arg(100 + i));
+            const QString designedCaption = QString(grade.lines[size_t(i)]).replace("%1", name);
+            if (designed) {
+                QCOMPARE(label->caption(), designedCaption);
+                QCOMPARE(label->pos(), designedAt[i]);
+            } else {
+                QCOMPARE(QString(label->caption()).replace(",\r\n", ", "), designedCaption);
+            }
+            if (label->caption().isEmpty())
+                continue;
+            QVERIFY2(label->y() >= bottom, qPrintable(QString("line %1 runs into the one above").arg(i)));
+            bottom = label->y() + label->height();
+            for (int j = 0; j < int(label->lines().size()); ++j) {
+                const auto [left, right] = inkOfLine(label, j);
+                const QString where = QString("lbl%1 line %2 ink %3..%4 in a label %5 wide at x %6")
+                                          .arg(100 + i).arg(j).arg(left).arg(right).arg(label->width()).arg(label->x());
+                QVERIFY2(right - left >= wholeInkWidth(label, label->lines().at(j)) - 1, qPrintable("cut: " + where));
+                QVERIFY2(label->x() + left >= 0 && label->x() + right < panel->width() - 2,
+                         qPrintable("outside: " + where));
+                const int lineHeight = label->height() / int(label->lines().size());
+                if (label->y() + (j + 1) * lineHeight > clear.top())
+                    QVERIFY2(label->x() + left > clear.right(), qPrintable("over the mascot: " + where));
+            }
+        }
     }
 
     // The screen's starting captions: the placeholders of the form before any grade.
@@ -245,7 +330,8 @@ private slots:
         answerAll(rig, 8, name);
         rig.click("btn1");
         QCOMPARE(w.state.pupil_name, name);
-        QCOMPARE(w.label("lbl100")->caption(), "У тебя хороший результат, " + name + "!");
+        // A name too long for one line gets a line of its own.
+        QCOMPARE(QString(w.label("lbl100")->caption()).replace(",\r\n", ", "), "У тебя хороший результат, " + name + "!");
         const QByteArray bytes = fileBytes();
         QCOMPARE(bytes.count("\r\n"), 3);
         QCOMPARE(bytes.count('\n'), 3);

@@ -3,12 +3,19 @@
 # own view of the windows (xprop, xwininfo):
 # - the window class is a plain Latin name, whatever Qt options the command line carries;
 # - the four information windows and the mascot window are transient for the main window,
-#   stand where they belong, and come forward (restored, raised, active) when the held-off
-#   main window is clicked, also after being minimised or minimised along with it; so does
-#   the program's own message box, which stands in the middle of the desktop;
+#   stand where they belong, and come forward (raised, active) when the held-off main window
+#   is clicked; so does the program's own message box, which stands in the middle of the
+#   desktop;
+# - none of them stays minimised: pressed, openbox's minimise button on any of them (openbox
+#   draws one though none is asked for), or the main window minimised by a client message,
+#   puts them back at once, the main window beneath; under xfwm4 too (which draws no such
+#   button and whose key binding leaves them be: the client message); only the desktop's
+#   "show desktop" takes them away, and the task bar's activation brings them back;
 # - every window, message boxes included, asks for no minimise and no maximise box;
 # - Space and Enter after a button that hid itself leave the program running;
-# - a sound file that cannot be opened is reported before the main window is on the screen.
+# - a sound file that cannot be opened is reported before the main window is on the screen,
+#   and the program stays in the folder that holds the other sounds; in the program's own
+#   folder in the documents, a broken copy is replaced from the installed sounds instead.
 # usage: window_manager.sh PROGRAM SOUNDS_DIR   (on an X display without a window manager)
 set -u
 program=$(readlink -f "$1") sounds=$(readlink -f "$2")
@@ -17,7 +24,8 @@ cp "$sounds"/*.wav "$sounds"/*.mp3 "$work"/
 openbox --sm-disable &
 wm=$!
 pid=
-trap 'kill $pid $wm 2>/dev/null; rm -rf "$work"' EXIT
+spies=()
+trap 'kill $pid $wm "${spies[@]}" 2>/dev/null; rm -rf "$work"' EXIT
 
 failed=0
 check() {  # description, then the command that must succeed
@@ -50,7 +58,7 @@ brought_forward_by_click() {  # the window becomes active after a click on the m
   return 1
 }
 window_named() { hex "$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)"; }
-active_is() { [ "$(prop root _NET_ACTIVE_WINDOW | sed 's/.*# //')" = "$1" ]; }
+active_is() { [ "$(prop root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//')" = "$1" ]; }
 state_is() { xprop -id "$1" WM_STATE | grep -q "window state: $2"; }
 above_main() {  # the window lies above the main window in the window manager's stacking
   prop root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ' ' | tr ',' '\n' |
@@ -70,6 +78,39 @@ centred_over() {  # window, then the centre its frame should stand on
   near "$cx" "$2" && near "$cy" "$3"
 }
 no_box_hints() { [ "$(prop "$1" _MOTIF_WM_HINTS)" = "0x3, 0x26, 0x1e, 0x0, 0x0" ]; }
+spy_states() {  # window, log: every WM_STATE the window goes through, from now on
+  xprop -spy -id "$1" WM_STATE >"$2" 2>/dev/null &
+  spies+=($!)
+}
+went_iconic() { grep -q 'window state: Iconic' "$1"; }
+put_back() {  # owned window: it and the main window shown, it above and active
+  state_is "$1" Normal && state_is "$main" Normal && above_main "$1" && active_is "$1"
+}
+press_minimise_button() {  # of openbox's default title bar (NLIMC): 43 px left of the frame's
+  # right edge, half the title bar down
+  local x y w h l r t b
+  read -r x y w h < <(geometry "$1")
+  read -r l r t b < <(prop "$1" _NET_FRAME_EXTENTS | tr -d ',')
+  xdotool mousemove $((x + w + r - 43)) $((y - t / 2)) sleep 0.2 click 1
+}
+refused_minimising() {  # caption, window, then the command that minimises it
+  local caption=$1 owned=$2 log
+  shift 2
+  log=$(mktemp -p "$work")
+  spy_states "$owned" "$log"
+  sleep 0.2
+  "$@"
+  check "$caption: minimised by $*" until_true went_iconic "$log"
+  check "$caption: put back at once, above the main window" until_true put_back "$owned"
+}
+shows_desktop_until_the_task_bar() {  # owned window
+  local caption=$1 owned=$2
+  wmctrl -k on
+  sleep 1
+  check "$caption: the desktop shown, it stays away" [ "$(xwininfo -id "$owned" | awk '/Map State/{print $3}')" = IsUnMapped ]
+  xdotool windowactivate "$main" 2>/dev/null  # as the task bar does
+  check "$caption: the task bar brings it back above the main window" until_true put_back "$owned"
+}
 
 cd "$work"
 sleep 1
@@ -122,17 +163,9 @@ for row in "${windows[@]}"; do
   check "$caption: a click on the main window brings it forward" brought_forward_by_click "$owned"
   check "$caption: it stays above the main window" until_true above_main "$owned"
 
-  xdotool windowminimize "$owned"
-  until_true state_is "$owned" Iconic
-  xdotool windowactivate "$main" 2>/dev/null  # as the task bar does
-  until_true state_is "$main" Normal
-  check "$caption: back from minimised" brought_forward_by_click "$owned"
-  check "$caption: shown again" until_true state_is "$owned" Normal
-
-  xdotool windowminimize "$main"
-  check "$caption: minimised along with the main window" until_true state_is "$owned" Iconic
-  xdotool windowactivate "$main" 2>/dev/null
-  check "$caption: back with the main window" until_true active_is "$owned"
+  refused_minimising "$caption" "$owned" press_minimise_button "$owned"
+  check "$caption: then a click on the main window still brings it forward" brought_forward_by_click "$owned"
+  refused_minimising "$caption" "$owned" xdotool windowminimize "$main"
 
   xdotool key alt+F4  # openbox closes the active window
   check "$caption: closed, the main window takes input again" until_true active_is "$main"
@@ -147,40 +180,88 @@ check "message box: transient for the main window" until_true [ "$(prop "$box" W
 check "message box: centred on the desktop" until_true centred_over "$box" $((sw / 2)) $((sh / 2))
 check "message box: a click on the main window brings it forward" brought_forward_by_click "$box"
 check "message box: it stays above the main window" until_true above_main "$box"
-xdotool windowminimize "$box"
-until_true state_is "$box" Iconic
-xdotool windowactivate "$main" 2>/dev/null
-until_true state_is "$main" Normal
-check "message box: back from minimised" brought_forward_by_click "$box"
-check "message box: shown again" until_true state_is "$box" Normal
-xdotool windowminimize "$main"
-check "message box: minimised along with the main window" until_true state_is "$box" Iconic
-xdotool windowactivate "$main" 2>/dev/null
-check "message box: back with the main window" until_true active_is "$box"
+refused_minimising "message box" "$box" press_minimise_button "$box"
+refused_minimising "message box" "$box" xdotool windowminimize "$main"
+shows_desktop_until_the_task_bar "message box" "$box"
 xdotool key Return
 check "message box closed, still running" until_true [ "$(window_named Error)" = 0x0 ]
 
 kill "$pid"
 
 # A sound file that cannot be opened is reported before the main window is on the screen,
-# whether it is missing or there but broken; the main window follows the box. The program
-# is copied where no sounds lie beside it, so that it runs in the folder it is started in.
+# whether it is missing or there but broken; the main window follows the box. The folder
+# holds the other three sounds, so it is the teacher's folder: the program stays there,
+# though the sounds beside the program would fill a folder of its own in the documents.
 visible_widths() { for w in $(xdotool search --onlyvisible --name 'Scribbix'); do xwininfo -id "$w" | awk '/Width:/{print $2}'; done; }
 only_a_box() { local widths; widths=$(visible_widths); [ -n "$widths" ] && [ "$(echo "$widths" | wc -l)" = 1 ] && [ "$widths" -lt 1000 ]; }
 only_the_main_window() { [ "$(visible_widths)" = 1022 ]; }
 for sound in missing broken; do
   run=$(mktemp -d -p "$work")
-  mkdir "$run/bin" && cp "$program" "$run/bin/"
+  mkdir "$run/home"
   cp "$sounds"/yes.wav "$sounds"/next.wav "$sounds"/first.mp3 "$run"/
   [ "$sound" = broken ] && printf 'RIFF\004\000\000\000WAVE' >"$run/no.wav"
-  (cd "$run" && exec env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$run/bin/$(basename "$program")") &
+  (cd "$run" && exec env HOME="$run/home" XDG_CONFIG_HOME="$run/home/.config" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program") &
   pid=$!
   check "no.wav $sound: its box alone on the screen" until_true only_a_box
   xdotool key Return
   check "no.wav $sound: the main window after the box" until_true only_the_main_window
+  check "no.wav $sound: stays in the folder it was started in" [ -z "$(find "$run/home" -name 'Тест Scribbix')" ]
   kill "$pid"
   wait "$pid" 2>/dev/null
 done
+
+# A copy in the program's own folder that no longer plays is replaced from the installed
+# sounds before the cues open it: no box, and the sound is whole again.
+run=$(mktemp -d -p "$work")
+own="$run/home/Documents/Тест Scribbix"
+mkdir -p "$own" && cp "$sounds"/*.wav "$sounds"/*.mp3 "$own"/
+printf 'RIFF\004\000\000\000WAVE' >"$own/no.wav"
+(cd "$run" && exec env HOME="$run/home" XDG_CONFIG_HOME="$run/home/.config" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program") &
+pid=$!
+until_true only_the_main_window
+sleep 1
+check "broken copy in its own folder: the main window and no box" only_the_main_window
+check "broken copy in its own folder: replaced by the installed sound" cmp -s "$own/no.wav" "$sounds/no.wav"
+kill "$pid"
+wait "$pid" 2>/dev/null
+
+# The same under xfwm4, which draws no minimise box for these windows and does not minimise
+# them on its key binding, but does on a client message; its "show desktop" minimises every
+# window.
+kill "$wm"
+wait "$wm" 2>/dev/null
+xfwm4 --compositor=off >/dev/null 2>&1 &
+wm=$!
+sleep 1
+cd "$work"
+SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+main=$(hex "$(timeout 20 xdotool search --sync --onlyvisible --name 'Scribbix' | head -n 1)")
+until_true [ "$(prop "$main" _NET_FRAME_EXTENTS)" != "" ]
+sleep 1
+read -r mx my _ _ < <(geometry "$main")
+xdotool mousemove $((mx + 95)) $((my + 15)) sleep 0.2 click 1 sleep 0.4 key Down Return
+until_true [ "$(window_named "О программе Scribbix")" != 0x0 ]
+owned=$(window_named "О программе Scribbix")
+check "xfwm4: О программе Scribbix above the main window, active" until_true put_back "$owned"
+refused_minimising "xfwm4: О программе Scribbix" "$owned" xdotool windowminimize "$owned"
+refused_minimising "xfwm4: О программе Scribbix" "$owned" xdotool windowminimize "$main"
+shows_desktop_until_the_task_bar "xfwm4: О программе Scribbix" "$owned"
+xdotool key alt+F4
+check "xfwm4: О программе Scribbix closed, the main window takes input again" until_true active_is "$main"
+click 60 597  # "Пропустить"
+click 700 600  # "Далее"
+click 700 600  # "Далее" with every field empty
+until_true [ "$(window_named Error)" != 0x0 ]
+box=$(window_named Error)
+check "xfwm4: message box above the main window, active" until_true put_back "$box"
+refused_minimising "xfwm4: message box" "$box" xdotool windowminimize "$box"
+refused_minimising "xfwm4: message box" "$box" xdotool windowminimize "$main"
+shows_desktop_until_the_task_bar "xfwm4: message box" "$box"
+xdotool key Return
+check "xfwm4: message box closed, still running" until_true [ "$(window_named Error)" = 0x0 ]
+kill "$pid"
+wait "$pid" 2>/dev/null
 
 echo "$failed failed"
 [ "$failed" -eq 0 ]

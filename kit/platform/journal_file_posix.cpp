@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <thread>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace kit {
@@ -80,7 +81,7 @@ FileFailure LockedAppendFile::append(std::string_view bytes)
         err = errno;
     if (err) {
         // We hold the lock, so no other copy has written after us: cutting back is safe.
-        (void)::ftruncate(fd, st.st_size);
+        std::ignore = ::ftruncate(fd, st.st_size);
         (void)::fsync(fd);
     }
     return failureForSystemError(err);

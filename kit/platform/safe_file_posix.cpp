@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace kit {
@@ -142,7 +143,7 @@ void writeInPlace(const std::string& target, std::string_view bytes)
     if (err) {
         // Overwriting the earlier bytes needs no more room than they had.
         writeAll(fd.get(), earlier, 0);
-        (void)::ftruncate(fd.get(), off_t(earlier.size()));
+        std::ignore = ::ftruncate(fd.get(), off_t(earlier.size()));
         (void)::fsync(fd.get());
         fail(err);
     }
@@ -252,7 +253,7 @@ public:
             fail(err);
         };
         if (exists) {
-            (void)::fchown(fd.get(), st.st_uid, st.st_gid);
+            std::ignore = ::fchown(fd.get(), st.st_uid, st.st_gid);
             if (::fchmod(fd.get(), st.st_mode & 0777) != 0)
                 abandon(errno);
         }
