@@ -24,7 +24,7 @@
 // test or start, oldest first, once: a line the journal already holds is not added again.
 
 #include "kit/journal_file.h"
-#include "quiz/state.h"
+#include "screen/state.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "quiz/journal_page.h"
 
 #include "quiz/bank.h"
-#include "quiz/results.h"
+#include "quiz/grades.h"
 
 #include <QLocale>
 

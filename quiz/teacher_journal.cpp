@@ -2,8 +2,8 @@
 
 #include "quiz/bank.h"
 #include "quiz/class_record.h"
+#include "quiz/grades.h"
 #include "quiz/journal_page.h"
-#include "quiz/results.h"
 
 #include <QCoreApplication>
 #include <QDir>

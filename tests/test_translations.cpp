@@ -4,6 +4,7 @@
 #include "testing/rig.h"
 
 #include "quiz/bank.h"
+#include "quiz/grades.h"
 #include "quiz/journal.h"
 #include "quiz/journal_page.h"
 #include "quiz/teacher_journal.h"
