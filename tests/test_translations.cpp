@@ -9,7 +9,7 @@
 #include "quiz/journal_page.h"
 #include "quiz/teacher_journal.h"
 #include "quiz/results.h"
-#include "app/program.h"
+#include "app/language.h"
 
 #include <QMenuBar>
 #include <QRegularExpression>
