@@ -18,13 +18,15 @@ namespace {
 // The verdict keeps this far from the panel's right edge, as the greeting from the window's.
 constexpr int kEdgeMargin = 8;
 
-// Where a finished test is kept besides the result file, each tried whatever became of the
-// others, in this order, off the window's thread; what each could not do is told in the same
-// order, after the result file's box.
+// Where a finished test is kept besides the result file, whatever became of that file, off
+// the window's thread; what could not be done is told after the result file's box.
 std::vector<Told> keepElsewhere(const State& s, const QDateTime& finished)
 {
-    Told journal = keepInJournal(s, finished);
-    return {journal, {sendToClass(s, thisSitting(s.started, finished)), true}};
+    // With a class folder, the teacher's record goes there and nothing a pupil could read
+    // (or rewrite) is left in the working folder; without one, the journal is kept there.
+    if (classFolder().isEmpty())
+        return {keepInJournal(s, finished)};
+    return {{sendToClass(s, thisSitting(s.started, finished)), true}};
 }
 
 }  // namespace
@@ -137,15 +139,13 @@ void Results::waitUntilKept()
 void Results::tell(const std::vector<Told>& told)
 {
     kit::Dialogs& dialogs = c_.form.kit().dialogs;
-    bool calmToldOnce = false;  // the pupil hears once that the result waits on this computer
     for (const Told& t : told) {
-        if (t.text.isEmpty() || (t.calm && calmToldOnce))
+        if (t.text.isEmpty())
             continue;
         if (t.calm)
             dialogs.note(c_.form.kit().title, t.text);
         else
             dialogs.message(c_.form.kit().title, t.text);
-        calmToldOnce = calmToldOnce || t.calm;
     }
 }
 

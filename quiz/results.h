@@ -28,9 +28,9 @@ public:
     Results(const Results&) = delete;
     Results& operator=(const Results&) = delete;
     void resolve();
-    // The screen first, complete; then the file; then the journal and its page, and the class
-    // folder's record, begun off the window's thread; the click last. What could not be kept
-    // is told once that is done.
+    // The screen first, complete; then the file; then the class folder's record, or without a
+    // class folder the journal and its page, begun off the window's thread; the click last.
+    // What could not be kept is told once that is done.
     void show();
 
     // What waits on this computer for the journal and the class folder is delivered, off the

@@ -9,8 +9,9 @@
 #    what fontconfig puts in place of "Comic Sans MS";
 #  - with no font at all the program says so on its error output and still starts;
 #  - with its class folder not there (a share not mounted) the test ends as always and the
-#    pupil is told once; the record waits on the computer, and the next start, the share
-#    there, delivers it, which the teacher's journal then shows.
+#    pupil is told once; the working folder holds the result file and no journal; the record
+#    waits on the computer, and the next start, the share there, delivers it, which the
+#    teacher's journal then shows.
 # usage: real_program.sh PROGRAM SOUNDS_DIR      (run under xvfb-run with a window manager)
 set -u
 for tool in xdotool xclip prlimit import; do
@@ -149,6 +150,8 @@ class_folder_unreachable() {
   [ "$(echo "$waiting" | grep -c '\.json$')" = 1 ] || fail "class folder: waiting: $waiting"
   head -n 2 "$work/run/Result_of_test.txt" | iconv -f CP1251 -t UTF-8 | tr -d '\r' | tr '\n' '|' \
     | grep -qx 'Результат работы с тестом|Петров Иван, 3"А"|' || fail "class folder: the result file is not whole"
+  left=$(cd "$work/run" && ls -A | grep -v -x -e no.wav -e yes.wav -e next.wav -e first.mp3 -e Result_of_test.txt)
+  [ -z "$left" ] || fail "class folder: the working folder holds more than the result file: $left"
   xdotool key Return; sleep 0.5
   click 904 600     # "Выход из программы"
   for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done

@@ -3,9 +3,7 @@
 // or page that cannot be written is told in one box while the result file stays complete.
 #include "testing/rig.h"
 
-#include "kit/outbox.h"
 #include "quiz/bank.h"
-#include "quiz/class_record.h"
 #include "quiz/journal.h"
 #include "quiz/result_file.h"
 #include "quiz/testing/scripted_random.h"
@@ -300,28 +298,19 @@ private slots:
     void lockHeldElsewhere_data()
     {
         QTest::addColumn<QString>("then");
-        QTest::addColumn<bool>("classFolderMissing");
-        QTest::newRow("next start") << "start" << false;
-        QTest::newRow("next finished test") << "test" << false;
-        QTest::newRow("start after a cut-short delivery") << "cut short" << false;
-        // The record waits too, and the pupil still hears only once that the result waits.
-        QTest::newRow("next start, the class folder not there either") << "start" << true;
+        QTest::newRow("next start") << "start";
+        QTest::newRow("next finished test") << "test";
+        QTest::newRow("start after a cut-short delivery") << "cut short";
     }
     void lockHeldElsewhere()
     {
         QFETCH(QString, then);
-        QFETCH(bool, classFolderMissing);
         InTemporaryFolder folder;
         {
             Rig earlier;
             takeTest(earlier, 10, "Маша", "Иванова", kFinished.addSecs(-600));
         }
         const QByteArray before = readAll(quiz::kJournalFileName);
-        if (classFolderMissing)
-            qputenv("SCRIBBIX_CLASS_FOLDER", QDir::current().filePath("share not mounted").toUtf8());
-        const auto noClassFolder = qScopeGuard([] { qunsetenv("SCRIBBIX_CLASS_FOLDER"); });
-        const auto waitingRecords = [] { return kit::Outbox(quiz::outboxFolder().toStdString()).waiting().size(); };
-        const size_t recordsBefore = waitingRecords();
         QProcess holder;
         holder.start(QCoreApplication::applicationFilePath(), {"--hold-lock", quiz::kJournalFileName, "30"});
         QVERIFY(holder.waitForReadyRead(10000));
@@ -344,8 +333,6 @@ private slots:
                          "этом компьютере и сам добавится в журнал при следующем тесте или запуске программы."));
         QCOMPARE(readAll(quiz::kJournalFileName), before);
         QCOMPARE(readAll(quiz::kResultFileName), kIvanSeven);
-        QCOMPARE(waitingRecords(), recordsBefore + (classFolderMissing ? 1 : 0));
-        QVERIFY(!QFileInfo::exists(QStringLiteral("share not mounted")));
         QVERIFY(holder.state() == QProcess::Running);
         holder.kill();
         QVERIFY(holder.waitForFinished());
@@ -372,6 +359,38 @@ private slots:
         QCOMPARE(surnames, expected);
         QVERIFY(readAll(quiz::kJournalFileName).startsWith(before));
         QVERIFY(QString::fromUtf8(readAll(quiz::kJournalPageName)).contains("Петров Иван"));
+    }
+
+    // With a class folder, the record goes there, and the working folder, which the next
+    // pupil may open, holds the result file alone: no journal and no page, even where one
+    // was kept before the class folder was set.
+    void noJournalBesideAClassFolder_data()
+    {
+        QTest::addColumn<bool>("journalBefore");
+        QTest::newRow("a new working folder") << false;
+        QTest::newRow("a journal kept before") << true;
+    }
+    void noJournalBesideAClassFolder()
+    {
+        QFETCH(bool, journalBefore);
+        InTemporaryFolder folder;
+        if (journalBefore) {
+            Rig earlier;
+            takeTest(earlier, 10, "Маша", "Иванова", kFinished.addSecs(-600));
+        }
+        const QByteArray before = readAll(quiz::kJournalFileName);
+        QVERIFY(QDir().mkdir("class"));
+        qputenv("SCRIBBIX_CLASS_FOLDER", QDir::current().filePath("class").toUtf8());
+        const auto noClassFolder = qScopeGuard([] { qunsetenv("SCRIBBIX_CLASS_FOLDER"); });
+        Rig rig;
+        takeTest(rig, 7, "Иван", "Петров", kFinished);
+        QVERIFY(rig.dialogs.shown.empty());
+        QCOMPARE(readAll(quiz::kResultFileName), kIvanSeven);
+        QCOMPARE(readAll(quiz::kJournalFileName), before);
+        QCOMPARE(QFileInfo::exists(quiz::kJournalPageName), journalBefore);
+        const QStringList records = QDir("class").entryList(QDir::Files);
+        QCOMPARE(records.size(), 1);
+        QVERIFY(QString::fromUtf8(readAll("class/" + records[0])).contains("Петров"));
     }
 
     // A journal a teacher has saved again from a spreadsheet: every earlier row is on the
