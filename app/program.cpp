@@ -2,27 +2,21 @@
 
 #include "anim/mascot_window.h"
 #include "app/info_windows.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/messages.h"
+#include "app/start_up.h"
 #include "app/test_choice.h"
 #include "app/working_folder.h"
 #include "kit/fonts.h"
 #include "kit/form.h"
 #include "kit/sdl_audio.h"
-#include "kit/sound_files.h"
 #include "kit/style.h"
-#include "kit/warm_up.h"
 #include "quiz/bank.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
-#include <algorithm>
-#include <clocale>
 #include <cstdio>
 
 namespace app {
@@ -54,40 +48,9 @@ void Windows::buildNext()
     QTimer::singleShot(0, main.get(), [this] { buildNext(); });
 }
 
-namespace {
-const QString kTranslations = QStringLiteral(":/i18n/scribbix_");
-}  // namespace
-
-QString programLanguage()
-{
-    const QString fixed = QStringLiteral(SCRIBBIX_LANGUAGE);
-    return fixed == QLatin1String("auto") ? languageFor(QLocale::system()) : fixed;
-}
-
-QString languageFor(const QLocale& desktop)
-{
-    if (desktop.language() == QLocale::C)
-        return QStringLiteral("ru");  // no language chosen (LANG=C or unset)
-    for (const QString& tag : desktop.uiLanguages()) {
-        const QString language = tag.section(u'-', 0, 0).toLower();
-        if (language == QLatin1String("ru") || QFile::exists(kTranslations + language + QStringLiteral(".qm")))
-            return language;
-    }
-    return QStringLiteral("ru");
-}
-
 bool prepareApplication(const QString& language)
 {
-    // The program's texts are written in Russian and translated into the language given.
-    if (language != QLatin1String("ru")) {
-        auto* texts = new QTranslator(qApp);
-        if (texts->load(kTranslations + language))
-            QApplication::installTranslator(texts);
-    }
-    // Qt's own texts (the edit boxes' context menu, the boxes' buttons) in the same language.
-    auto* qtTexts = new QTranslator(qApp);
-    if (qtTexts->load(QLocale(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qtTexts);
+    installTranslations(language);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setStyle(kit::createStyle());
     const bool readable = kit::chooseCaptionFace();
@@ -97,13 +60,8 @@ bool prepareApplication(const QString& language)
 
 int runProgram()
 {
-    // The font configuration, the session bus, the windows' icon and the test file are read
-    // or made side by side with what the main thread does meanwhile. The locale is set
-    // before the first of those threads starts, as Qt would set it (to the same) later.
-    std::setlocale(LC_ALL, "");
-    kit::FontConfigAhead fontConfig;
     kit::SdlAudioBackend audio;
-    audio.openLater();
+    BeforeTheApplication ahead(audio);
     // The program has no command line: Qt is given none of the user's arguments, so that its
     // own options (-reverse, -style, ...) cannot change the screens. The platform's
     // environment variables (QT_QPA_PLATFORM and the like) still apply.
@@ -115,17 +73,9 @@ int runProgram()
     // windows. Wayland desktops match the window to its menu entry and icon by the entry's name.
     QApplication::setApplicationName(kApplicationName);
     QApplication::setDesktopFileName(QStringLiteral("ru.scribbix.scribbixtest"));
-    const kit::SessionBusAhead sessionBus;
+    const WithTheApplication alongside;
     enterWorkingFolder(&audio);
-    // The compiled-in test is read while the fonts are set up; a fault in it is reported below.
-    const kit::HelperThread testRead([] {
-        try {
-            quiz::compiledInTest();
-        } catch (const quiz::TestFileError&) {
-        }
-    }, kit::HelperThread::WithoutThread::Skip);
-    kit::Form::prepareIcon();
-    fontConfig.wait();
+    ahead.waitForFonts();
     const bool readable = prepareApplication(programLanguage());
     try {
         quiz::compiledInTest();
@@ -153,12 +103,7 @@ int runProgram()
         return 0;
     kit::Toolkit kit{scheduler, dialogs, audio, title(), errorText};
 
-    // The main window goes on the screen while it is built, so that the window manager frames
-    // and maps it meanwhile; but after its creation step when that is sure to report a sound
-    // file it cannot find or read, whose box comes before the window.
-    const bool soundsThere = std::none_of(soundFileNames().begin(), soundFileNames().end(),
-                                          [](const QString& file) { return kit::soundFileProblem(file).has_value(); });
-    Windows windows(kit, soundsThere ? kit::Form::Showing::WhileBuilding : kit::Form::Showing::Later);
+    Windows windows(kit, mainWindowShowing());
     windows.main->show();
     // SDL is loaded and the device opened once the first frame is drawn: while SDL loads,
     // every thread started and every library loaded elsewhere waits for it, QApplication's

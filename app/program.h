@@ -3,7 +3,6 @@
 
 #include "kit/form.h"
 
-#include <QLocale>
 
 #include <array>
 #include <memory>
@@ -30,13 +29,6 @@ private:
     void buildNext();
     std::vector<kit::Form*> unbuilt_;
 };
-
-// The language the program speaks: the one the build fixes (SCRIBBIX_LANGUAGE), or with
-// "auto" the first of the desktop's languages there is a translation for; Russian, the
-// language the texts are written in, where none is.
-QString programLanguage();
-// The language for a desktop's: the first of its languages with a translation, else Russian.
-QString languageFor(const QLocale& desktop);
 
 // Sets up the application-wide look and language: the texts' translation, the caption font,
 // the style. False when no font that can draw the captions is installed. Tests and tools

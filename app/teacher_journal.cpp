@@ -1,5 +1,6 @@
 #include "app/teacher_journal.h"
 
+#include "app/language.h"
 #include "app/program.h"
 #include "app/working_folder.h"
 #include "kit/safe_file.h"
@@ -64,6 +65,7 @@ int runTeacherJournal(const QStringList& arguments)
     const std::unique_ptr<QCoreApplication> application =
         out < 0 ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(kApplicationName);
+    installTranslations(programLanguage());
 
     const QString folder = QDir(out < 0 ? defaultFolder() : arguments.at(2)).absolutePath();
     const std::vector<quiz::ClassRecord> all = records();

@@ -4,7 +4,9 @@
 # decode PNGs. The SVGs stay the sources; other pixel ratios render from them at run time.
 # Each ratio is a resource of its own, and ":/rendered/sizes.txt" lists every picture's
 # stored size, so that measuring them reads no picture.
-add_executable(render_pictures ${CMAKE_SOURCE_DIR}/tools/render_pictures.cpp ${CMAKE_SOURCE_DIR}/kit/pictures.cpp)
+add_executable(render_pictures ${CMAKE_SOURCE_DIR}/tools/render_pictures.cpp
+               ${CMAKE_SOURCE_DIR}/kit/pictures.cpp ${CMAKE_SOURCE_DIR}/kit/picture_bands.cpp
+               ${CMAKE_SOURCE_DIR}/kit/picture_memory.cpp)
 target_include_directories(render_pictures PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(render_pictures PRIVATE Qt6::Gui Qt6::Svg)
 

@@ -1,5 +1,5 @@
-# The checks that run the safe file writer (kit/safe_file.*, kit/platform/), the outbox and
-# the drop box (kit/outbox.*, kit/drop_box.h) without Qt: natively, and for Windows under
+# The checks that run the safe file writer (kit/safe_file.*, kit/platform/), the outbox, the
+# drop box (kit/outbox.*, kit/drop_box.h) and the journal's file (kit/journal_file.h) without Qt: natively, and for Windows under
 # wine where mingw-w64 is, built there from SOURCES and the check's own file.
 
 function(scribbix_plain_check name)
@@ -25,3 +25,5 @@ scribbix_plain_check(file_writer_checks WINDOWS_TEST windows_file_writer
   SOURCES kit/safe_file.cpp kit/windows1251.cpp kit/platform/safe_file_windows.cpp)
 scribbix_plain_check(outbox_checks WINDOWS_TEST windows_outbox
   SOURCES kit/safe_file.cpp kit/outbox.cpp kit/platform/safe_file_windows.cpp)
+scribbix_plain_check(journal_file_checks WINDOWS_TEST windows_journal_file
+  SOURCES kit/safe_file.cpp kit/platform/safe_file_windows.cpp kit/platform/journal_file_windows.cpp)

@@ -3,7 +3,6 @@
 #include "kit/safe_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -90,8 +89,7 @@ void Outbox::keep(std::string_view name, std::string_view bytes)
     std::error_code error;
     fs::create_directories(pathOf(folder_), error);
     if (error)
-        throw FileError(error.value() == EACCES ? FileError::Kind::AccessDenied : FileError::Kind::Io,
-                        error.value());
+        throw FileError(failureForSystemError(error.value()));
     platformFileWriter().replace(utf8Of(pathOf(folder_) / pathOf(fileNameFor(name))), bytes);
 }
 

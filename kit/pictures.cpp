@@ -1,5 +1,8 @@
 #include "kit/pictures.h"
 
+#include "kit/picture_bands.h"
+#include "kit/picture_memory.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -10,17 +13,7 @@
 #include <QPainter>
 #include <QResource>
 #include <QSvgRenderer>
-#include <QtEndian>
 #include <QtDebug>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-#if defined(__linux__)
-#include <link.h>
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <atomic>
@@ -39,9 +32,6 @@
 namespace kit {
 
 namespace {
-// As many as the pictures of the fullest question panel, and the bands of a large picture.
-constexpr int kPictureThreads = 4;
-
 // A folder given by its path on the disk (the pictures beside a test file) is read from
 // there; any other is compiled in.
 QString basePath(const QString& window, const QString& component)
@@ -59,67 +49,6 @@ QString rasterPath(const QString& base)
     return {};
 }
 
-#if defined(__linux__)
-struct Segment {
-    quintptr holding = 0;  // an address inside it
-    quintptr begin = 0, end = 0;
-};
-
-// Whether the loader wrote into the object's read-only parts (text relocations): those
-// pages are then the process's own, and unmapping them would lose what was written.
-bool relocatedInPlace(const dl_phdr_info* info)
-{
-    for (int i = 0; i < info->dlpi_phnum; ++i) {
-        if (info->dlpi_phdr[i].p_type != PT_DYNAMIC)
-            continue;
-        for (auto* d = reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
-             d->d_tag != DT_NULL; ++d)
-            if (d->d_tag == DT_TEXTREL || (d->d_tag == DT_FLAGS && (d->d_un.d_val & DF_TEXTREL)))
-                return true;
-    }
-    return false;
-}
-
-// The read-only segment holding an address, if its pages are still the file's.
-int findReadOnlySegment(dl_phdr_info* info, size_t, void* found)
-{
-    auto* s = static_cast<Segment*>(found);
-    for (int i = 0; i < info->dlpi_phnum; ++i) {
-        const ElfW(Phdr)& header = info->dlpi_phdr[i];
-        const quintptr begin = info->dlpi_addr + header.p_vaddr, end = begin + header.p_memsz;
-        if (header.p_type == PT_LOAD && begin <= s->holding && s->holding < end) {
-            if (!(header.p_flags & PF_W) && !relocatedInPlace(info)) {
-                s->begin = begin;
-                s->end = end;
-            }
-            return 1;
-        }
-    }
-    return 0;
-}
-
-// Bytes compiled into the program stay in the program file; reading them maps the file's
-// pages into the process, and the kernel maps the whole cached block around what is read
-// (1 MiB measured here, at most 2 MiB), mostly other pictures. Once a picture is decoded,
-// those pages are unmapped again: only pages of a read-only part of the program, which a
-// later read maps back from the file.
-void letGoOfReadPages(const uchar* data, qint64 size)
-{
-    constexpr quintptr kReach = 2 << 20;
-    Segment s{quintptr(data)};
-    if (!dl_iterate_phdr(findReadOnlySegment, &s) || s.begin == s.end)
-        return;
-    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr low = s.holding - s.begin > kReach ? s.holding - kReach : s.begin;
-    const quintptr high = std::min(s.holding + quintptr(size) + kReach, s.end);
-    const quintptr from = (low + page - 1) / page * page, to = high / page * page;
-    if (from < to)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-}
-#else
-void letGoOfReadPages(const uchar*, qint64) {}
-#endif
-
 QImage standIn(const QString& name)
 {
     QImage p(48, 48, QImage::Format_ARGB32_Premultiplied);
@@ -134,15 +63,6 @@ QImage standIn(const QString& name)
 QString bandPath(const QString& window, const QString& component, int ratio, int band)
 {
     return QStringLiteral(":/rendered/%1/%2@%3x-%4.png").arg(window, component).arg(ratio).arg(band);
-}
-
-// The renderings are PNGs the build made: read as such, so that Qt does not load all its
-// image-format plugins to find out what they are (loading libraries takes a lock of the
-// whole process, which the sound library's loading holds at start-up).
-void readAsPng(QImageReader& reader)
-{
-    reader.setFormat("png");
-    reader.setAutoDetectImageFormat(false);
 }
 
 // A picture compiled in, decoded from where it lies in the program rather than from a copy.
@@ -467,72 +387,6 @@ QImage renderSvg(const QString& file, qreal devicePixelRatio)
     return p;
 }
 
-QList<int> bandTops(QSize storedSize, int ratio)
-{
-    // A band of this many bytes of pixels decodes in a fraction of a millisecond here.
-    constexpr qint64 kBandBytes = 128 << 10;
-    const qint64 bytes = qint64(storedSize.width()) * storedSize.height() * 4;
-    const auto bands = int(std::clamp<qint64>((bytes + kBandBytes - 1) / kBandBytes, 1, kPictureThreads));
-    const int rows = std::max(1, (storedSize.height() + bands - 1) / bands);
-    QList<int> tops{0};
-    for (int top = rows; top < storedSize.height(); top += rows)
-        tops.push_back(top * ratio);
-    return tops;
-}
-
-namespace {
-quint32 crc32(const QByteArray& bytes)
-{
-    quint32 crc = 0xffffffff;
-    for (const char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
-    }
-    return ~crc;
-}
-
-QByteArray bigEndian(quint32 n)
-{
-    QByteArray b(4, '\0');
-    qToBigEndian(n, b.data());
-    return b;
-}
-
-QByteArray pngChunk(const char* type, const QByteArray& data)
-{
-    const QByteArray typed = type + data;
-    return bigEndian(quint32(data.size())) + typed + bigEndian(crc32(typed));
-}
-}  // namespace
-
-// Written here rather than by Qt's writer, which filters every row: these drawings of flat
-// colours pack smaller unfiltered, and decode some three times faster.
-QByteArray storedBand(const QImage& picture, int top, int rows)
-{
-    // Premultiplied, in a PNG's byte order, written as they are.
-    const QImage band = picture.copy(0, top, picture.width(), rows).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    QByteArray unfiltered;
-    for (int y = 0; y < band.height(); ++y)
-        unfiltered += '\0' + QByteArray::fromRawData(reinterpret_cast<const char*>(band.constScanLine(y)), band.width() * 4);
-    QByteArray header = bigEndian(quint32(band.width())) + bigEndian(quint32(band.height()));
-    header += QByteArray::fromHex("0806000000");  // 8 bits, RGBA, deflate, adaptive filters, no interlace
-    const QByteArray zlibStream = qCompress(unfiltered, 9).mid(4);  // without qCompress's length
-    return QByteArray::fromHex("89504e470d0a1a0a") + pngChunk("IHDR", header) + pngChunk("IDAT", zlibStream) +
-           pngChunk("IEND", {});
-}
-
-bool decodeBand(const QByteArray& band, QImage& rows)
-{
-    QImage asStored(rows.bits(), rows.width(), rows.height(), rows.bytesPerLine(), QImage::Format_ARGB32);
-    QByteArray bytes = band;
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    readAsPng(reader);
-    // The reader fills an image of the band's size and format where it is, else makes another.
-    return reader.read(&asStored) && asStored.constBits() == rows.constBits();
-}
-
 QSize storedPictureSize(const QString& window, const QString& component)
 {
     const QString base = basePath(window, component);
@@ -561,20 +415,5 @@ void preparePicture(const QString& window, const QString& component, qreal devic
 }
 
 void letGoOfPictures() { Cache::instance().letGoOfUnheld(); }
-
-void limitMemoryPools()
-{
-#if defined(__GLIBC__)
-    // glibc gives each new thread a pool of its own, up to eight per core, and a picture made
-    // on a worker and let go of on the main thread leaves its pages in the worker's pool. The
-    // workers and the sound share one pool instead.
-    mallopt(M_ARENA_MAX, 2);
-    // A picture's pixels are a block of their own, handed back to the system when the picture
-    // goes. Left to itself, glibc raises that threshold to the size of each such block freed,
-    // and the next pictures come from the pools, which keep their pages: the question screens
-    // held some megabytes of pictures long gone.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-}
 
 }  // namespace kit

@@ -4,9 +4,8 @@
 
 namespace kit {
 
-FileError::FileError(Kind k, int c)
-    : std::runtime_error(k == Kind::AccessDenied ? "access denied" : "I/O error " + std::to_string(c)), kind(k),
-      code(c)
+FileError::FileError(FileFailure f)
+    : std::runtime_error(deniesAccess(f) ? "access denied" : "I/O error " + std::to_string(f.systemCode)), failure(f)
 {
 }
 

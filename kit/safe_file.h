@@ -3,25 +3,14 @@
 // half old and half new. One interface, one implementation per platform (kit/platform/);
 // plain C++, so that every platform's implementation builds and is tested without Qt.
 
+#include "kit/file_failure.h"
+
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace kit {
-
-// Why a file could not be written; the program words it for the pupil.
-class FileError : public std::runtime_error {
-public:
-    enum class Kind {
-        AccessDenied,  // the file or its folder may not be written
-        Io,            // any other failure; `code` is the system's error number
-    };
-    FileError(Kind kind, int code);
-    Kind kind;
-    int code;
-};
 
 class SafeFileWriter {
 public:

@@ -404,21 +404,6 @@ const Test& test()
 
 const std::vector<Entry>& bank() { return test().entries; }
 
-const Grade& gradeFor(int rightCount)
-{
-    return test().grades[gradeRank(rightCount)];
-}
-
-size_t gradeRank(int rightCount) { return gradeRank(test(), rightCount); }
-
-size_t gradeRank(const Test& t, int rightCount)
-{
-    size_t rank = 0;
-    while (rank + 1 < kGrades && 100 * rightCount >= t.grades[rank + 1].fromPercent * t.questionsPerTest)
-        ++rank;
-    return rank;
-}
-
 QByteArray panelName(int k) { return "entry" + QByteArray::number(k); }
 QByteArray questionLabelName(int k) { return panelName(k) + "_question"; }
 QByteArray answerLabelName(int k, int j) { return panelName(k) + "_answer" + QByteArray::number(j); }

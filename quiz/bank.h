@@ -98,11 +98,6 @@ void useTest(Test t);
 void useTestFileByDefault(const QString& path);
 const std::vector<Entry>& bank();
 const Entry& entry(int k);  // k = 1..bank().size()
-// The grade a count of right answers earns, of the questions the test asks: the highest
-// whose share it reaches; and its place among the grades, the worst 0.
-const Grade& gradeFor(int rightCount);
-size_t gradeRank(int rightCount);
-size_t gradeRank(const Test& t, int rightCount);
 
 // The components of the bank's panels, in back-to-front order within each panel.
 void addBankComponents(kit::Description& d);

@@ -4,7 +4,7 @@
 #include "kit/outbox.h"
 #include "kit/safe_file.h"
 #include "quiz/bank.h"
-#include "quiz/results.h"
+#include "quiz/grades.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 // the test, on which computer and account, the test's title, when it started and ended,
 // the count of right answers and each question as asked with the answer chosen.
 
-#include "quiz/state.h"
+#include "screen/state.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -6,6 +6,7 @@
 #include "quiz/bank.h"
 #include "quiz/journal_page.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,13 @@
 namespace quiz {
 
 namespace {
+
+// The journal's messages, in the program's language. Its columns' names and its "верно" and
+// "неверно" are not among them: they are the file's format, which every computer of a class
+// writes and reads whatever its desktop's language.
+struct Journal {
+    Q_DECLARE_TR_FUNCTIONS(Journal)
+};
 
 const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 const QByteArray kLineEnd("\r\n");
@@ -418,70 +426,70 @@ JournalRow rowOf(const State& s, const QDateTime& finished)
 
 bool sameRow(const JournalRow& a, const JournalRow& b) { return valuesOf(a) == valuesOf(b); }
 
-QString reasonFor(const FileProblem& p)
+QString reasonFor(const kit::FileFailure& p)
 {
     switch (p.kind) {
-    case FileProblem::None: break;
-    case FileProblem::NoAccess: return QStringLiteral("нет права записывать в эту папку или в этот файл");
-    case FileProblem::InUse: return QStringLiteral("файл открыт в другой программе, его нужно там закрыть");
-    case FileProblem::ReadOnlyDisk: return QStringLiteral("диск открыт только для чтения");
-    case FileProblem::NoSpace: return QStringLiteral("на диске не осталось места");
-    case FileProblem::IsFolder: return QStringLiteral("на месте файла стоит папка с тем же именем");
-    case FileProblem::NoFolder: return QStringLiteral("рабочая папка программы недоступна");
-    case FileProblem::Locked: return QStringLiteral("журнал занят другой программой");
-    case FileProblem::Other: break;
+    case kit::FileFailure::None: break;
+    case kit::FileFailure::NoAccess: return Journal::tr("нет права записывать в эту папку или в этот файл");
+    case kit::FileFailure::InUse: return Journal::tr("файл открыт в другой программе, его нужно там закрыть");
+    case kit::FileFailure::ReadOnlyDisk: return Journal::tr("диск открыт только для чтения");
+    case kit::FileFailure::NoSpace: return Journal::tr("на диске не осталось места");
+    case kit::FileFailure::IsFolder: return Journal::tr("на месте файла стоит папка с тем же именем");
+    case kit::FileFailure::NoFolder: return Journal::tr("рабочая папка программы недоступна");
+    case kit::FileFailure::Locked: return Journal::tr("журнал занят другой программой");
+    case kit::FileFailure::Other: break;
     }
-    return QStringLiteral("ошибка записи (код %1)").arg(p.systemCode);
+    return Journal::tr("ошибка записи (код %1)").arg(p.systemCode);
 }
 
 QString folderLine()
 {
-    return QStringLiteral("Папка: %1").arg(QDir::toNativeSeparators(QDir::currentPath()));
+    return Journal::tr("Папка: %1").arg(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
 // `waits`: the line is kept on this computer, to be added by a later test or start.
-QString journalTrouble(const FileProblem& p, const QString& journal, bool waits)
+QString journalTrouble(const kit::FileFailure& p, const QString& journal, bool waits)
 {
-    QString text = QStringLiteral("Результат теста не удалось записать в журнал «%1»: %2.\n%3\nПрежние записи журнала не тронуты.")
+    QString text = Journal::tr("Результат теста не удалось записать в журнал «%1»: %2.\n%3\nПрежние записи журнала не тронуты.")
                        .arg(journal, reasonFor(p), folderLine());
     if (waits)
-        text += QStringLiteral("\nРезультат сохранён на этом компьютере и сам добавится в журнал при следующем тесте "
-                               "или запуске программы, когда это станет возможно.");
+        text += Journal::tr("\nРезультат сохранён на этом компьютере и сам добавится в журнал при следующем тесте "
+                            "или запуске программы, когда это станет возможно.");
     return text;
 }
 
-QString pageTrouble(const FileProblem& p, const QString& journal)
+QString pageTrouble(const kit::FileFailure& p, const QString& journal)
 {
-    return QStringLiteral("Результат теста записан в журнал «%1», но страницу «%2» обновить не удалось: %3.\n%4")
+    return Journal::tr("Результат теста записан в журнал «%1», но страницу «%2» обновить не удалось: %3.\n%4")
         .arg(journal, kJournalPageName, reasonFor(p), folderLine());
 }
 
 QString startedBeside(const QString& left, const QString& started)
 {
-    return QStringLiteral("Журнал «%1» сохранён другой программой так, что дописать в него нельзя, не испортив его; "
-                          "он оставлен как есть. Результаты теперь записываются в новый журнал «%2» рядом с ним, "
-                          "а страница «%3» показывает оба.\n%4")
+    return Journal::tr("Журнал «%1» сохранён другой программой так, что дописать в него нельзя, не испортив его; "
+                       "он оставлен как есть. Результаты теперь записываются в новый журнал «%2» рядом с ним, "
+                       "а страница «%3» показывает оба.\n%4")
         .arg(left, started, kJournalPageName, folderLine());
 }
 
 QString waitingWord()
 {
-    return QStringLiteral("Журнал «%1» сейчас занят другой программой. Результат теста сохранён на этом компьютере "
-                          "и сам добавится в журнал при следующем тесте или запуске программы.")
+    return Journal::tr("Журнал «%1» сейчас занят другой программой. Результат теста сохранён на этом компьютере "
+                       "и сам добавится в журнал при следующем тесте или запуске программы.")
         .arg(kJournalFileName);
 }
 
 // The page goes through the same safe writer as the result file: a temporary file renamed
 // over the old page, its leftovers of a crash cleared by the next write.
-FileProblem replacePage(const QByteArray& page)
+kit::FileFailure replacePage(const QByteArray& page)
 {
     try {
         kit::platformFileWriter().replace(kJournalPageName.toStdString(), {page.constData(), size_t(page.size())});
         return {};
     } catch (const kit::FileError& e) {
         if (QFileInfo(kJournalPageName).isDir())
-            return {FileProblem::IsFolder, e.code};
-        return problemForSystemError(e.code);
+            return {kit::FileFailure::IsFolder, e.failure.systemCode};
+        return e.failure;
     }
 }
 
@@ -496,7 +504,7 @@ QDateTime finishedOfItem(const std::string& name)
 
 // Reads the journals of the current folder, the first through its lock, in the order they
 // were started, each row to `onRow`: the newest journal's number and what reading it found.
-std::pair<int, std::unique_ptr<JournalReader>> readJournals(LockedAppendFile& first,
+std::pair<int, std::unique_ptr<JournalReader>> readJournals(kit::LockedAppendFile& first,
                                                             const std::function<void(const JournalRow&)>& onRow,
                                                             JournalPage& page)
 {
@@ -523,9 +531,9 @@ std::pair<int, std::unique_ptr<JournalReader>> readJournals(LockedAppendFile& fi
 // newest journal of the current folder, and makes the page anew; returns what to tell.
 Told deliver(kit::Outbox& outbox, const std::optional<JournalRow>& unkept)
 {
-    LockedAppendFile first(kJournalFileName.toStdString(), kJournalLockPatience);
+    kit::LockedAppendFile first(kJournalFileName.toStdString(), kJournalLockPatience);
     const bool waits = !unkept;
-    if (first.problem().kind == FileProblem::Locked)
+    if (first.problem().kind == kit::FileFailure::Locked)
         return waits ? Told{waitingWord(), true} : Told{journalTrouble(first.problem(), kJournalFileName, waits)};
     if (first.problem())
         return {journalTrouble(first.problem(), kJournalFileName, waits)};
@@ -546,18 +554,18 @@ Told deliver(kit::Outbox& outbox, const std::optional<JournalRow>& unkept)
         return {journalTrouble(first.problem(), kJournalFileName, waits)};
     const bool startNew = !reader->canAdd();
     const int target = startNew ? newest + 1 : newest;
-    std::unique_ptr<LockedAppendFile> other;
+    std::unique_ptr<kit::LockedAppendFile> other;
     if (target != 1) {
-        other = std::make_unique<LockedAppendFile>(journalFileName(target).toStdString(), kJournalLockPatience);
+        other = std::make_unique<kit::LockedAppendFile>(journalFileName(target).toStdString(), kJournalLockPatience);
         if (other->problem())
             return {journalTrouble(other->problem(), journalFileName(target), waits)};
     }
-    LockedAppendFile& journal = target == 1 ? first : *other;
+    kit::LockedAppendFile& journal = target == 1 ? first : *other;
     const JournalReader fresh(onRow);  // what a new journal is like: nothing read yet
     const JournalReader& shape = startNew ? fresh : *reader;
 
     QByteArray lead = shape.lead();
-    FileProblem trouble;
+    kit::FileFailure trouble;
     int added = 0, found = 0;
     const auto add = [&](const JournalRow& row) {
         for (const JournalRow& seen : ofThoseSeconds)
@@ -587,7 +595,7 @@ Told deliver(kit::Outbox& outbox, const std::optional<JournalRow>& unkept)
     if (trouble)
         told << journalTrouble(trouble, journalFileName(target), waits);
     if (added + found > 0)
-        if (const FileProblem p = replacePage(page.bytes()))
+        if (const kit::FileFailure p = replacePage(page.bytes()))
             told << pageTrouble(p, journalFileName(target));
     return {told.join(QStringLiteral("\n\n"))};
 }

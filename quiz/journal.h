@@ -23,8 +23,8 @@
 // seconds only, and a line that could not be added waits and is added by the next finished
 // test or start, oldest first, once: a line the journal already holds is not added again.
 
-#include "quiz/journal_file.h"
-#include "quiz/state.h"
+#include "kit/journal_file.h"
+#include "screen/state.h"
 
 #include <QByteArray>
 #include <QDateTime>

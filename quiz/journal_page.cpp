@@ -1,7 +1,7 @@
 #include "quiz/journal_page.h"
 
 #include "quiz/bank.h"
-#include "quiz/results.h"
+#include "quiz/grades.h"
 
 #include <QLocale>
 
@@ -83,10 +83,10 @@ QString pupilRow(const JournalRow& r)
     const size_t rank = gradeRank(r.right);
     return QStringLiteral("<tr><td class=\"when\">%1</td><td class=\"name\">%2</td><td class=\"class\">%3</td>"
                           "<td class=\"grade-cell\"><span class=\"grade %4\">%5</span></td>"
-                          "<td class=\"count\">%6 из %7</td></tr>\n")
+                          "<td class=\"count\">%6</td></tr>\n")
         .arg(r.finished.toString(QStringLiteral("dd.MM.yyyy'<br>'HH:mm")), htmlEscaped(shownName(r)),
              htmlEscaped(r.classNo + u' ' + r.classLetter), QString::fromUtf8(gradeLook(rank).bubble),
-             test().grades[rank].word, QString::number(r.right), QString::number(test().questionsPerTest));
+             test().grades[rank].word, JournalPage::tr("%1 из %2").arg(r.right).arg(test().questionsPerTest));
 }
 
 QString questionRow(const Entry& e, int asked, int right)
@@ -97,7 +97,7 @@ QString questionRow(const Entry& e, int asked, int right)
     QString bar, share;
     if (asked == 0) {
         bar = QStringLiteral("<span class=\"track\"></span>");
-        share = QStringLiteral("<span class=\"none\">не задавался</span>");
+        share = QStringLiteral("<span class=\"none\">%1</span>").arg(JournalPage::tr("не задавался"));
     } else {
         const int percent = (200 * right + asked) / (2 * asked);  // rounded half up
         // Green from three in four right, yellow from one in two, red below.
@@ -105,40 +105,41 @@ QString questionRow(const Entry& e, int asked, int right)
         bar = QStringLiteral("<span class=\"track %1\"><span class=\"fill\" style=\"width: %2%\"></span></span>")
                   .arg(QString::fromLatin1(level))
                   .arg(percent);
-        share = QStringLiteral("<span class=\"share %1\">%2 % <small>%3 из %4</small></span>")
+        share = QStringLiteral("<span class=\"share %1\">%2 % <small>%3</small></span>")
                     .arg(QString::fromLatin1(level))
                     .arg(percent)
-                    .arg(right)
-                    .arg(asked);
+                    .arg(JournalPage::tr("%1 из %2").arg(right).arg(asked));
     }
     return QStringLiteral("<li><span class=\"no\">%1</span>%2%3%4</li>\n").arg(e.number).arg(topic, bar, share);
 }
 
-const QLocale& russian()
+// The page's language, as its tag says it, and the numbers written in its way.
+QString language() { return JournalPage::tr("ru"); }
+const QLocale& numbers()
 {
-    static const QLocale locale(QLocale::Russian, QLocale::Russia);
+    static const QLocale locale(language());
     return locale;
 }
 
 QString summary(qint64 tests, qint64 rightTotal, const QDateTime& last, qint64 unreadable)
 {
-    QString text = tests == 0 ? test().journalTitle + QStringLiteral(" · пока ни одного результата")
-                              : test().journalTitle + QStringLiteral(" · тестов: %1 · в среднем %2 из %3 · последний %4")
-                                                          .arg(russian().toString(tests),
-                                                               russian().toString(double(rightTotal) / double(tests), 'f', 1),
+    QString text = tests == 0 ? test().journalTitle + JournalPage::tr(" · пока ни одного результата")
+                              : test().journalTitle + JournalPage::tr(" · тестов: %1 · в среднем %2 из %3 · последний %4")
+                                                          .arg(numbers().toString(tests),
+                                                               numbers().toString(double(rightTotal) / double(tests), 'f', 1),
                                                                QString::number(test().questionsPerTest),
                                                                last.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     if (unreadable > 0)
-        text += QStringLiteral(" · строк журнала, которые не удалось прочитать: %1").arg(russian().toString(unreadable));
+        text += JournalPage::tr(" · строк журнала, которые не удалось прочитать: %1").arg(numbers().toString(unreadable));
     return text;
 }
 
 QString pupilsHeading(qint64 tests, qsizetype shown)
 {
     if (tests <= shown)
-        return QStringLiteral("Ученики, последние сверху");
-    return QStringLiteral("Ученики, последние сверху: %1 из %2, все тесты — в журнале")
-        .arg(russian().toString(qint64(shown)), russian().toString(tests));
+        return JournalPage::tr("Ученики, последние сверху");
+    return JournalPage::tr("Ученики, последние сверху: %1 из %2, все тесты — в журнале")
+        .arg(numbers().toString(qint64(shown)), numbers().toString(tests));
 }
 
 }  // namespace
@@ -177,16 +178,21 @@ QByteArray JournalPage::bytes() const
         questions += questionRow(e, t.asked, t.right);
     }
 
+    // The page's own words first, so that the last call, which puts in what the journal
+    // holds, reads nothing it put in for a place to fill.
     const QString page =
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<title>Журнал результатов</title>\n<style>%1</style>\n</head>\n<body>\n"
-                       "<header><h1>Журнал результатов</h1><p>%2</p></header>\n<main>\n"
-                       "<section><h2>%3</h2>\n<table>\n"
-                       "<thead><tr><th class=\"when\">Дата</th><th>Ученик</th><th class=\"class\">Класс</th>"
-                       "<th class=\"grade-cell\">Оценка</th><th class=\"count\">Верно</th></tr></thead>\n"
-                       "<tbody>\n%4</tbody>\n</table>\n</section>\n"
-                       "<section><h2>Как часто на вопрос ответили верно</h2>\n<ol>\n%5</ol>\n</section>\n"
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<title>%2</title>\n<style>%9</style>\n</head>\n<body>\n"
+                       "<header><h1>%2</h1><p>%10</p></header>\n<main>\n"
+                       "<section><h2>%11</h2>\n<table>\n"
+                       "<thead><tr><th class=\"when\">%3</th><th>%4</th><th class=\"class\">%5</th>"
+                       "<th class=\"grade-cell\">%6</th><th class=\"count\">%7</th></tr></thead>\n"
+                       "<tbody>\n%12</tbody>\n</table>\n</section>\n"
+                       "<section><h2>%8</h2>\n<ol>\n%13</ol>\n</section>\n"
                        "</main>\n</body>\n</html>\n")
+            .arg(language(), JournalPage::tr("Журнал результатов"), JournalPage::tr("Дата"), JournalPage::tr("Ученик"),
+                 JournalPage::tr("Класс"), JournalPage::tr("Оценка"), JournalPage::tr("Верно"),
+                 JournalPage::tr("Как часто на вопрос ответили верно"))
             .arg(QString::fromUtf8(kStyle), htmlEscaped(summary(tests_, rightTotal_, last_, unreadable_)),
                  htmlEscaped(pupilsHeading(tests_, qsizetype(newest_.size()))), pupils, questions);
     return page.toUtf8();

@@ -9,6 +9,7 @@
 #include "quiz/journal.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <deque>
 #include <vector>
@@ -19,6 +20,7 @@ namespace quiz {
 QString htmlEscaped(const QString& text);
 
 class JournalPage {
+    Q_DECLARE_TR_FUNCTIONS(JournalPage)  // the page's words, in the program's language
 public:
     // The most pupils the page lists; the counts are of every row.
     static constexpr qsizetype kPupilsShown = 500;

@@ -43,9 +43,9 @@ void writeFileSafely(const QString& path, const QByteArray& bytes)
     try {
         kit::platformFileWriter().replace(path.toUtf8().toStdString(), std::string_view(bytes.data(), size_t(bytes.size())));
     } catch (const kit::FileError& e) {
-        if (e.kind == kit::FileError::Kind::AccessDenied)
+        if (kit::deniesAccess(e.failure))
             throw kit::PlatformError(kit::Failure::FileAccessDenied, {});
-        throw kit::PlatformError(kit::Failure::FileIo, {QString::number(e.code)});
+        throw kit::PlatformError(kit::Failure::FileIo, {QString::number(e.failure.systemCode)});
     }
 }
 

@@ -2,7 +2,7 @@
 // The result file a teacher reads: three lines in Windows-1251, each ended by CR LF,
 // replacing an earlier one whole through the platform's safe file writer.
 
-#include "quiz/state.h"
+#include "screen/state.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,6 +3,7 @@
 #include "kit/spare_memory.h"
 #include "quiz/bank.h"
 #include "quiz/class_record.h"
+#include "quiz/grades.h"
 #include "quiz/journal.h"
 #include "quiz/run.h"
 
@@ -13,14 +14,6 @@
 namespace quiz {
 
 namespace {
-
-// The worst first, as the test's grades.
-const std::array<GradeLook, kGrades> kLooks{{
-    {"pnl21", "img_bad"},
-    {"pnl_wait", "img_norm", 200},
-    {"pnl22", "img_good"},
-    {"pnl23", "img_best"},
-}};
 
 // The verdict keeps this far from the panel's right edge, as the greeting from the window's.
 constexpr int kEdgeMargin = 8;
@@ -42,8 +35,6 @@ QString verdictLine(const QString& line, const QString& pupilName)
 {
     return line.contains(QLatin1String("%1")) ? line.arg(pupilName) : line;
 }
-
-const GradeLook& gradeLook(size_t rank) { return kLooks.at(rank); }
 
 // A line with the name is placed as the greeting is, inside the panel and clear of the
 // mascot; the lines below it move down by the lines it gained.
@@ -75,8 +66,8 @@ void Results::resolve()
     btn1_ = w.button("btn1");
     lbl98_ = w.label("lbl98");
     lines_ = {w.label("lbl100"), w.label("lbl101"), w.label("lbl102")};
-    for (size_t i = 0; i < kLooks.size(); ++i)
-        grades_[i] = {w.widget(kLooks[i].mascot), w.widget(kLooks[i].bubble)};
+    for (size_t i = 0; i < grades_.size(); ++i)
+        grades_[i] = {w.widget(gradeLook(i).mascot), w.widget(gradeLook(i).bubble)};
 }
 
 void Results::show()
@@ -89,8 +80,8 @@ void Results::show()
     const State& s = c_.state;
     const size_t rank = gradeRank(s.right_count);
     const GradeUi& ui = grades_[rank];
-    if (kLooks[rank].mascotTop)
-        ui.mascot->move(ui.mascot->x(), *kLooks[rank].mascotTop);
+    if (const GradeLook& look = gradeLook(rank); look.mascotTop)
+        ui.mascot->move(ui.mascot->x(), *look.mascotTop);
     ui.mascot->show();
     lbl98_->setCaption(QCoreApplication::translate("form1", "%1 из %2 правильных ответов")
                            .arg(s.right_count)

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <thread>
 
 namespace quiz {
@@ -20,16 +19,6 @@ class Run;
 
 // A verdict line as shown: the pupil's first name in place of its "%1".
 QString verdictLine(const QString& line, const QString& pupilName);
-
-// How the results screen shows a grade: its mascot panel and bubble picture.
-struct GradeLook {
-    const char* mascot;
-    const char* bubble;
-    std::optional<int> mascotTop{};  // the mascot is first moved up to this Top
-};
-
-// The look of the grade of this place among the test's grades, the worst 0.
-const GradeLook& gradeLook(size_t rank);
 
 class Results {
 public:

@@ -2,9 +2,10 @@
 
 #include "quiz/bank.h"
 #include "quiz/class_record.h"
+#include "quiz/grades.h"
 #include "quiz/journal_page.h"
-#include "quiz/results.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -82,10 +83,11 @@ const char* const kScript = R"(
   document.querySelectorAll('table.questions').forEach(function (t) {
     var b = document.createElement('button');
     var byNumber = false;
-    b.textContent = 'по номеру';
+    var words = document.body.dataset;  // the page's language's, set by the program
+    b.textContent = words.byNumber;
     b.addEventListener('click', function () {
       byNumber = !byNumber;
-      b.textContent = byNumber ? 'сначала трудные' : 'по номеру';
+      b.textContent = byNumber ? words.hardestFirst : words.byNumber;
       var rows = Array.prototype.slice.call(t.tBodies[0].rows);
       rows.sort(function (x, y) {
         return byNumber ? x.dataset.bank - y.dataset.bank : x.dataset.share - y.dataset.share || x.dataset.bank - y.dataset.bank;
@@ -102,6 +104,13 @@ const char* const kScript = R"(
     window.addEventListener('load', function () { setTimeout(function () { window.scrollTo(0, 0); }, 0); });
   }
 )";
+
+// The teacher's journal's words, in the program's language.
+struct TeacherJournal {
+    Q_DECLARE_TR_FUNCTIONS(TeacherJournal)
+};
+
+QString outOf(int right, int of) { return TeacherJournal::tr("%1 из %2").arg(right).arg(of); }
 
 QString text(const QJsonObject& o, const char* key) { return o.value(QLatin1String(key)).toString(); }
 
@@ -131,9 +140,8 @@ QString duration(const ClassRecord& r)
 QString gradeBadge(const ClassRecord& r)
 {
     const size_t rank = gradeRank(r.right);
-    return QStringLiteral("<span class=\"grade %1\">%2</span> %3 из %4")
-        .arg(QString::fromUtf8(gradeLook(rank).bubble), test().grades[rank].word, QString::number(r.right),
-             QString::number(r.of));
+    return QStringLiteral("<span class=\"grade %1\">%2</span> %3")
+        .arg(QString::fromUtf8(gradeLook(rank).bubble), test().grades[rank].word, outOf(r.right, r.of));
 }
 
 QString when(const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm")); }
@@ -144,13 +152,14 @@ QString attemptTable(const ClassRecord& r)
     for (const ClassRecord::Question& q : r.questions)
         rows += QStringLiteral("<tr><td class=\"num\">%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
                     .arg(QString::number(q.bank), htmlEscaped(q.text), htmlEscaped(q.chosenText), htmlEscaped(rightAnswer(r, q)),
-                         q.right ? QStringLiteral("<span class=\"yes\">верно</span>")
-                                 : QStringLiteral("<span class=\"no\">неверно</span>"));
-    return QStringLiteral("<table class=\"attempt\"><caption>%1 · %2 · время %3</caption>\n"
+                         q.right ? QStringLiteral("<span class=\"yes\">%1</span>").arg(TeacherJournal::tr("верно"))
+                                 : QStringLiteral("<span class=\"no\">%1</span>").arg(TeacherJournal::tr("неверно")));
+    return QStringLiteral("<table class=\"attempt\"><caption>%1 · %2 · %3</caption>\n"
                           "<colgroup><col class=\"n\"><col class=\"q\"><col class=\"a\"><col class=\"a\">"
-                          "<col class=\"v\"></colgroup>\n<thead><tr><th class=\"num\">№</th><th>Вопрос</th><th>Ответ ученика</th><th>Верный ответ</th>"
-                          "<th></th></tr></thead>\n<tbody>\n%4</tbody></table>\n")
-        .arg(htmlEscaped(when(r.finished)), gradeBadge(r), duration(r), rows);
+                          "<col class=\"v\"></colgroup>\n<thead><tr><th class=\"num\">№</th><th>%4</th><th>%5</th><th>%6</th>"
+                          "<th></th></tr></thead>\n<tbody>\n%7</tbody></table>\n")
+        .arg(htmlEscaped(when(r.finished)), gradeBadge(r), TeacherJournal::tr("время %1").arg(duration(r)),
+             TeacherJournal::tr("Вопрос"), TeacherJournal::tr("Ответ ученика"), TeacherJournal::tr("Верный ответ"), rows);
 }
 
 // A pupil's line in the class's list: the attempts, the best and the last of them.
@@ -159,10 +168,10 @@ QString pupilRow(const std::vector<const ClassRecord*>& attempts)
     const ClassRecord* best =
         *std::max_element(attempts.begin(), attempts.end(), [](auto a, auto b) { return a->right < b->right; });
     const ClassRecord& last = *attempts.front();
-    return QStringLiteral("<tr><td>%1</td><td class=\"num\">%2</td><td class=\"num\">%3 из %4</td><td>%5</td>"
-                          "<td class=\"num\">%6</td><td class=\"num\">%7</td></tr>\n")
-        .arg(htmlEscaped(pupilName(last)), QString::number(attempts.size()), QString::number(best->right),
-             QString::number(best->of), gradeBadge(last), htmlEscaped(when(last.finished)), duration(last));
+    return QStringLiteral("<tr><td>%1</td><td class=\"num\">%2</td><td class=\"num\">%3</td><td>%4</td>"
+                          "<td class=\"num\">%5</td><td class=\"num\">%6</td></tr>\n")
+        .arg(htmlEscaped(pupilName(last)), QString::number(attempts.size()), outOf(best->right, best->of),
+             gradeBadge(last), htmlEscaped(when(last.finished)), duration(last));
 }
 
 // A pupil's attempts with every question as asked, newest first.
@@ -210,11 +219,10 @@ QString questionRows(const std::vector<const ClassRecord*>& records)
         rows.push_back({bankNo, percent,
                         QStringLiteral("<tr data-bank=\"%1\" data-share=\"%2\"><td class=\"num\">%1</td><td>%3</td>"
                                        "<td class=\"num\"><span class=\"track %4\"><span class=\"fill\" "
-                                       "style=\"width: %2%\"></span></span> %2 % <small>%5 из %6</small></td>"
-                                       "<td>%7</td></tr>\n")
+                                       "style=\"width: %2%\"></span></span> %2 % <small>%5</small></td>"
+                                       "<td>%6</td></tr>\n")
                             .arg(QString::number(bankNo), QString::number(percent), htmlEscaped(t.text),
-                                 QString::fromLatin1(level), QString::number(t.right), QString::number(t.asked),
-                                 mostWrong)});
+                                 QString::fromLatin1(level), outOf(t.right, t.asked), mostWrong)});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.percent < b.percent; });
     QString html;
@@ -240,16 +248,23 @@ QString classSection(int index, const QString& name, const std::vector<const Cla
         list += pupilRow(attempts);
         answers += pupilAnswers(attempts);
     }
-    return QStringLiteral("<section class=\"class\" id=\"class-%1\"><h2>Класс %2</h2>\n"
-                          "<h3>Ученики, последние сверху</h3>\n<table class=\"pupils\">\n"
-                          "<thead><tr><th>Ученик</th><th class=\"num\">Попыток</th><th class=\"num\">Лучшая</th>"
-                          "<th>Последняя</th><th class=\"num\">Когда</th><th class=\"num\">Время</th></tr></thead>\n"
-                          "<tbody>\n%3</tbody></table>\n"
-                          "<h3>Вопросы, сначала трудные</h3>\n<table class=\"questions\">\n"
-                          "<thead><tr><th class=\"num\">№</th><th>Вопрос</th><th>Ответили верно</th>"
-                          "<th>Чаще всего выбирали неверный</th></tr></thead>\n<tbody>\n%4</tbody></table>\n"
-                          "<h3>Ответы учеников</h3>\n%5</section>\n")
-        .arg(QString::number(index), htmlEscaped(name), list, questionRows(records), answers);
+    // The section's own words first, so that the last call, which puts in the records'
+    // texts, reads nothing it put in for a place to fill.
+    return QStringLiteral("<section class=\"class\" id=\"class-%10\"><h2>%9</h2>\n"
+                          "<h3>%1</h3>\n<table class=\"pupils\">\n"
+                          "<thead><tr><th>%2</th><th class=\"num\">%3</th><th class=\"num\">%4</th>"
+                          "<th>%5</th><th class=\"num\">%6</th><th class=\"num\">%7</th></tr></thead>\n"
+                          "<tbody>\n%11</tbody></table>\n"
+                          "<h3>%8</h3>\n<table class=\"questions\">\n"
+                          "<thead><tr><th class=\"num\">№</th><th>%14</th><th>%15</th>"
+                          "<th>%16</th></tr></thead>\n<tbody>\n%12</tbody></table>\n"
+                          "<h3>%17</h3>\n%13</section>\n")
+        .arg(TeacherJournal::tr("Ученики, последние сверху"), TeacherJournal::tr("Ученик"),
+             TeacherJournal::tr("Попыток"), TeacherJournal::tr("Лучшая"), TeacherJournal::tr("Последняя"),
+             TeacherJournal::tr("Когда"), TeacherJournal::tr("Время"), TeacherJournal::tr("Вопросы, сначала трудные"))
+        .arg(TeacherJournal::tr("Класс %1").arg(htmlEscaped(name)), QString::number(index), list,
+             questionRows(records), answers, TeacherJournal::tr("Вопрос"), TeacherJournal::tr("Ответили верно"),
+             TeacherJournal::tr("Чаще всего выбирали неверный"), TeacherJournal::tr("Ответы учеников"));
 }
 
 // The formula guard and the quoting of the journal's CSV.
@@ -347,30 +362,39 @@ QByteArray teacherPage(const std::vector<ClassRecord>& records, const QDateTime&
                    .arg(QString::number(index), htmlEscaped(name), QString::number(inClass.size()));
         sections += classSection(index++, name, inClass);
     }
+    // The page's own words first, so that the last call, which puts in the records' texts,
+    // reads nothing it put in for a place to fill.
     const QString page =
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<title>Журнал учителя</title>\n<style>%1</style>\n</head>\n<body>\n"
-                       "<header><h1>Журнал учителя</h1>\n<p>Результатов: %2 · составлен %3 · "
-                       "<a href=\"%4\">все результаты таблицей для LibreOffice и Excel</a></p>\n"
-                       "<nav>%5</nav></header>\n%6<script>%7</script>\n</body>\n</html>\n")
-            .arg(QString::fromUtf8(kStyle), QString::number(records.size()), when(made), htmlEscaped(kTeacherSpreadsheetName), nav,
-                 sections.isEmpty() ? QStringLiteral("<p>Пока ни одного результата.</p>\n") : sections,
-                 QString::fromUtf8(kScript));
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<title>%2</title>\n<style>%5</style>\n</head>\n"
+                       "<body data-by-number=\"%10\" data-hardest-first=\"%11\">\n"
+                       "<header><h1>%2</h1>\n<p>%3 · "
+                       "<a href=\"%6\">%4</a></p>\n"
+                       "<nav>%7</nav></header>\n%8<script>%9</script>\n</body>\n</html>\n")
+            .arg(TeacherJournal::tr("ru"), TeacherJournal::tr("Журнал учителя"),
+                 TeacherJournal::tr("Результатов: %1 · составлен %2").arg(QString::number(records.size()), when(made)),
+                 TeacherJournal::tr("все результаты таблицей для LibreOffice и Excel"))
+            .arg(QString::fromUtf8(kStyle), htmlEscaped(kTeacherSpreadsheetName), nav,
+                 sections.isEmpty() ? QStringLiteral("<p>%1</p>\n").arg(TeacherJournal::tr("Пока ни одного результата."))
+                                    : sections,
+                 QString::fromUtf8(kScript), htmlEscaped(TeacherJournal::tr("по номеру")),
+                 htmlEscaped(TeacherJournal::tr("сначала трудные")));
     return page.toUtf8();
 }
 
 QByteArray teacherSpreadsheet(const std::vector<ClassRecord>& records)
 {
-    QStringList header{QStringLiteral("Класс"), QStringLiteral("Фамилия"), QStringLiteral("Имя"),
-                       QStringLiteral("Начало"), QStringLiteral("Конец"), QStringLiteral("Верно"),
-                       QStringLiteral("Из"), QStringLiteral("Компьютер"), QStringLiteral("Учётная запись"),
-                       QStringLiteral("Тест")};
+    QStringList header{TeacherJournal::tr("Класс"),  TeacherJournal::tr("Фамилия"),
+                       TeacherJournal::tr("Имя"),    TeacherJournal::tr("Начало"),
+                       TeacherJournal::tr("Конец"),  TeacherJournal::tr("Верно"),
+                       TeacherJournal::tr("Из"),     TeacherJournal::tr("Компьютер"),
+                       TeacherJournal::tr("Учётная запись"), TeacherJournal::tr("Тест")};
     size_t most = 0;
     for (const ClassRecord& r : records)
         most = std::max(most, r.questions.size());
     for (size_t n = 1; n <= most; ++n)
-        header << QStringLiteral("Вопрос %1").arg(n) << QStringLiteral("Ответ %1").arg(n)
-               << QStringLiteral("Итог %1").arg(n);
+        header << TeacherJournal::tr("Вопрос %1").arg(n) << TeacherJournal::tr("Ответ %1").arg(n)
+               << TeacherJournal::tr("Итог %1").arg(n);
     const auto line = [](const QStringList& fields) {
         QByteArray bytes;
         for (const QString& f : fields)
@@ -385,7 +409,7 @@ QByteArray teacherSpreadsheet(const std::vector<ClassRecord>& records)
                            r.computer,            r.account,      r.test};
         for (const ClassRecord::Question& q : r.questions)
             fields << QString::number(q.bank) << q.chosenText
-                   << (q.right ? QStringLiteral("верно") : QStringLiteral("неверно"));
+                   << (q.right ? TeacherJournal::tr("верно") : TeacherJournal::tr("неверно"));
         csv += line(fields);
     }
     return csv;

@@ -4,8 +4,8 @@
 // composes them; the shell hands each the same context.
 
 #include "kit/form.h"
-#include "quiz/state.h"
 #include "screen/sounds.h"
+#include "screen/state.h"
 
 namespace screen {
 

@@ -4,7 +4,7 @@
 // waited for only as long as asked.
 // It works in a fresh folder of its own below the current one; with "child TAG COUNT" it is
 // one of the two copies, with "hold MILLISECONDS" the copy that holds the lock.
-#include "quiz/journal_file.h"
+#include "kit/journal_file.h"
 
 #include <chrono>
 #include <cstdio>
@@ -53,7 +53,7 @@ std::string lineOf(const std::string& tag, int i)
 constexpr std::chrono::milliseconds kLongEnough(60000);
 
 // The file read through readAt in blocks of a few bytes, so that the blocks' seams are crossed.
-std::string contentsOf(quiz::LockedAppendFile& f)
+std::string contentsOf(kit::LockedAppendFile& f)
 {
     std::string bytes;
     char block[5];
@@ -65,7 +65,7 @@ std::string contentsOf(quiz::LockedAppendFile& f)
 int appendLines(const std::string& tag, int count)
 {
     for (int i = 0; i < count; ++i) {
-        quiz::LockedAppendFile f("both.csv", kLongEnough);
+        kit::LockedAppendFile f("both.csv", kLongEnough);
         if (f.problem() || f.append(lineOf(tag, i)))
             return 1;
     }
@@ -75,12 +75,12 @@ int appendLines(const std::string& tag, int count)
 void appendsAddUp()
 {
     {
-        quiz::LockedAppendFile f("journal.csv", kLongEnough);
+        kit::LockedAppendFile f("journal.csv", kLongEnough);
         CHECK(!f.problem());
         CHECK(contentsOf(f).empty());
         CHECK(!f.append("one;\"1\"\r\n"));
     }
-    quiz::LockedAppendFile f("journal.csv", kLongEnough);
+    kit::LockedAppendFile f("journal.csv", kLongEnough);
     CHECK(contentsOf(f) == "one;\"1\"\r\n");
     CHECK(!f.append("two\r\n"));
     CHECK(contentsOf(f) == "one;\"1\"\r\ntwo\r\n");
@@ -90,8 +90,8 @@ void appendsAddUp()
 void folderInTheWay()
 {
     std::filesystem::create_directory("folder.csv");
-    quiz::LockedAppendFile f("folder.csv", kLongEnough);
-    CHECK(f.problem().kind == quiz::FileProblem::IsFolder);
+    kit::LockedAppendFile f("folder.csv", kLongEnough);
+    CHECK(f.problem().kind == kit::FileFailure::IsFolder);
 }
 
 #ifdef _WIN32
@@ -162,7 +162,7 @@ void twoCopiesAtOnce(const char* self)
 // the time given and lets go by ending.
 int holdLock(int milliseconds)
 {
-    quiz::LockedAppendFile f("held.csv", kLongEnough);
+    kit::LockedAppendFile f("held.csv", kLongEnough);
     if (f.problem())
         return 1;
     std::fclose(std::fopen("held.now", "wb"));
@@ -180,13 +180,13 @@ void lockWaitedForAWhile(const char* self)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const auto before = std::chrono::steady_clock::now();
     {
-        quiz::LockedAppendFile f("held.csv", std::chrono::milliseconds(300));
+        kit::LockedAppendFile f("held.csv", std::chrono::milliseconds(300));
         const auto waited = std::chrono::steady_clock::now() - before;
-        CHECK(f.problem().kind == quiz::FileProblem::Locked);
+        CHECK(f.problem().kind == kit::FileFailure::Locked);
         CHECK(waited >= std::chrono::milliseconds(300) && waited < std::chrono::milliseconds(2500));
     }
     CHECK(finish(holder) == 0);
-    quiz::LockedAppendFile f("held.csv", std::chrono::milliseconds(300));
+    kit::LockedAppendFile f("held.csv", std::chrono::milliseconds(300));
     CHECK(!f.problem());
 }
 

@@ -4,6 +4,7 @@
 #include "testing/rig.h"
 
 #include "quiz/bank.h"
+#include "quiz/grades.h"
 
 #include <QTemporaryDir>
 

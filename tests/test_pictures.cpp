@@ -1,6 +1,7 @@
 // The pictures: the renderings made at build time are the program's own renderings of the
 // SVGs, stored in bands that decode back to the very pixels, other pixel ratios render from
 // the SVGs, and the one cache shares what a widget holds and makes again what it let go of.
+#include "kit/picture_bands.h"
 #include "kit/pictures.h"
 #include "kit/spare_memory.h"
 

@@ -3,6 +3,7 @@
 #include "testing/rig.h"
 
 #include "quiz/bank.h"
+#include "quiz/grades.h"
 #include "quiz/journal.h"
 #include "quiz/testing/scripted_random.h"
 

@@ -4,8 +4,12 @@
 #include "testing/rig.h"
 
 #include "quiz/bank.h"
+#include "quiz/grades.h"
+#include "quiz/journal.h"
+#include "quiz/journal_page.h"
+#include "quiz/teacher_journal.h"
 #include "quiz/results.h"
-#include "app/program.h"
+#include "app/language.h"
 
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -205,6 +209,58 @@ private slots:
             QCOMPARE(w.button("btn1")->text(), QString("Next question"));
         }
         QCoreApplication::removeTranslator(&english);
+        QCoreApplication::installTranslator(&marker_);
+    }
+
+    // In English the journal's page and the teacher's journal speak English, the test's own
+    // words left as its file has them; the journal's columns keep their Russian names, so that
+    // a journal begun under English is read back under Russian, as a class's other computers
+    // read it.
+    void journalsInEnglish()
+    {
+        testing_rig::InTemporaryFolder folder;
+        quiz::State s;
+        s.pupil_name = "Маша";
+        s.pupil_surname = "Петрова";
+        s.class_no = "3";
+        s.class_letter = "А";
+        for (int n = 1; n <= quiz::test().questionsPerTest; ++n)
+            s.answered.push_back({n, n == 1 ? quiz::entry(n).right : quiz::entry(n).right % 4 + 1, n == 1});
+        s.right_count = 1;
+        const QDateTime finished(QDate(2027, 1, 3), QTime(9, 15));
+        QCoreApplication::removeTranslator(&marker_);
+        const QByteArray russianHeader = quiz::journalHeader();
+        QTranslator english;
+        QVERIFY(english.load(":/i18n/scribbix_en"));
+        QCoreApplication::installTranslator(&english);
+        QFile journal(quiz::kJournalFileName);
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        QCOMPARE(quiz::journalHeader(), russianHeader);
+        journal.write(quiz::journalHeader() + quiz::journalLine(s, finished));
+        journal.close();
+        const QString page = QString::fromUtf8(quiz::journalPage({{finished, s.pupil_name, s.pupil_surname, s.class_no, s.class_letter, s.right_count, s.answered}}));
+        const QString teacherPage = QString::fromUtf8(quiz::teacherPage({}, finished));
+        const QByteArray spreadsheet = quiz::teacherSpreadsheet({});
+        QCoreApplication::removeTranslator(&english);
+
+        for (const char* words : {"<html lang=\"en\">", "<h1>Results journal</h1>", "<th>Pupil</th>", "1 of ",
+                                  "How often each question was answered right"})
+            QVERIFY2(page.contains(words), words);
+        QVERIFY(page.contains(quiz::gradeFor(1).word));
+        QVERIFY(page.contains(quiz::test().journalTitle));
+        QVERIFY(teacherPage.contains("<h1>Teacher's journal</h1>"));
+        QVERIFY(teacherPage.contains("data-by-number=\"by number\""));
+        QVERIFY(spreadsheet.startsWith("\xEF\xBB\xBF" "Class;Surname;First name;"));
+
+        std::vector<quiz::JournalRow> read;
+        const quiz::JournalCount count =
+            quiz::forEachJournalRow(folder.path(), [&read](const quiz::JournalRow& r) { read.push_back(r); });
+        QCOMPARE(count.unreadable, qint64(0));
+        QCOMPARE(read.size(), size_t(1));
+        QCOMPARE(read[0].surname, s.pupil_surname);
+        QCOMPARE(read[0].right, 1);
+        QCOMPARE(read[0].answers.size(), s.answered.size());
+        QVERIFY(!read[0].answers[1].right);
         QCoreApplication::installTranslator(&marker_);
     }
 

@@ -7,6 +7,7 @@
 // on, and OUT_DIR/sizes.txt (":/rendered/sizes.txt", in the 1× file): "window/name width
 // height" a line, the stored size of each picture.
 // A program reads the pictures of one ratio only: kept apart, they are also apart in memory.
+#include "kit/picture_bands.h"
 #include "kit/pictures.h"
 
 #include <QDir>

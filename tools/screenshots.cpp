@@ -6,6 +6,7 @@
 
 #include "anim/cycles.h"
 #include "anim/mascot_window.h"
+#include "app/language.h"
 #include "kit/pictures.h"
 
 #include <QDir>

@@ -2,6 +2,297 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru">
 <context>
+    <name>Journal</name>
+    <message>
+        <source>нет права записывать в эту папку или в этот файл</source>
+        <translation>there is no permission to write into this folder or this file</translation>
+    </message>
+    <message>
+        <source>файл открыт в другой программе, его нужно там закрыть</source>
+        <translation>the file is open in another program and must be closed there</translation>
+    </message>
+    <message>
+        <source>диск открыт только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>на диске не осталось места</source>
+        <translation>there is no space left on the disk</translation>
+    </message>
+    <message>
+        <source>на месте файла стоит папка с тем же именем</source>
+        <translation>a folder of the same name stands where the file should be</translation>
+    </message>
+    <message>
+        <source>рабочая папка программы недоступна</source>
+        <translation>the program&apos;s working folder cannot be reached</translation>
+    </message>
+    <message>
+        <source>журнал занят другой программой</source>
+        <translation>the journal is held by another program</translation>
+    </message>
+    <message>
+        <source>ошибка записи (код %1)</source>
+        <translation>write error (code %1)</translation>
+    </message>
+    <message>
+        <source>Папка: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>Результат теста не удалось записать в журнал «%1»: %2.
+%3
+Прежние записи журнала не тронуты.</source>
+        <translation>The test&apos;s result could not be written into the journal “%1”: %2.
+%3
+The journal&apos;s earlier lines are untouched.</translation>
+    </message>
+    <message>
+        <source>
+Результат сохранён на этом компьютере и сам добавится в журнал при следующем тесте или запуске программы, когда это станет возможно.</source>
+        <translation>
+The result is kept on this computer and will be added to the journal by itself at the next test or start of the program, once that is possible.</translation>
+    </message>
+    <message>
+        <source>Результат теста записан в журнал «%1», но страницу «%2» обновить не удалось: %3.
+%4</source>
+        <translation>The test&apos;s result is written into the journal “%1”, but the page “%2” could not be updated: %3.
+%4</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» сохранён другой программой так, что дописать в него нельзя, не испортив его; он оставлен как есть. Результаты теперь записываются в новый журнал «%2» рядом с ним, а страница «%3» показывает оба.
+%4</source>
+        <translation>The journal “%1” was saved by another program in a way that cannot be added to without spoiling it; it is left as it is. Results now go into a new journal, “%2”, beside it, and the page “%3” shows both.
+%4</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» сейчас занят другой программой. Результат теста сохранён на этом компьютере и сам добавится в журнал при следующем тесте или запуске программы.</source>
+        <translation>The journal “%1” is held by another program just now. The test&apos;s result is kept on this computer and will be added to the journal by itself at the next test or start of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalPage</name>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>не задавался</source>
+        <translation>not asked yet</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source> · пока ни одного результата</source>
+        <translation> · no results yet</translation>
+    </message>
+    <message>
+        <source> · тестов: %1 · в среднем %2 из %3 · последний %4</source>
+        <translation> · tests: %1 · on average %2 of %3 · last %4</translation>
+    </message>
+    <message>
+        <source> · строк журнала, которые не удалось прочитать: %1</source>
+        <translation> · journal lines that could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Ученики, последние сверху</source>
+        <translation>Pupils, newest first</translation>
+    </message>
+    <message>
+        <source>Ученики, последние сверху: %1 из %2, все тесты — в журнале</source>
+        <translation>Pupils, newest first: %1 of %2, every test is in the journal</translation>
+    </message>
+    <message>
+        <source>Журнал результатов</source>
+        <translation>Results journal</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ученик</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Верно</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Как часто на вопрос ответили верно</source>
+        <translation>How often each question was answered right</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherJournal</name>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>верно</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>неверно</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>время %1</source>
+        <translation>time %1</translation>
+    </message>
+    <message>
+        <source>Вопрос</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Ответ ученика</source>
+        <translation>Pupil&apos;s answer</translation>
+    </message>
+    <message>
+        <source>Верный ответ</source>
+        <translation>Right answer</translation>
+    </message>
+    <message>
+        <source>Ученики, последние сверху</source>
+        <translation>Pupils, newest first</translation>
+    </message>
+    <message>
+        <source>Ученик</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Попыток</source>
+        <translation>Attempts</translation>
+    </message>
+    <message>
+        <source>Лучшая</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Последняя</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Вопросы, сначала трудные</source>
+        <translation>Questions, hardest first</translation>
+    </message>
+    <message>
+        <source>Класс %1</source>
+        <translation>Class %1</translation>
+    </message>
+    <message>
+        <source>Ответили верно</source>
+        <translation>Answered right</translation>
+    </message>
+    <message>
+        <source>Чаще всего выбирали неверный</source>
+        <translation>Wrong answer chosen most often</translation>
+    </message>
+    <message>
+        <source>Ответы учеников</source>
+        <translation>Pupils&apos; answers</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Журнал учителя</source>
+        <translation>Teacher&apos;s journal</translation>
+    </message>
+    <message>
+        <source>Результатов: %1 · составлен %2</source>
+        <translation>Results: %1 · made %2</translation>
+    </message>
+    <message>
+        <source>все результаты таблицей для LibreOffice и Excel</source>
+        <translation>every result as a table for LibreOffice and Excel</translation>
+    </message>
+    <message>
+        <source>Пока ни одного результата.</source>
+        <translation>No results yet.</translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Фамилия</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Начало</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>Конец</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Верно</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Из</source>
+        <translation>Of</translation>
+    </message>
+    <message>
+        <source>Компьютер</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Учётная запись</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Тест</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Вопрос %1</source>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <source>Ответ %1</source>
+        <translation>Answer %1</translation>
+    </message>
+    <message>
+        <source>Итог %1</source>
+        <translation>Result %1</translation>
+    </message>
+    <message>
+        <source>по номеру</source>
+        <translation>by number</translation>
+    </message>
+    <message>
+        <source>сначала трудные</source>
+        <translation>hardest first</translation>
+    </message>
+</context>
+<context>
     <name>choice</name>
     <message>
         <source>Выбор теста</source>
@@ -175,11 +466,11 @@ the right answer</translation>
     </message>
     <message>
         <source>Результат сохранён на этом компьютере. Учитель получит его сам, как только папка класса будет доступна.</source>
-        <translation type="unfinished"></translation>
+        <translation>The result is kept on this computer. It will reach the teacher by itself as soon as the class folder can be reached.</translation>
     </message>
     <message>
         <source>Результат записан в файл Result_of_test.txt, но до учителя он сам не дойдёт: на этом компьютере нет места, чтобы его сохранить.</source>
-        <translation type="unfinished"></translation>
+        <translation>The result is written into the file Result_of_test.txt, but it will not reach the teacher by itself: there is no room on this computer to keep it.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // over it; and the drop box, the same without looking at what the folder holds.
 #include "kit/safe_file.h"
 #include "kit/drop_box.h"
+#include "kit/platform/posix_io.h"
 
 #include <atomic>
 #include <cerrno>
@@ -17,33 +18,27 @@
 
 namespace kit {
 
+FileFailure failureForSystemError(int err)
+{
+    switch (err) {
+    case 0: return {};
+    case EACCES:
+    case EPERM: return {FileFailure::NoAccess, err};
+    case EROFS: return {FileFailure::ReadOnlyDisk, err};
+    case ENOSPC:
+    case EDQUOT: return {FileFailure::NoSpace, err};
+    case EISDIR: return {FileFailure::IsFolder, err};
+    case ENOENT:
+    case ENOTDIR: return {FileFailure::NoFolder, err};
+    default: return {FileFailure::Other, err};
+    }
+}
+
 namespace {
 
-[[noreturn]] void fail(int err)
-{
-    if (err == EACCES || err == EPERM || err == EROFS)
-        throw FileError(FileError::Kind::AccessDenied, err);
-    throw FileError(FileError::Kind::Io, err);
-}
+[[noreturn]] void fail(int err) { throw FileError(failureForSystemError(err)); }
 
-// Writes all bytes, from `offset` on, or where the stream stands for a device that has no
-// offset; 0, or the error number.
-int writeAll(int fd, std::string_view bytes, std::optional<off_t> offset = std::nullopt)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const char* from = bytes.data() + done;
-        const size_t left = bytes.size() - done;
-        const ssize_t n = offset ? ::pwrite(fd, from, left, *offset + off_t(done)) : ::write(fd, from, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        done += size_t(n);
-    }
-    return 0;
-}
+using posix::writeAll;
 
 std::string folderOf(const std::string& path)
 {

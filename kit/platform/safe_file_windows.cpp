@@ -3,6 +3,7 @@
 // without looking at what the folder holds.
 #include "kit/safe_file.h"
 #include "kit/drop_box.h"
+#include "kit/platform/windows_io.h"
 
 #include <windows.h>
 
@@ -12,25 +13,29 @@
 
 namespace kit {
 
+FileFailure failureForSystemError(int code)
+{
+    const DWORD err = DWORD(code);
+    switch (err) {
+    case ERROR_SUCCESS: return {};
+    case ERROR_ACCESS_DENIED: return {FileFailure::NoAccess, code};
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return {FileFailure::InUse, code};
+    case ERROR_WRITE_PROTECT: return {FileFailure::ReadOnlyDisk, code};
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return {FileFailure::NoSpace, code};
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return {FileFailure::NoFolder, code};
+    default: return {FileFailure::Other, code};
+    }
+}
+
 namespace {
 
-[[noreturn]] void fail(DWORD err)
-{
-    if (err == ERROR_ACCESS_DENIED || err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION ||
-        err == ERROR_WRITE_PROTECT)
-        throw FileError(FileError::Kind::AccessDenied, int(err));
-    throw FileError(FileError::Kind::Io, int(err));
-}
+[[noreturn]] void fail(DWORD err) { throw FileError(failureForSystemError(int(err))); }
 
-std::wstring wide(const std::string& utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
-    std::wstring text(size_t(n), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), text.data(), n);
-    return text;
-}
+using windows::wide;
+using windows::writeAll;
 
 std::string utf8(const std::wstring& text)
 {
@@ -64,24 +69,6 @@ public:
 private:
     HANDLE h_;
 };
-
-// Writes all bytes from `offset` on; 0, or the error.
-DWORD writeAll(HANDLE h, std::string_view bytes, LONGLONG offset)
-{
-    LARGE_INTEGER at;
-    at.QuadPart = offset;
-    if (!::SetFilePointerEx(h, at, nullptr, FILE_BEGIN))
-        return ::GetLastError();
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const DWORD chunk = DWORD(std::min<size_t>(bytes.size() - done, 1u << 30));
-        DWORD written = 0;
-        if (!::WriteFile(h, bytes.data() + done, chunk, &written, nullptr))
-            return ::GetLastError();
-        done += written;
-    }
-    return 0;
-}
 
 DWORD cutAt(HANDLE h, LONGLONG length)
 {

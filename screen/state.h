@@ -1,6 +1,7 @@
 #pragma once
 // The values that outlive a handler: who the pupil is and how the test stands.
-// One run of the program is one test, so nothing here is ever reset.
+// One run of the program is one test, so nothing here is ever reset. It is the quiz's state
+// (its namespace says so), kept with the context every screen is handed.
 
 #include <QDateTime>
 #include <QString>

@@ -1,66 +1,29 @@
 // The journal's file operations on Windows: the same promises as on POSIX systems, with a
 // byte-range lock over the whole file in place of the record lock, and with the line
 // written at the end while the lock is held, which is what appending means here.
-#include "quiz/journal_file.h"
+#include "kit/journal_file.h"
+#include "kit/platform/windows_io.h"
 
 #include <windows.h>
 
-namespace quiz {
+namespace kit {
 
 namespace {
 
-std::wstring wide(const std::string& utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
-    std::wstring w(size_t(n), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), w.data(), n);
-    return w;
-}
+using windows::wide;
 
 // Windows refuses a folder that stands where a file is wanted with "access denied".
-FileProblem problemAt(const std::wstring& path, DWORD err)
+FileFailure problemAt(const std::wstring& path, DWORD err)
 {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return {FileProblem::IsFolder, int(err)};
-    return problemForSystemError(int(err));
-}
-
-// ERROR_SUCCESS, or the error.
-DWORD writeWhole(HANDLE h, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const DWORD chunk = bytes.size() > (1u << 30) ? DWORD(1u << 30) : DWORD(bytes.size());
-        DWORD written = 0;
-        if (!::WriteFile(h, bytes.data(), chunk, &written, nullptr))
-            return ::GetLastError();
-        bytes.remove_prefix(written);
-    }
-    return ERROR_SUCCESS;
+        return {FileFailure::IsFolder, int(err)};
+    return failureForSystemError(int(err));
 }
 
 HANDLE handleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
 }  // namespace
-
-FileProblem problemForSystemError(int code)
-{
-    const DWORD err = DWORD(code);
-    switch (err) {
-    case ERROR_SUCCESS: return {};
-    case ERROR_ACCESS_DENIED: return {FileProblem::NoAccess, int(err)};
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return {FileProblem::InUse, int(err)};
-    case ERROR_WRITE_PROTECT: return {FileProblem::ReadOnlyDisk, int(err)};
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return {FileProblem::NoSpace, int(err)};
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return {FileProblem::NoFolder, int(err)};
-    default: return {FileProblem::Other, int(err)};
-    }
-}
 
 LockedAppendFile::LockedAppendFile(const std::string& path, std::chrono::milliseconds patience)
 {
@@ -80,11 +43,11 @@ LockedAppendFile::LockedAppendFile(const std::string& path, std::chrono::millise
             return;
         const DWORD err = ::GetLastError();
         if (err != ERROR_LOCK_VIOLATION && err != ERROR_IO_PENDING) {
-            problem_ = problemForSystemError(int(err));
+            problem_ = failureForSystemError(int(err));
             return;
         }
         if (::GetTickCount64() >= giveUp) {
-            problem_ = {FileProblem::Locked, int(err)};
+            problem_ = {FileFailure::Locked, int(err)};
             return;
         }
         ::Sleep(20);
@@ -110,19 +73,19 @@ std::size_t LockedAppendFile::readAt(std::uint64_t offset, char* into, std::size
     if (!::ReadFile(handleOf(handle_), into, chunk, &read, &at)) {
         const DWORD err = ::GetLastError();
         if (err != ERROR_HANDLE_EOF)
-            problem_ = problemForSystemError(int(err));
+            problem_ = failureForSystemError(int(err));
         return 0;
     }
     return read;
 }
 
-FileProblem LockedAppendFile::append(std::string_view bytes)
+FileFailure LockedAppendFile::append(std::string_view bytes)
 {
     const HANDLE h = handleOf(handle_);
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(h, &size) || !::SetFilePointerEx(h, LARGE_INTEGER{}, nullptr, FILE_END))
-        return problemForSystemError(int(::GetLastError()));
-    DWORD err = writeWhole(h, bytes);
+    if (!::GetFileSizeEx(h, &size))
+        return failureForSystemError(int(::GetLastError()));
+    DWORD err = windows::writeAll(h, bytes, size.QuadPart);
     if (err == ERROR_SUCCESS && !::FlushFileBuffers(h))
         err = ::GetLastError();
     if (err != ERROR_SUCCESS) {
@@ -131,7 +94,7 @@ FileProblem LockedAppendFile::append(std::string_view bytes)
             ::SetEndOfFile(h);
         ::FlushFileBuffers(h);
     }
-    return problemForSystemError(int(err));
+    return failureForSystemError(int(err));
 }
 
-}  // namespace quiz
+}  // namespace kit

@@ -1,7 +1,8 @@
 // The journal's file operations on POSIX systems. A kill at any moment leaves the journal
 // with every line it had: a line is added in one write at the end of the file, and at worst
 // that line is torn off, which the next append mends.
-#include "quiz/journal_file.h"
+#include "kit/journal_file.h"
+#include "kit/platform/posix_io.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,40 +12,7 @@
 #include <tuple>
 #include <unistd.h>
 
-namespace quiz {
-
-FileProblem problemForSystemError(int err)
-{
-    switch (err) {
-    case 0: return {};
-    case EACCES:
-    case EPERM: return {FileProblem::NoAccess, err};
-    case EROFS: return {FileProblem::ReadOnlyDisk, err};
-    case ENOSPC:
-    case EDQUOT: return {FileProblem::NoSpace, err};
-    case EISDIR: return {FileProblem::IsFolder, err};
-    case ENOENT:
-    case ENOTDIR: return {FileProblem::NoFolder, err};
-    default: return {FileProblem::Other, err};
-    }
-}
-
-namespace {
-
-// 0, or the error number.
-int writeWhole(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno != EINTR)
-            return errno;
-        if (n > 0)
-            bytes.remove_prefix(size_t(n));
-    }
-    return 0;
-}
-
-}  // namespace
+namespace kit {
 
 // A POSIX record lock over the whole file: it works on network folders too, and the
 // system drops it when the process ends, however it ends.
@@ -52,7 +20,7 @@ LockedAppendFile::LockedAppendFile(const std::string& path, std::chrono::millise
 {
     const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
-        problem_ = problemForSystemError(errno);
+        problem_ = failureForSystemError(errno);
         return;
     }
     handle_ = fd;
@@ -62,11 +30,11 @@ LockedAppendFile::LockedAppendFile(const std::string& path, std::chrono::millise
     const auto giveUp = std::chrono::steady_clock::now() + patience;
     while (::fcntl(fd, F_SETLK, &whole) != 0) {
         if (errno != EINTR && errno != EACCES && errno != EAGAIN) {
-            problem_ = problemForSystemError(errno);
+            problem_ = failureForSystemError(errno);
             return;
         }
         if (std::chrono::steady_clock::now() >= giveUp) {
-            problem_ = {FileProblem::Locked, errno};
+            problem_ = {FileFailure::Locked, errno};
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -85,7 +53,7 @@ std::size_t LockedAppendFile::readAt(std::uint64_t offset, char* into, std::size
 {
     struct stat st {};
     if (::fstat(int(handle_), &st) != 0) {
-        problem_ = problemForSystemError(errno);
+        problem_ = failureForSystemError(errno);
         return 0;
     }
     if (offset >= std::uint64_t(st.st_size))
@@ -96,19 +64,19 @@ std::size_t LockedAppendFile::readAt(std::uint64_t offset, char* into, std::size
         if (n >= 0)
             return size_t(n);
         if (errno != EINTR) {
-            problem_ = problemForSystemError(errno);
+            problem_ = failureForSystemError(errno);
             return 0;
         }
     }
 }
 
-FileProblem LockedAppendFile::append(std::string_view bytes)
+FileFailure LockedAppendFile::append(std::string_view bytes)
 {
     const int fd = int(handle_);
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        return problemForSystemError(errno);
-    int err = writeWhole(fd, bytes);
+        return failureForSystemError(errno);
+    int err = posix::writeAll(fd, bytes);
     if (!err && ::fsync(fd) != 0)
         err = errno;
     if (err) {
@@ -116,7 +84,7 @@ FileProblem LockedAppendFile::append(std::string_view bytes)
         std::ignore = ::ftruncate(fd, st.st_size);
         (void)::fsync(fd);
     }
-    return problemForSystemError(err);
+    return failureForSystemError(err);
 }
 
-}  // namespace quiz
+}  // namespace kit

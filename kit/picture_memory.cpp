@@ -1,0 +1,96 @@
+#include "kit/picture_memory.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#if defined(__linux__)
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
+
+namespace kit {
+
+#if defined(__linux__)
+namespace {
+
+struct Segment {
+    quintptr holding = 0;  // an address inside it
+    quintptr begin = 0, end = 0;
+};
+
+// Whether the loader wrote into the object's read-only parts (text relocations): those
+// pages are then the process's own, and unmapping them would lose what was written.
+bool relocatedInPlace(const dl_phdr_info* info)
+{
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        if (info->dlpi_phdr[i].p_type != PT_DYNAMIC)
+            continue;
+        for (auto* d = reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+             d->d_tag != DT_NULL; ++d)
+            if (d->d_tag == DT_TEXTREL || (d->d_tag == DT_FLAGS && (d->d_un.d_val & DF_TEXTREL)))
+                return true;
+    }
+    return false;
+}
+
+// The read-only segment holding an address, if its pages are still the file's.
+int findReadOnlySegment(dl_phdr_info* info, size_t, void* found)
+{
+    auto* s = static_cast<Segment*>(found);
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& header = info->dlpi_phdr[i];
+        const quintptr begin = info->dlpi_addr + header.p_vaddr, end = begin + header.p_memsz;
+        if (header.p_type == PT_LOAD && begin <= s->holding && s->holding < end) {
+            if (!(header.p_flags & PF_W) && !relocatedInPlace(info)) {
+                s->begin = begin;
+                s->end = end;
+            }
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Bytes compiled into the program stay in the program file; reading them maps the file's
+// pages into the process, and the kernel maps the whole cached block around what is read
+// (1 MiB measured here, at most 2 MiB), mostly other pictures. Once a picture is decoded,
+// those pages are unmapped again: only pages of a read-only part of the program, which a
+// later read maps back from the file.
+void letGoOfReadPages(const uchar* data, qint64 size)
+{
+    constexpr quintptr kReach = 2 << 20;
+    Segment s{quintptr(data)};
+    if (!dl_iterate_phdr(findReadOnlySegment, &s) || s.begin == s.end)
+        return;
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr low = s.holding - s.begin > kReach ? s.holding - kReach : s.begin;
+    const quintptr high = std::min(s.holding + quintptr(size) + kReach, s.end);
+    const quintptr from = (low + page - 1) / page * page, to = high / page * page;
+    if (from < to)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+#else
+void letGoOfReadPages(const uchar*, qint64) {}
+#endif
+
+void limitMemoryPools()
+{
+#if defined(__GLIBC__)
+    // glibc gives each new thread a pool of its own, up to eight per core, and a picture made
+    // on a worker and let go of on the main thread leaves its pages in the worker's pool. The
+    // workers and the sound share one pool instead.
+    mallopt(M_ARENA_MAX, 2);
+    // A picture's pixels are a block of their own, handed back to the system when the picture
+    // goes. Left to itself, glibc raises that threshold to the size of each such block freed,
+    // and the next pictures come from the pools, which keep their pages: the question screens
+    // held some megabytes of pictures long gone.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+}  // namespace kit
