@@ -12,7 +12,7 @@
 #    pupil is told once; the working folder holds the result file and no journal; the record
 #    waits on the computer, and the next start, the share there, delivers it, which the
 #    teacher's journal then shows.
-# usage: real_program.sh PROGRAM SOUNDS_DIR      (run under xvfb-run with a window manager)
+# usage: real_program.sh PROGRAM SOUNDS_DIR      (run under xvfb-run -s -ac, with a window manager)
 set -u
 for tool in xdotool xclip prlimit import; do
   command -v $tool >/dev/null || { echo "SKIPPED: the real program was not driven: needs $tool"; exit 77; }
@@ -133,10 +133,9 @@ CONF
 # that go before the program.
 computer=(env XDG_DATA_HOME="$work/data" SCRIBBIX_CLASS_FOLDER="$work/class")
 if unshare -u true 2>/dev/null; then
+  # The X server is started without access control (-ac), so that the renamed computer needs
+  # no cookie: one refiled for any host name was, now and then, not found by it.
   computer+=(unshare -u sh -c 'hostname "$0" && exec "$@"' pc-room7)
-  # The X server's cookie is filed under this computer's name; filed for any, the renamed
-  # computer finds it too.
-  xauth nlist "$DISPLAY" 2>/dev/null | sed -e 's/^..../ffff/' | xauth nmerge - 2>/dev/null
 fi
 
 class_folder_unreachable() {
