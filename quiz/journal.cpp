@@ -61,13 +61,17 @@ QByteArray csvField(const QString& value, char separator)
     return '"' + bytes.replace('"', "\"\"") + '"';
 }
 
-QByteArray csvLine(const QStringList& fields, char separator = ';', const QByteArray& lineEnd = kLineEnd)
+}  // namespace
+
+QByteArray csvLine(const QStringList& fields, char separator, const QByteArray& lineEnd)
 {
     QByteArrayList quoted;
     for (const QString& f : fields)
         quoted << csvField(f, separator);
     return quoted.join(separator) + lineEnd;
 }
+
+namespace {
 
 // A spreadsheet takes a field that starts with one of these for a formula (and runs it). What
 // the pupil typed is kept as text there by a leading apostrophe, which the page leaves out;

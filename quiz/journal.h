@@ -62,6 +62,9 @@ QByteArray journalLead(const QByteArray& journal);
 // The records of a CSV text (a leading byte-order mark skipped), fields unquoted; ";" or
 // ",", whichever the first line has more of, between fields.
 std::vector<QStringList> csvRecords(const QByteArray& text);
+// One CSV line of `fields`, each quoted as RFC 4180 has it where it holds the separator, a
+// double quote or a line break; nothing guards against a spreadsheet's formulas here.
+QByteArray csvLine(const QStringList& fields, char separator = ';', const QByteArray& lineEnd = "\r\n");
 
 // One test read back from the journal.
 struct JournalRow {

@@ -267,15 +267,12 @@ QString classSection(int index, const QString& name, const std::vector<const Cla
              TeacherJournal::tr("Чаще всего выбирали неверный"), TeacherJournal::tr("Ответы учеников"));
 }
 
-// The formula guard and the quoting of the journal's CSV.
-QByteArray csvField(const QString& value)
+// A field a spreadsheet would take for a formula, kept as text by a leading apostrophe.
+QString formulaGuarded(const QString& value)
 {
-    QString v = value;
-    if (!v.isEmpty() && QStringLiteral("=+-@\t\r").contains(v.front()))
-        v.prepend(u'\'');
-    if (v.contains(u';') || v.contains(u'"') || v.contains(u'\n') || v.contains(u'\r'))
-        v = u'"' + QString(v).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-    return v.toUtf8();
+    if (!value.isEmpty() && QStringLiteral("=+-@\t\r").contains(value.front()))
+        return u'\'' + value;
+    return value;
 }
 
 }  // namespace
@@ -395,11 +392,10 @@ QByteArray teacherSpreadsheet(const std::vector<ClassRecord>& records)
     for (size_t n = 1; n <= most; ++n)
         header << TeacherJournal::tr("Вопрос %1").arg(n) << TeacherJournal::tr("Ответ %1").arg(n)
                << TeacherJournal::tr("Итог %1").arg(n);
-    const auto line = [](const QStringList& fields) {
-        QByteArray bytes;
-        for (const QString& f : fields)
-            bytes += (bytes.isEmpty() ? QByteArray() : QByteArray(";")) + csvField(f);
-        return bytes + "\r\n";
+    const auto line = [](QStringList fields) {
+        for (QString& f : fields)
+            f = formulaGuarded(f);
+        return csvLine(fields);
     };
     QByteArray csv = QByteArray("\xEF\xBB\xBF") + line(header);
     const QString iso = QStringLiteral("yyyy-MM-dd HH:mm:ss");
