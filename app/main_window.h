@@ -5,6 +5,7 @@
 // window's description and wires its handlers.
 
 #include "anim/cycles.h"
+#include "app/messages.h"
 #include "intro/banner.h"
 #include "intro/registration.h"
 #include "kit/form.h"
@@ -56,7 +57,7 @@ public:
     void showConditions();
     void showMascotWindow();
 
-    screen::Context context{*this, sounds, state};
+    screen::Context context{*this, sounds, state, toldText};
     intro::Banner banner{context};
     intro::Registration registration{context};
     quiz::Quiz quiz{context};

@@ -6,7 +6,6 @@
 #include "quiz/bank.h"
 #include "quiz/grades.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -23,12 +22,6 @@ namespace {
 
 const QString kSettingsName = QStringLiteral("scribbix-test");
 const QString kFolderKey = QStringLiteral("class/folder");
-
-const char* const kWaiting = QT_TRANSLATE_NOOP(
-    "form1", "Результат сохранён на этом компьютере. Учитель получит его сам, как только папка класса будет доступна.");
-const char* const kNotSent =
-    QT_TRANSLATE_NOOP("form1", "Результат записан в файл Result_of_test.txt, но до учителя он сам не дойдёт: на этом "
-                               "компьютере нет места, чтобы его сохранить.");
 
 QString settingsFile(QSettings::Scope scope)
 {
@@ -155,7 +148,7 @@ QString outboxFolder()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(QStringLiteral("outbox"));
 }
 
-QString sendToClass(const State& state, const Sitting& sitting)
+Told sendToClass(const State& state, const Sitting& sitting)
 {
     const QString folder = classFolder();
     if (folder.isEmpty())
@@ -167,9 +160,9 @@ QString sendToClass(const State& state, const Sitting& sitting)
     } catch (const kit::FileError&) {
         // This computer's own disk refuses it; it may still go straight to the teacher.
         if (!putInClassFolder(folder, name, record))
-            return QCoreApplication::translate("form1", kNotSent);
+            return {{Notice::ClassRecordNotSent}};
     }
-    return deliverTo(folder) ? QString() : QCoreApplication::translate("form1", kWaiting);
+    return deliverTo(folder) ? Told{} : Told{{Notice::ClassRecordWaits}};
 }
 
 void deliverWaitingRecords()

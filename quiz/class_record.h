@@ -9,6 +9,7 @@
 // the test, on which computer and account, the test's title, when it started and ended,
 // the count of right answers and each question as asked with the answer chosen.
 
+#include "screen/notice.h"
 #include "screen/state.h"
 
 #include <QByteArray>
@@ -52,9 +53,9 @@ QString captionText(const QByteArray& caption, bool numbered);
 QString outboxFolder();
 
 // Keeps the test's record in the outbox and delivers whatever waits there to the class
-// folder. Returns the calm word for the pupil when something is left waiting; empty when
-// all was delivered or no class folder is set.
-QString sendToClass(const State& state, const Sitting& sitting);
+// folder. Tells the pupil when something is left waiting, or when the record could be kept
+// neither here nor there; nothing when all was delivered or no class folder is set.
+Told sendToClass(const State& state, const Sitting& sitting);
 // Delivers whatever waits to the class folder, as each start of the program does.
 void deliverWaitingRecords();
 

@@ -6,7 +6,6 @@
 #include "quiz/bank.h"
 #include "quiz/journal_page.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -23,13 +22,6 @@ namespace quiz {
 
 namespace {
 
-// The journal's messages, in the program's language. Its columns' names and its "верно" and
-// "неверно" are not among them: they are the file's format, which every computer of a class
-// writes and reads whatever its desktop's language.
-struct Journal {
-    Q_DECLARE_TR_FUNCTIONS(Journal)
-};
-
 const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 const QByteArray kLineEnd("\r\n");
 const QString kRight = QStringLiteral("верно");
@@ -40,7 +32,9 @@ constexpr int kPupilFields = 6;  // date, name, surname, class digit, class lett
 constexpr int kFieldsPerQuestion = 3;
 constexpr qsizetype kBlock = 64 * 1024;  // what a journal is read in at a time
 
-// The journal's own columns, in the order a new journal has them.
+// The journal's own columns, in the order a new journal has them. Their names, and "верно"
+// and "неверно", are not translated: they are the file's format, which every computer of a
+// class writes and reads whatever its desktop's language.
 const QStringList& ourColumns()
 {
     static const QStringList columns = [] {
@@ -430,57 +424,16 @@ JournalRow rowOf(const State& s, const QDateTime& finished)
 
 bool sameRow(const JournalRow& a, const JournalRow& b) { return valuesOf(a) == valuesOf(b); }
 
-QString reasonFor(const kit::FileFailure& p)
+// What is told of a journal of the current folder.
+Notice about(Notice::Kind kind, const QString& journal, kit::FileFailure failure = {}, const QString& started = {})
 {
-    switch (p.kind) {
-    case kit::FileFailure::None: break;
-    case kit::FileFailure::NoAccess: return Journal::tr("нет права записывать в эту папку или в этот файл");
-    case kit::FileFailure::InUse: return Journal::tr("файл открыт в другой программе, его нужно там закрыть");
-    case kit::FileFailure::ReadOnlyDisk: return Journal::tr("диск открыт только для чтения");
-    case kit::FileFailure::NoSpace: return Journal::tr("на диске не осталось места");
-    case kit::FileFailure::IsFolder: return Journal::tr("на месте файла стоит папка с тем же именем");
-    case kit::FileFailure::NoFolder: return Journal::tr("рабочая папка программы недоступна");
-    case kit::FileFailure::Locked: return Journal::tr("журнал занят другой программой");
-    case kit::FileFailure::Other: break;
-    }
-    return Journal::tr("ошибка записи (код %1)").arg(p.systemCode);
-}
-
-QString folderLine()
-{
-    return Journal::tr("Папка: %1").arg(QDir::toNativeSeparators(QDir::currentPath()));
+    return {kind, failure, journal, started, QDir::currentPath()};
 }
 
 // `waits`: the line is kept on this computer, to be added by a later test or start.
-QString journalTrouble(const kit::FileFailure& p, const QString& journal, bool waits)
+Notice notWritten(const kit::FileFailure& p, const QString& journal, bool waits)
 {
-    QString text = Journal::tr("Результат теста не удалось записать в журнал «%1»: %2.\n%3\nПрежние записи журнала не тронуты.")
-                       .arg(journal, reasonFor(p), folderLine());
-    if (waits)
-        text += Journal::tr("\nРезультат сохранён на этом компьютере и сам добавится в журнал при следующем тесте "
-                            "или запуске программы, когда это станет возможно.");
-    return text;
-}
-
-QString pageTrouble(const kit::FileFailure& p, const QString& journal)
-{
-    return Journal::tr("Результат теста записан в журнал «%1», но страницу «%2» обновить не удалось: %3.\n%4")
-        .arg(journal, kJournalPageName, reasonFor(p), folderLine());
-}
-
-QString startedBeside(const QString& left, const QString& started)
-{
-    return Journal::tr("Журнал «%1» сохранён другой программой так, что дописать в него нельзя, не испортив его; "
-                       "он оставлен как есть. Результаты теперь записываются в новый журнал «%2» рядом с ним, "
-                       "а страница «%3» показывает оба.\n%4")
-        .arg(left, started, kJournalPageName, folderLine());
-}
-
-QString waitingWord()
-{
-    return Journal::tr("Журнал «%1» сейчас занят другой программой. Результат теста сохранён на этом компьютере "
-                       "и сам добавится в журнал при следующем тесте или запуске программы.")
-        .arg(kJournalFileName);
+    return about(waits ? Notice::JournalNotWrittenLineWaits : Notice::JournalNotWritten, journal, p);
 }
 
 // The page goes through the same safe writer as the result file: a temporary file renamed
@@ -538,9 +491,9 @@ Told deliver(kit::Outbox& outbox, const std::optional<JournalRow>& unkept)
     kit::LockedAppendFile first(kJournalFileName.toStdString(), kJournalLockPatience);
     const bool waits = !unkept;
     if (first.problem().kind == kit::FileFailure::Locked)
-        return waits ? Told{waitingWord(), true} : Told{journalTrouble(first.problem(), kJournalFileName, waits)};
+        return {waits ? about(Notice::JournalBusy, kJournalFileName) : notWritten(first.problem(), kJournalFileName, waits)};
     if (first.problem())
-        return {journalTrouble(first.problem(), kJournalFileName, waits)};
+        return {notWritten(first.problem(), kJournalFileName, waits)};
 
     QSet<QDateTime> waitingSince;
     for (const std::string& name : outbox.waiting())
@@ -555,14 +508,14 @@ Told deliver(kit::Outbox& outbox, const std::optional<JournalRow>& unkept)
     // The lines go to the newest journal when it can take them, else to a new one after it.
     const auto [newest, reader] = readJournals(first, onRow, page);
     if (first.problem())
-        return {journalTrouble(first.problem(), kJournalFileName, waits)};
+        return {notWritten(first.problem(), kJournalFileName, waits)};
     const bool startNew = !reader->canAdd();
     const int target = startNew ? newest + 1 : newest;
     std::unique_ptr<kit::LockedAppendFile> other;
     if (target != 1) {
         other = std::make_unique<kit::LockedAppendFile>(journalFileName(target).toStdString(), kJournalLockPatience);
         if (other->problem())
-            return {journalTrouble(other->problem(), journalFileName(target), waits)};
+            return {notWritten(other->problem(), journalFileName(target), waits)};
     }
     kit::LockedAppendFile& journal = target == 1 ? first : *other;
     const JournalReader fresh(onRow);  // what a new journal is like: nothing read yet
@@ -593,15 +546,15 @@ Told deliver(kit::Outbox& outbox, const std::optional<JournalRow>& unkept)
     if (!trouble && unkept)
         add(*unkept);
 
-    QStringList told;
+    Told told;
     if (startNew && added > 0)
-        told << startedBeside(journalFileName(newest), journalFileName(target));
+        told.push_back(about(Notice::JournalStartedBeside, journalFileName(newest), {}, journalFileName(target)));
     if (trouble)
-        told << journalTrouble(trouble, journalFileName(target), waits);
+        told.push_back(notWritten(trouble, journalFileName(target), waits));
     if (added + found > 0)
         if (const kit::FileFailure p = replacePage(page.bytes()))
-            told << pageTrouble(p, journalFileName(target));
-    return {told.join(QStringLiteral("\n\n"))};
+            told.push_back(about(Notice::PageNotUpdated, journalFileName(target), p));
+    return told;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 // test or start, oldest first, once: a line the journal already holds is not added again.
 
 #include "kit/journal_file.h"
+#include "screen/notice.h"
 #include "screen/state.h"
 
 #include <QByteArray>
@@ -94,18 +95,11 @@ JournalCount forEachJournalRow(const QString& folder, const std::function<void(c
 // its own in the account's application data, one for each working folder.
 QString journalOutboxFolder();
 
-// What keeping a test somewhere tells: a trouble for the teacher, or calm news that asks
-// nothing of the pupil (that the result waits on this computer); no text when all went well.
-struct Told {
-    QString text;
-    bool calm = false;
-};
-
 // Keeps the test in the journal of the current folder, adds whatever lines wait for it, and
 // makes the page anew, the last two while the journal is locked. Tells of a journal or page
-// that could not be written, naming the file and the reason, or of a journal started beside
-// one that could not be added to (one message, or several in paragraphs of their own); or,
-// calmly, that the line waits on this computer.
+// that could not be written, with the file and the failure, or of a journal started beside
+// one that could not be added to (one notice, or several for one box); or that the line
+// waits on this computer while another program holds the journal; nothing when all went well.
 Told keepInJournal(const State& state, const QDateTime& finished);
 // Adds the lines that wait for the journal of the current folder, as each start does, and
 // makes the page anew when any was added. Says nothing: what fails keeps waiting.

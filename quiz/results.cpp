@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <system_error>
 
 namespace quiz {
@@ -26,7 +27,7 @@ std::vector<Told> keepElsewhere(const State& s, const QDateTime& finished)
     // (or rewrite) is left in the working folder; without one, the journal is kept there.
     if (classFolder().isEmpty())
         return {keepInJournal(s, finished)};
-    return {{sendToClass(s, thisSitting(s.started, finished)), true}};
+    return {sendToClass(s, thisSitting(s.started, finished))};
 }
 
 }  // namespace
@@ -140,12 +141,12 @@ void Results::tell(const std::vector<Told>& told)
 {
     kit::Dialogs& dialogs = c_.form.kit().dialogs;
     for (const Told& t : told) {
-        if (t.text.isEmpty())
+        if (t.empty())
             continue;
-        if (t.calm)
-            dialogs.note(c_.form.kit().title, t.text);
+        if (std::all_of(t.begin(), t.end(), calm))
+            dialogs.note(c_.form.kit().title, c_.words(t));
         else
-            dialogs.message(c_.form.kit().title, t.text);
+            dialogs.message(c_.form.kit().title, c_.words(t));
     }
 }
 

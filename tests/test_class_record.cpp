@@ -1,6 +1,7 @@
 // The class folder's record: its exact bytes and name, the setting that names the folder,
 // and a record that waits on this computer while the folder cannot be reached, then goes
 // there once, oldest first, without the folder ever being made.
+#include "app/messages.h"
 #include "kit/outbox.h"
 #include "quiz/bank.h"
 #include "quiz/class_record.h"
@@ -148,7 +149,7 @@ private slots:
     {
         const QString folder = QDir(home_.path()).filePath("class");
         qputenv("SCRIBBIX_CLASS_FOLDER", folder.toUtf8());
-        const QString told = quiz::sendToClass(pupil("Аня"), sitting(1));
+        const QString told = app::toldText(quiz::sendToClass(pupil("Аня"), sitting(1)));
         QVERIFY(told.contains("сохранён на этом компьютере"));
         QVERIFY(!QFileInfo::exists(folder));
         QCOMPARE(kit::Outbox(quiz::outboxFolder().toStdString()).waiting(),
@@ -160,7 +161,7 @@ private slots:
         QCOMPARE(readAll(QDir(folder).filePath(quiz::classRecordName(sitting(1)))),
                  quiz::classRecord(pupil("Аня"), sitting(1)));
 
-        QCOMPARE(quiz::sendToClass(pupil("Оля"), sitting(2)), QString());
+        QCOMPARE(app::toldText(quiz::sendToClass(pupil("Оля"), sitting(2))), QString());
         QCOMPARE(filesIn(folder), (QStringList{quiz::classRecordName(sitting(1)), quiz::classRecordName(sitting(2))}));
         QVERIFY(kit::Outbox(quiz::outboxFolder().toStdString()).waiting().empty());
         QVERIFY(!quiz::outboxFolder().startsWith(QDir::currentPath()));
@@ -186,7 +187,7 @@ private slots:
         if (folderThere)
             QVERIFY(QDir().mkpath(folder));
         qputenv("SCRIBBIX_CLASS_FOLDER", folder.toUtf8());
-        const QString said = quiz::sendToClass(pupil("Аня"), sitting(4));
+        const QString said = app::toldText(quiz::sendToClass(pupil("Аня"), sitting(4)));
         QVERIFY2(told.isEmpty() ? said.isEmpty() : said.contains(told), qPrintable(said));
         QCOMPARE(filesIn(folder), folderThere ? QStringList{quiz::classRecordName(sitting(4))} : QStringList());
     }
@@ -201,7 +202,7 @@ private slots:
 
     void nothingWithoutAFolder()
     {
-        QCOMPARE(quiz::sendToClass(pupil("Аня"), sitting(3)), QString());
+        QCOMPARE(app::toldText(quiz::sendToClass(pupil("Аня"), sitting(3))), QString());
         QVERIFY(!QFileInfo::exists(quiz::outboxFolder()));
     }
 

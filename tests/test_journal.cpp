@@ -1,5 +1,6 @@
 // The journal file: its line for one test, quoting that keeps every row a row, a torn last
 // line mended, and appends that stay whole when two copies write at once or one is killed.
+#include "app/messages.h"
 #include "quiz/bank.h"
 #include "kit/windows1251.h"
 #include "quiz/journal.h"
@@ -87,7 +88,7 @@ int appendAsChild(char** argv)
     const int longSurname = std::atoi(argv[5]);
     const int pauseMs = std::atoi(argv[6]);
     for (int i = 0; i < count; ++i) {
-        if (!quiz::keepInJournal(pupil(tag, surnameFor(i, longSurname), i), kFinished).text.isEmpty())
+        if (!quiz::keepInJournal(pupil(tag, surnameFor(i, longSurname), i), kFinished).empty())
             return 1;
         QThread::msleep(pauseMs);
     }
@@ -117,7 +118,7 @@ int keepAsChild(char** argv)
         const rlimit r{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &r);
     }
-    const QByteArray told = quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished).text.toUtf8();
+    const QByteArray told = app::toldText(quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished)).toUtf8();
     return std::fwrite(told.constData(), 1, size_t(told.size()), stdout) == size_t(told.size()) ? 0 : 1;
 }
 
@@ -295,7 +296,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(torn);
         f.close();
-        QCOMPARE(quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished).text, QString());
+        QCOMPARE(app::toldText(quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished)), QString());
         const QByteArray after = readAll(quiz::kJournalFileName);
         QVERIFY(after.startsWith(torn));
         QCOMPARE(after.mid(torn.size()), "\"\r\n" + quiz::journalLine(pupil("Маша", "Иванова"), kFinished));
@@ -406,7 +407,7 @@ private slots:
         }
         const QString previous = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        QCOMPARE(quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished).text, QString());
+        QCOMPARE(app::toldText(quiz::keepInJournal(pupil("Маша", "Иванова"), kFinished)), QString());
         QDir::setCurrent(previous);
         const QByteArray journal = readAll(path);
         const auto records = quiz::csvRecords(journal);

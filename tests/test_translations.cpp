@@ -10,6 +10,7 @@
 #include "quiz/teacher_journal.h"
 #include "quiz/results.h"
 #include "app/language.h"
+#include "app/messages.h"
 
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -262,6 +263,34 @@ private slots:
         QCOMPARE(read[0].answers.size(), s.answered.size());
         QVERIFY(!read[0].answers[1].right);
         QCoreApplication::installTranslator(&marker_);
+    }
+
+    // Each way a file can fail to be written has a reason of its own, in Russian and in
+    // English, so that the teacher learns which it was; none falls back on the error code's.
+    void everyFileFailureHasAReasonOfItsOwn()
+    {
+        const auto reasons = [] {
+            QStringList all;
+            for (int kind = kit::FileFailure::NoAccess; kind <= kit::FileFailure::Other; ++kind)
+                all << app::fileFailureReason({kit::FileFailure::Kind(kind), 28});
+            return all;
+        };
+        QCoreApplication::removeTranslator(&marker_);
+        const QStringList russian = reasons();
+        QTranslator english;
+        QVERIFY(english.load(":/i18n/scribbix_en"));
+        QCoreApplication::installTranslator(&english);
+        const QStringList inEnglish = reasons();
+        QCoreApplication::removeTranslator(&english);
+        QCoreApplication::installTranslator(&marker_);
+
+        for (const QStringList& language : {russian, inEnglish}) {
+            QVERIFY(!language.contains(QString()));
+            QCOMPARE(QSet<QString>(language.begin(), language.end()).size(), language.size());
+        }
+        for (qsizetype i = 0; i < russian.size(); ++i)
+            QVERIFY2(russian[i] != inEnglish[i], qPrintable(russian[i]));
+        QVERIFY(russian.last().contains("28"));
     }
 
     // Every text the program asked for stands in the translation file for translators: a

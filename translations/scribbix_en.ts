@@ -2,7 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru">
 <context>
-    <name>Journal</name>
+    <name>JournalPage</name>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>не задавался</source>
+        <translation>not asked yet</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source> · пока ни одного результата</source>
+        <translation> · no results yet</translation>
+    </message>
+    <message>
+        <source> · тестов: %1 · в среднем %2 из %3 · последний %4</source>
+        <translation> · tests: %1 · on average %2 of %3 · last %4</translation>
+    </message>
+    <message>
+        <source> · строк журнала, которые не удалось прочитать: %1</source>
+        <translation> · journal lines that could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Ученики, последние сверху</source>
+        <translation>Pupils, newest first</translation>
+    </message>
+    <message>
+        <source>Ученики, последние сверху: %1 из %2, все тесты — в журнале</source>
+        <translation>Pupils, newest first: %1 of %2, every test is in the journal</translation>
+    </message>
+    <message>
+        <source>Журнал результатов</source>
+        <translation>Results journal</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ученик</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Верно</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Как часто на вопрос ответили верно</source>
+        <translation>How often each question was answered right</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
     <message>
         <source>нет права записывать в эту папку или в этот файл</source>
         <translation>there is no permission to write into this folder or this file</translation>
@@ -69,68 +132,13 @@ The result is kept on this computer and will be added to the journal by itself a
         <source>Журнал «%1» сейчас занят другой программой. Результат теста сохранён на этом компьютере и сам добавится в журнал при следующем тесте или запуске программы.</source>
         <translation>The journal “%1” is held by another program just now. The test&apos;s result is kept on this computer and will be added to the journal by itself at the next test or start of the program.</translation>
     </message>
-</context>
-<context>
-    <name>JournalPage</name>
     <message>
-        <source>%1 из %2</source>
-        <translation>%1 of %2</translation>
+        <source>Результат сохранён на этом компьютере. Учитель получит его сам, как только папка класса будет доступна.</source>
+        <translation>The result is kept on this computer. It will reach the teacher by itself as soon as the class folder can be reached.</translation>
     </message>
     <message>
-        <source>не задавался</source>
-        <translation>not asked yet</translation>
-    </message>
-    <message>
-        <source>ru</source>
-        <translation>en</translation>
-    </message>
-    <message>
-        <source> · пока ни одного результата</source>
-        <translation> · no results yet</translation>
-    </message>
-    <message>
-        <source> · тестов: %1 · в среднем %2 из %3 · последний %4</source>
-        <translation> · tests: %1 · on average %2 of %3 · last %4</translation>
-    </message>
-    <message>
-        <source> · строк журнала, которые не удалось прочитать: %1</source>
-        <translation> · journal lines that could not be read: %1</translation>
-    </message>
-    <message>
-        <source>Ученики, последние сверху</source>
-        <translation>Pupils, newest first</translation>
-    </message>
-    <message>
-        <source>Ученики, последние сверху: %1 из %2, все тесты — в журнале</source>
-        <translation>Pupils, newest first: %1 of %2, every test is in the journal</translation>
-    </message>
-    <message>
-        <source>Журнал результатов</source>
-        <translation>Results journal</translation>
-    </message>
-    <message>
-        <source>Дата</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Ученик</source>
-        <translation>Pupil</translation>
-    </message>
-    <message>
-        <source>Класс</source>
-        <translation>Class</translation>
-    </message>
-    <message>
-        <source>Оценка</source>
-        <translation>Grade</translation>
-    </message>
-    <message>
-        <source>Верно</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>Как часто на вопрос ответили верно</source>
-        <translation>How often each question was answered right</translation>
+        <source>Результат записан в файл Result_of_test.txt, но до учителя он сам не дойдёт: на этом компьютере нет места, чтобы его сохранить.</source>
+        <translation>The result is written into the file Result_of_test.txt, but it will not reach the teacher by itself: there is no room on this computer to keep it.</translation>
     </message>
 </context>
 <context>
@@ -463,14 +471,6 @@ the right answer</translation>
     <message>
         <source>Буква класса</source>
         <translation>Class letter</translation>
-    </message>
-    <message>
-        <source>Результат сохранён на этом компьютере. Учитель получит его сам, как только папка класса будет доступна.</source>
-        <translation>The result is kept on this computer. It will reach the teacher by itself as soon as the class folder can be reached.</translation>
-    </message>
-    <message>
-        <source>Результат записан в файл Result_of_test.txt, но до учителя он сам не дойдёт: на этом компьютере нет места, чтобы его сохранить.</source>
-        <translation>The result is written into the file Result_of_test.txt, but it will not reach the teacher by itself: there is no room on this computer to keep it.</translation>
     </message>
 </context>
 <context>
