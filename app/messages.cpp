@@ -43,10 +43,8 @@ QString errorText(const kit::PlatformError& e)
         return inWords(kTooMany);
     case Failure::PlayerNotOpen:
         return inWords(kNotOpen);
-    case Failure::FileAccessDenied:
-        return inWords(kAccessDenied);
-    case Failure::FileIo:
-        return inWords(kIo).arg(detail(e, 0));
+    case Failure::FileNotWritten:
+        return kit::deniesAccess(e.fileFailure()) ? inWords(kAccessDenied) : inWords(kIo).arg(e.fileFailure().systemCode);
     }
     return e.text();
 }

@@ -5,6 +5,8 @@
 // Any other exception is a programming error: it is not dressed up as a box for the pupil
 // but escapes, so that it ends the program (and fails every test) at once.
 
+#include "kit/file_failure.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -26,8 +28,7 @@ enum class Failure {
     SoundFileBroken,   // details: the file, the decoder's reason
     TooManySounds,
     PlayerNotOpen,     // a sound cue played or stopped while closed
-    FileAccessDenied,  // a file may not be written
-    FileIo,            // a file could not be written; details: the system's error number
+    FileNotWritten,    // a file could not be written: fileFailure() says why
 };
 
 class PlatformError : public std::runtime_error {
@@ -38,13 +39,19 @@ public:
           details_(std::move(details))
     {
     }
+    explicit PlatformError(FileFailure failure)
+        : std::runtime_error(FileError(failure).what()), kind_(Failure::FileNotWritten), fileFailure_(failure)
+    {
+    }
     Failure kind() const { return kind_; }
     const QStringList& details() const { return details_; }
+    const FileFailure& fileFailure() const { return fileFailure_; }
     // The plain text, or the details for a kind the program words itself.
     QString text() const { return details_.join(QStringLiteral("; ")); }
 private:
     Failure kind_;
     QStringList details_;
+    FileFailure fileFailure_;
 };
 
 // Puts a platform error into the words the error box shows.

@@ -43,9 +43,7 @@ void writeFileSafely(const QString& path, const QByteArray& bytes)
     try {
         kit::platformFileWriter().replace(path.toUtf8().toStdString(), std::string_view(bytes.data(), size_t(bytes.size())));
     } catch (const kit::FileError& e) {
-        if (kit::deniesAccess(e.failure))
-            throw kit::PlatformError(kit::Failure::FileAccessDenied, {});
-        throw kit::PlatformError(kit::Failure::FileIo, {QString::number(e.failure.systemCode)});
+        throw kit::PlatformError(e.failure);
     }
 }
 

@@ -20,8 +20,8 @@ QByteArray toWindows1251(const QString& text);
 QByteArray resultFileBytes(const State& state);
 
 // Replaces the file at `path` with `bytes` through kit::platformFileWriter(); a failure
-// throws kit::PlatformError of kind FileAccessDenied, or FileIo with the system's error
-// number (the box says "File access denied" or "I/O error N").
+// throws kit::PlatformError of kind FileNotWritten with the file's failure (the box says
+// "File access denied" or "I/O error N").
 void writeFileSafely(const QString& path, const QByteArray& bytes);
 
 }  // namespace quiz

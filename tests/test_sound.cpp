@@ -354,8 +354,6 @@ private slots:
         QTest::newRow("too many") << int(Failure::TooManySounds) << QStringList{}
                                   << "Слишком много открытых звуковых файлов";
         QTest::newRow("not open") << int(Failure::PlayerNotOpen) << QStringList{} << "No MCI device open";
-        QTest::newRow("access denied") << int(Failure::FileAccessDenied) << QStringList{} << "File access denied";
-        QTest::newRow("i/o error") << int(Failure::FileIo) << QStringList{"28"} << "I/O error 28";
     }
     void failuresInWords()
     {
@@ -363,6 +361,26 @@ private slots:
         QFETCH(QStringList, details);
         QFETCH(QString, words);
         QCOMPARE(app::errorText(kit::PlatformError(kit::Failure(kind), details)), words);
+    }
+
+    // A file not written: "File access denied" where the program may not change it, the
+    // system's error number for the rest.
+    void fileFailuresInWords_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("words");
+        using kit::FileFailure;
+        QTest::newRow("no right") << int(FileFailure::NoAccess) << "File access denied";
+        QTest::newRow("held by another program") << int(FileFailure::InUse) << "File access denied";
+        QTest::newRow("read-only disk") << int(FileFailure::ReadOnlyDisk) << "File access denied";
+        QTest::newRow("disk full") << int(FileFailure::NoSpace) << "I/O error 28";
+        QTest::newRow("other") << int(FileFailure::Other) << "I/O error 28";
+    }
+    void fileFailuresInWords()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, words);
+        QCOMPARE(app::errorText(kit::PlatformError(kit::FileFailure{kit::FileFailure::Kind(kind), 28})), words);
     }
 
     // On SDL's disk driver the click cue and the opening music produce real, non-silent
