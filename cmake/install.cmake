@@ -102,7 +102,9 @@ install_gzipped(${packaging_dir}/scribbix-test.6 ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${packaging_dir}/copyright DESTINATION ${doc_dir})
 
 # The packages. Depends: the libraries the program links (found by dpkg-shlibdeps), the font
-# the captions are drawn in, and Qt's own Russian texts (the edit boxes' menu, the boxes' buttons).
+# the captions are drawn in, Qt's own Russian texts (the edit boxes' menu, the boxes' buttons),
+# and Qt's SVG image plugin, which draws the pictures on screens of pixel ratios not rendered
+# at build time and which no link names.
 set(CPACK_GENERATOR DEB)
 find_program(RPMBUILD_PROGRAM rpmbuild)
 if(RPMBUILD_PROGRAM)
@@ -113,7 +115,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, qt6-translations-l10n, ${SCRIBBIX_RUN_TIME_DEPENDS}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, qt6-translations-l10n, libqt6svg6, ${SCRIBBIX_RUN_TIME_DEPENDS}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
@@ -122,7 +124,7 @@ set(CPACK_RPM_PACKAGE_GROUP "Amusements/Teaching")
 set(CPACK_RPM_PACKAGE_AUTOREQ ON)
 # RPM distributions name the font, Qt and audio packages in their own ways; these are Fedora's.
 # The audio libraries are loaded when the sound opens, so the automatic requirements cannot see them.
-set(CPACK_RPM_PACKAGE_REQUIRES "sil-andika-fonts, qt6-qttranslations, ${SCRIBBIX_RUN_TIME_REQUIRES}")
+set(CPACK_RPM_PACKAGE_REQUIRES "sil-andika-fonts, qt6-qttranslations, qt6-qtsvg, ${SCRIBBIX_RUN_TIME_REQUIRES}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none")
 # The shared folders belong to the system and the icon theme, not to this package.

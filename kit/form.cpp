@@ -31,12 +31,15 @@ Qt::WindowFlags frameFlags(bool owned)
 }
 
 // The window icon in every size a title bar, a task bar or a window switcher asks for: the
-// small sizes drawn for their pixel grid ("icon16" for 16 px...), the larger ones the big
-// drawing ("icon", 32 px) at a pixel ratio.
+// small sizes drawn for their pixel grid ("icon16" for 16 px...), the larger ones from the
+// big drawing ("icon", 32 px) as rendered at build time at twice its size, 64 px, and that
+// shrunk to 48 px: rendering a drawing while the program runs would bring in Qt's SVG code
+// for the one icon.
 const QString kIconFolder = QStringLiteral("common");
 const QString kIcon = QStringLiteral("icon");
 constexpr std::array kDrawnIconSizes{16, 22, 24, 32};
-constexpr std::array kScaledIconRatios{1.5, 2.0};
+constexpr int kBigIconRatio = 2;
+constexpr int kShrunkIconSize = 48;
 
 QString drawnIcon(int size) { return kIcon + QString::number(size); }
 
@@ -50,8 +53,9 @@ QIcon iconInEverySize()
     };
     for (int size : kDrawnIconSizes)
         add(loadPicture(kIconFolder, drawnIcon(size), 1));
-    for (qreal ratio : kScaledIconRatios)
-        add(loadPicture(kIconFolder, kIcon, ratio));
+    const QPixmap big = loadPicture(kIconFolder, kIcon, kBigIconRatio);
+    add(big);
+    add(big.scaled(kShrunkIconSize, kShrunkIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return icon;
 }
 }  // namespace
@@ -60,8 +64,7 @@ void Form::prepareIcon()
 {
     for (int size : kDrawnIconSizes)
         preparePicture(kIconFolder, drawnIcon(size), 1);
-    for (qreal ratio : kScaledIconRatios)
-        preparePicture(kIconFolder, kIcon, ratio);
+    preparePicture(kIconFolder, kIcon, kBigIconRatio);
 }
 
 Form::Form(Toolkit& kit, QString resourceName, QSize clientSize, QString caption, Form* owner)

@@ -12,7 +12,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QResource>
-#include <QSvgRenderer>
 #include <QtDebug>
 
 #include <algorithm>
@@ -373,16 +372,16 @@ private:
 };
 }  // namespace
 
+// Through Qt's SVG image plugin, which is loaded only when a drawing is rendered here: on
+// screens of the ratios rendered at build time the program never loads Qt's SVG code.
 QImage renderSvg(const QString& file, qreal devicePixelRatio)
 {
-    QSvgRenderer svg(file);
-    if (!svg.isValid())
+    QImageReader svg(file, "svg");
+    const QSize size = svg.size();
+    if (!size.isValid())
         return {};
-    QImage p(svg.defaultSize() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    p.fill(Qt::transparent);
-    QPainter painter(&p);
-    svg.render(&painter);
-    painter.end();
+    svg.setScaledSize(size * devicePixelRatio);
+    QImage p = svg.read();
     p.setDevicePixelRatio(devicePixelRatio);
     return p;
 }
@@ -396,8 +395,7 @@ QSize storedPictureSize(const QString& window, const QString& component)
         return {};
     if (const QSize size = renderedSizes().value(window + '/' + component); size.isValid())
         return size;
-    const QSvgRenderer svg(base + ".svg");
-    return svg.isValid() ? svg.defaultSize() : QSize();
+    return QImageReader(base + ".svg", "svg").size();
 }
 
 // Pictures never change while the program runs, so each is made once per pixel ratio and
