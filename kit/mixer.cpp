@@ -7,10 +7,15 @@ namespace kit {
 
 int Clip::read(std::int16_t* out, int frames)
 {
-    const std::size_t count = std::min<std::size_t>(2 * std::size_t(frames), samples_.size() - next_);
-    std::copy_n(samples_.begin() + std::ptrdiff_t(next_), count, out);
+    const std::size_t count = std::min(std::size_t(frames), samples_.size() / channels_ - next_);
+    const auto from = samples_.begin() + std::ptrdiff_t(next_ * channels_);
+    if (channels_ == 2)
+        std::copy_n(from, 2 * count, out);
+    else
+        for (std::size_t i = 0; i < count; ++i)
+            out[2 * i] = out[2 * i + 1] = from[std::ptrdiff_t(i)];
     next_ += count;
-    return int(count / 2);
+    return int(count);
 }
 
 int Mixer::add(std::unique_ptr<SampleSource> source)

@@ -23,16 +23,21 @@ public:
     virtual void rewind() = 0;
 };
 
-// A short cue, converted to the output's format once and held whole.
+// A short cue, converted to the output's rate once and held whole: stereo, or mono, as the
+// program's cues are, held as it is and played on both sides.
 class Clip final : public SampleSource {
 public:
-    explicit Clip(std::vector<std::int16_t> samples) : samples_(std::move(samples)) {}
+    explicit Clip(std::vector<std::int16_t> samples, int channels = 2)
+        : samples_(std::move(samples)), channels_(channels == 1 ? 1 : 2)
+    {
+    }
     int read(std::int16_t* out, int frames) override;
     void rewind() override { next_ = 0; }
 
 private:
-    std::vector<std::int16_t> samples_;
-    std::size_t next_ = 0;  // the next sample to read
+    std::vector<std::int16_t> samples_;  // interleaved when stereo
+    std::size_t channels_;
+    std::size_t next_ = 0;  // the next frame to read
 };
 
 class Mixer {

@@ -99,26 +99,20 @@ std::unique_ptr<SampleSource> openMp3(const AudioLibraries& lib, const QString& 
 using Samples = std::vector<std::int16_t>;
 
 // 16-bit samples at the output's rate, as the program's cues are on most sound cards, are copied
-// exactly, a mono cue on both sides; SDL's converter would take them through floating point and
+// exactly, a mono cue kept mono; SDL's converter would take them through floating point and
 // move some by a step.
-std::optional<Samples> copied(const SDL_AudioSpec& wav, const Uint8* data, Uint32 length, int rate)
+std::optional<CueSamples> copied(const SDL_AudioSpec& wav, const Uint8* data, Uint32 length, int rate)
 {
     if (wav.format != AUDIO_S16SYS || wav.freq != rate || wav.channels < 1 || wav.channels > 2)
         return std::nullopt;
-    Samples in(length / (2 * wav.channels) * wav.channels);
-    std::memcpy(in.data(), data, in.size() * sizeof(std::int16_t));
-    if (wav.channels == Mixer::kChannels)
-        return in;
-    Samples out;
-    out.reserve(2 * in.size());
-    for (std::int16_t s : in)
-        out.insert(out.end(), {s, s});
-    return out;
+    CueSamples cue{Samples(length / (2 * wav.channels) * wav.channels), wav.channels};
+    std::memcpy(cue.samples.data(), data, cue.samples.size() * sizeof(std::int16_t));
+    return cue;
 }
 
 // Any other format through SDL's converter.
-std::optional<Samples> converted(const AudioLibraries& lib, const SDL_AudioSpec& wav, const Uint8* data,
-                                 Uint32 length, int rate)
+std::optional<CueSamples> converted(const AudioLibraries& lib, const SDL_AudioSpec& wav, const Uint8* data,
+                                    Uint32 length, int rate)
 {
     SDL_AudioCVT cvt;
     if (lib.SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, Mixer::kChannels, rate) < 0)
@@ -129,9 +123,9 @@ std::optional<Samples> converted(const AudioLibraries& lib, const SDL_AudioSpec&
     cvt.len = int(length);
     if (lib.SDL_ConvertAudio(&cvt) != 0)
         return std::nullopt;
-    Samples samples(std::size_t(cvt.len_cvt / kFrameBytes) * Mixer::kChannels);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
-    return samples;
+    CueSamples cue{Samples(std::size_t(cvt.len_cvt / kFrameBytes) * Mixer::kChannels), Mixer::kChannels};
+    std::memcpy(cue.samples.data(), bytes.data(), cue.samples.size() * sizeof(std::int16_t));
+    return cue;
 }
 
 // A cue read whole and converted to the output's format once, here, not while it plays.
@@ -142,13 +136,13 @@ std::unique_ptr<SampleSource> readWav(const AudioLibraries& lib, const QString& 
     Uint32 length = 0;
     if (!lib.SDL_LoadWAV_RW(lib.SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1, &wav, &data, &length))
         throw broken(path, lib.SDL_GetError());
-    std::optional<Samples> samples = copied(wav, data, length, rate);
-    if (!samples)
-        samples = converted(lib, wav, data, length, rate);
+    std::optional<CueSamples> cue = copied(wav, data, length, rate);
+    if (!cue)
+        cue = converted(lib, wav, data, length, rate);
     lib.SDL_FreeWAV(data);
-    if (!samples)
+    if (!cue)
         throw broken(path, lib.SDL_GetError());
-    return std::make_unique<Clip>(std::move(*samples));
+    return std::make_unique<Clip>(std::move(cue->samples), cue->channels);
 }
 
 // A WAV file begins with "RIFF"; for anything else the MP3 decoder's words say why it is no tune.
@@ -184,15 +178,15 @@ std::unique_ptr<SampleSource> openSoundFileWithoutSdl(const AudioLibraries& lib,
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;  // SDL says why
-    std::optional<Samples> samples = plainWavSamples(file.readAll(), rate);
-    if (!samples)
+    std::optional<CueSamples> cue = plainWavSamples(file.readAll(), rate);
+    if (!cue)
         return nullptr;
-    return std::make_unique<Clip>(std::move(*samples));
+    return std::make_unique<Clip>(std::move(cue->samples), cue->channels);
 }
 
 // RIFF chunks one after the other: "fmt " before "data", each of its stated size (padded
 // to an even one). Anything out of the ordinary, a size past the end included, is SDL's.
-std::optional<Samples> plainWavSamples(const QByteArray& file, int rate)
+std::optional<CueSamples> plainWavSamples(const QByteArray& file, int rate)
 {
     if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
         return std::nullopt;
@@ -214,14 +208,9 @@ std::optional<Samples> plainWavSamples(const QByteArray& file, int rate)
         } else if (id == "data") {
             if (channels == 0)
                 return std::nullopt;
-            const std::size_t frames = size / (2 * std::size_t(channels));
-            Samples out;
-            out.reserve(frames * Mixer::kChannels);
-            for (std::size_t i = 0; i < frames * std::size_t(channels); ++i) {
-                const auto sample = qFromLittleEndian<qint16>(body + 2 * i);
-                out.insert(out.end(), channels == 1 ? 2 : 1, sample);
-            }
-            return out;
+            CueSamples cue{Samples(size / (2 * std::size_t(channels)) * std::size_t(channels)), channels};
+            qFromLittleEndian<qint16>(body, qsizetype(cue.samples.size()), cue.samples.data());
+            return cue;
         }
         at += 8 + qsizetype(size) + qsizetype(size & 1);
     }

@@ -41,6 +41,17 @@ std::unique_ptr<kit::Clip> ramp(int frames)
     return std::make_unique<kit::Clip>(std::move(s));
 }
 
+// Every frame a clip of these samples plays, read a few at a time.
+Samples playedWhole(kit::CueSamples cue)
+{
+    kit::Clip clip(std::move(cue.samples), cue.channels);
+    Samples all;
+    std::int16_t block[2 * 3];
+    while (const int frames = clip.read(block, 3))
+        all.insert(all.end(), block, block + 2 * frames);
+    return all;
+}
+
 Samples mixed(Mixer& mixer, int frames)
 {
     Samples out(2 * std::size_t(frames), 12345);  // not silence: mix must write every sample
@@ -320,7 +331,7 @@ private slots:
     }
 
     // A plain WAV file (16-bit PCM, mono or stereo, at the rate asked for) is read without
-    // SDL, to the same samples SDL's loader gives; any other file is left to SDL.
+    // SDL, and played as the same samples SDL's loader gives; any other file is left to SDL.
     void plainWavIsReadWithoutSdl_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -349,10 +360,10 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(bool, plain);
-        const std::optional<Samples> samples = kit::plainWavSamples(file, kit::kSoundRate);
-        QCOMPARE(samples.has_value(), plain);
+        std::optional<kit::CueSamples> cue = kit::plainWavSamples(file, kit::kSoundRate);
+        QCOMPARE(cue.has_value(), plain);
         if (plain)
-            QCOMPARE(*samples, readBySdl(file));
+            QCOMPARE(playedWhole(std::move(*cue)), readBySdl(file));
     }
 
     // On a sound card of another rate a cue is converted to it at load: as long in time, on
