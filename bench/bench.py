@@ -211,6 +211,9 @@ def main():
     row("RSS on the question screens (largest of a run)", f"{median(question_p):.1f} MiB",
         f"{median(per_run(ref, 'rss_end_mib')):.1f} MiB (idle)",
         pair_ratio("question_rss_mib", "rss_end_mib", of=max), "≤ 1.5×")
+    row(f"RSS on the first question after {a.idle} s on it", f"{median(per_run(prog, 'idle_question_rss_mib')):.1f} MiB",
+        f"{median(per_run(ref, 'rss_end_mib')):.1f} MiB (idle)", pair_ratio("idle_question_rss_mib", "rss_end_mib"),
+        "≤ 1.5×")
     row("peak RSS over the whole run", f"{median(per_run(prog, 'whole_peak_mib')):.1f} MiB",
         f"{median(per_run(ref, 'whole_peak_mib')):.1f} MiB", pair_ratio("whole_peak_mib"), "≤ 1.5×")
     print(fmt.format("  against the window with one text label", "",

@@ -7,8 +7,9 @@
 //   probe start  CMD...                    the first frame and the peak RSS up to it
 //   probe banner CMD...                    also the banner: its first step to "Далее" drawn
 //   probe drive  FIFO IDLE_S CMD...        a whole test: click latencies, click to sound,
-//                                          idle CPU on the first question, RSS on each
-//                                          question and on the results, the whole run's peak
+//                                          idle CPU on the first question and its RSS after
+//                                          the idle, RSS on each question and on the results,
+//                                          the whole run's peak
 //   probe clicks IDLE_S CMD...             a reference window: click to repaint, idle CPU, RSS
 //
 // Every figure is printed as one line "name value" for bench/bench.py. The click targets
@@ -524,6 +525,8 @@ int drive(Probe& p, const Layout& l, SoundPipe& sound, int idleSeconds)
         return std::fprintf(stderr, "the test did not start\n"), 1;
     p.wait(500);
     p.idle(idleSeconds);
+    // The waiting Kwibo has by now shown most of his frames, as he has for a pupil who thinks.
+    Probe::print("idle_question_rss_mib", memoryMiB(p.child(), "VmRSS"));
     for (int question = 1; question <= 10; ++question) {
         std::optional<double> verdict;
         for (const auto& [x, y] : l.answerPoints) {
