@@ -1,7 +1,5 @@
 #include "anim/cycles.h"
 
-#include "kit/widgets.h"
-
 #include <QEvent>
 
 namespace anim {
@@ -114,11 +112,6 @@ CycleUi::CycleUi(const kit::Form& w, const Cycle& cycle) : panel(w.widget(QStrin
 {
     for (const Frame& f : cycle.frames)
         frames.push_back(w.widget(QString::fromUtf8(f.picture)));
-    // The frames of a cycle mostly show the same figure at the same place: each keeps only
-    // where it differs from the first.
-    for (std::size_t k = 1; k < frames.size(); ++k)
-        if (auto* frame = qobject_cast<kit::Picture*>(frames[k]))
-            frame->drawOver(qobject_cast<const kit::Picture*>(frames.front()));
     for (const Step& s : cycle.steps) {
         timers.push_back(w.timer(QString::fromUtf8(s.timer)));
         shownAtStep.push_back(w.widget(QString::fromUtf8(s.picture)));

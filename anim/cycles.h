@@ -50,8 +50,7 @@ const std::vector<Cycle>& mainWindowCycles();
 // Adds the pictures of a cycle to a description, inside its panel, all shown.
 void addFrames(kit::Description& d, const Cycle& cycle);
 
-// A cycle with its names resolved on its window, once its timers exist; every frame but the
-// first is drawn over the first, keeping only where it differs (kit::Picture::drawOver).
+// A cycle with its names resolved on its window, once its timers exist.
 struct CycleUi {
     CycleUi(const kit::Form& w, const Cycle& cycle);
     QWidget* panel;

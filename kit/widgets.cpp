@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
-#include <vector>
 
 namespace kit {
 
@@ -382,51 +381,13 @@ void Picture::setSource(std::function<QPixmap(qreal)> load, std::function<void(q
     load_ = std::move(load);
     prepare_ = std::move(prepare);
     release_ = std::move(release);
-    letGo();
-    update();
-}
-
-void Picture::drawOver(const Picture* beneath)
-{
-    beneath_ = beneath;
-    letGo();
+    held_ = QPixmap();
     update();
 }
 
 namespace {
 const QEvent::Type kPrepare = QEvent::Type(QEvent::registerEventType());
-
-// One row of `image`, as it lies at `at`, over the columns 0 to row.size() - 1: transparent
-// where it does not reach.
-void placedRow(const QImage& image, QPoint at, int y, std::vector<quint32>& row)
-{
-    std::fill(row.begin(), row.end(), 0u);
-    const QRect overlap = QRect(0, y, int(row.size()), 1) & image.rect().translated(at);
-    if (overlap.isEmpty())
-        return;
-    const auto* from = reinterpret_cast<const quint32*>(image.constScanLine(y - at.y())) + (overlap.left() - at.x());
-    std::copy_n(from, overlap.width(), row.begin() + overlap.left());
 }
-
-// The smallest rectangle of an area of `size` at the origin outside which `mine` (at the
-// origin) and `theirs` (at `offset`) have the same pixels, either counted transparent where
-// it does not reach; both premultiplied ARGB. Row by row, so that it needs no third picture.
-QRect differingRect(const QImage& mine, const QImage& theirs, QPoint offset, QSize size)
-{
-    std::vector<quint32> a(std::size_t(size.width())), b(a.size());
-    QRect differ;
-    for (int y = 0; y < size.height(); ++y) {
-        placedRow(mine, {}, y, a);
-        placedRow(theirs, offset, y, b);
-        const auto first = std::mismatch(a.begin(), a.end(), b.begin());
-        if (first.first == a.end())
-            continue;
-        const auto last = std::mismatch(a.rbegin(), a.rend(), b.rbegin());
-        differ |= QRect(QPoint(int(first.first - a.begin()), y), QPoint(int(a.rend() - last.first) - 1, y));
-    }
-    return differ;
-}
-}  // namespace
 
 // A shown panel's pictures are made side by side, from the moment the handler that showed
 // it has finished: while it runs, the threads making them would slow the display server's
@@ -442,11 +403,8 @@ bool Picture::event(QEvent* e)
 {
     if (e->type() != kPrepare)
         return QWidget::event(e);
-    if (prepare_ && isVisible() && !holdsFor(devicePixelRatioF())) {
+    if (prepare_ && isVisible())
         prepare_(devicePixelRatioF());
-        if (beneath_ && beneath_->prepare_)
-            beneath_->prepare_(devicePixelRatioF());  // compared with this one when it is drawn
-    }
     return true;
 }
 
@@ -454,85 +412,22 @@ bool Picture::event(QEvent* e)
 // hides (a screen left, a window closed), shown or not, are let go of.
 bool Picture::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == parent() && e->type() == QEvent::Hide && holding_) {
-        letGo();
+    if (watched == parent() && e->type() == QEvent::Hide && !held_.isNull()) {
+        held_ = QPixmap();
         if (release_)
             release_();
     }
     return false;
 }
 
+// Asked for at every paint: the cache keeps what is held and a few pictures let go of lately.
 QPixmap Picture::picture() const { return load_ ? load_(devicePixelRatioF()) : QPixmap(); }
-
-bool Picture::holdsFor(qreal devicePixelRatio) const
-{
-    return holding_ && (held_.isNull() ? under_ : held_).devicePixelRatio() == devicePixelRatio;
-}
-
-void Picture::letGo()
-{
-    held_ = under_ = QPixmap();
-    heldAt_ = underAt_ = QPoint();
-    holding_ = false;
-}
-
-void Picture::takePicture()
-{
-    letGo();
-    held_ = picture();
-    holding_ = true;
-    if (beneath_)
-        keepOnlyDifference();
-}
-
-// Compared once, when the picture is first drawn after its panel is shown, and only at a
-// whole pixel ratio, where both pictures lie on whole pixels of the screen.
-void Picture::keepOnlyDifference()
-{
-    const qreal dpr = held_.devicePixelRatio();
-    const int ratio = qRound(dpr);
-    if (ratio != dpr || beneath_->parentWidget() != parentWidget())
-        return;
-    const QPixmap under = beneath_->picture();
-    const QImage mine = held_.toImage();
-    const QImage theirs = under.toImage();
-    if (under.devicePixelRatio() != dpr || mine.format() != QImage::Format_ARGB32_Premultiplied ||
-        theirs.format() != QImage::Format_ARGB32_Premultiplied)
-        return;
-    const QPoint offset = beneath_->pos() - pos();
-    const QRect differ = differingRect(mine, theirs, offset * ratio, size() * ratio);
-    // In whole pixels of the widget, so that the part lies where the whole picture's pixels did.
-    const QRect part = differ.isEmpty() ? QRect()
-                                        : QRect(QPoint(differ.left() / ratio, differ.top() / ratio),
-                                                QPoint(differ.right() / ratio, differ.bottom() / ratio));
-    if (qint64(part.width()) * part.height() * ratio * ratio >= qint64(mine.width()) * mine.height())
-        return;
-    QPixmap own;
-    if (!part.isEmpty())
-        own = QPixmap::fromImage(mine.copy(QRect(part.topLeft() * ratio, part.size() * ratio)));
-    own.setDevicePixelRatio(dpr);
-    held_ = own;
-    heldAt_ = part.topLeft();
-    under_ = under;
-    underAt_ = offset;
-}
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    if (!holdsFor(devicePixelRatioF())) {
-        takePicture();
-        if (!under_.isNull() && release_)
-            release_();  // the whole picture is no longer held
-    }
-    // Unscaled, clipped by the widget: the picture beneath where this one has no pixels of its
-    // own, and this one's own at their place.
+    held_ = picture();
     QPainter p(this);
-    if (!under_.isNull()) {
-        p.setClipRegion(QRegion(rect()) - QRegion(QRect(heldAt_, held_.deviceIndependentSize().toSize())));
-        p.drawPixmap(underAt_, under_);
-        p.setClipping(false);
-    }
-    p.drawPixmap(heldAt_, held_);
+    p.drawPixmap(0, 0, held_);  // unscaled at the top-left corner, clipped by the widget
 }
 
 // ---- Panel

@@ -116,35 +116,16 @@ public:
     void setSource(std::function<QPixmap(qreal devicePixelRatio)> load,
                    std::function<void(qreal devicePixelRatio)> prepare = {}, std::function<void()> release = {});
     QPixmap picture() const;
-    // A frame shown in turn with `beneath`, another picture of the same panel (a cycle's first
-    // frame): where `beneath`, drawn at its own place, gives this picture's very pixels, this one
-    // keeps none of its own and draws those of `beneath`. Frames that differ only in part (eyes
-    // that close) then hold one whole picture and the parts.
-    void drawOver(const Picture* beneath);
-    // What the widget keeps of its picture while its panel is shown: the whole picture, or,
-    // drawn over another, only the part where the two differ; nothing before it is first drawn
-    // or once its panel hides.
-    QPixmap kept() const { return held_; }
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 private:
-    bool holdsFor(qreal devicePixelRatio) const;
-    void takePicture();
-    void keepOnlyDifference();
-    void letGo();
-
     std::function<QPixmap(qreal)> load_;
     std::function<void(qreal)> prepare_;
     std::function<void()> release_;
-    const Picture* beneath_ = nullptr;
-    QPixmap held_;    // the whole picture, or the part of it that differs from beneath_'s
-    QPoint heldAt_;   // where held_ lies in the widget
-    QPixmap under_;   // beneath_'s picture, while held_ is only a part
-    QPoint underAt_;  // where it lies in the widget
-    bool holding_ = false;
+    QPixmap held_;
 };
 
 class Panel : public QWidget {
