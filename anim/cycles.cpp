@@ -1,5 +1,7 @@
 #include "anim/cycles.h"
 
+#include "kit/widgets.h"
+
 #include <QEvent>
 
 namespace anim {
@@ -112,6 +114,16 @@ CycleUi::CycleUi(const kit::Form& w, const Cycle& cycle) : panel(w.widget(QStrin
 {
     for (const Frame& f : cycle.frames)
         frames.push_back(w.widget(QString::fromUtf8(f.picture)));
+    // The frames of a cycle mostly show the same figure at the same place: each keeps only
+    // where it differs from one held whole.
+    for (QWidget* frame : frames)
+        if (auto* picture = qobject_cast<kit::Picture*>(frame)) {
+            std::vector<const kit::Picture*> fellows;
+            for (QWidget* other : frames)
+                if (auto* fellow = qobject_cast<const kit::Picture*>(other); fellow && other != frame)
+                    fellows.push_back(fellow);
+            picture->setFellowFrames(std::move(fellows));
+        }
     for (const Step& s : cycle.steps) {
         timers.push_back(w.timer(QString::fromUtf8(s.timer)));
         shownAtStep.push_back(w.widget(QString::fromUtf8(s.picture)));

@@ -50,7 +50,8 @@ const std::vector<Cycle>& mainWindowCycles();
 // Adds the pictures of a cycle to a description, inside its panel, all shown.
 void addFrames(kit::Description& d, const Cycle& cycle);
 
-// A cycle with its names resolved on its window, once its timers exist.
+// A cycle with its names resolved on its window, once its timers exist; its frames are each
+// other's fellows, keeping only where they differ from one held whole (kit::Picture).
 struct CycleUi {
     CycleUi(const kit::Form& w, const Cycle& cycle);
     QWidget* panel;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace kit {
 
@@ -381,13 +382,51 @@ void Picture::setSource(std::function<QPixmap(qreal)> load, std::function<void(q
     load_ = std::move(load);
     prepare_ = std::move(prepare);
     release_ = std::move(release);
-    held_ = QPixmap();
+    letGo();
+    update();
+}
+
+void Picture::setFellowFrames(std::vector<const Picture*> fellows)
+{
+    fellows_ = std::move(fellows);
+    letGo();
     update();
 }
 
 namespace {
 const QEvent::Type kPrepare = QEvent::Type(QEvent::registerEventType());
+
+// One row of `image`, as it lies at `at`, over the columns 0 to row.size() - 1: transparent
+// where it does not reach.
+void placedRow(const QImage& image, QPoint at, int y, std::vector<quint32>& row)
+{
+    std::fill(row.begin(), row.end(), 0u);
+    const QRect overlap = QRect(0, y, int(row.size()), 1) & image.rect().translated(at);
+    if (overlap.isEmpty())
+        return;
+    const auto* from = reinterpret_cast<const quint32*>(image.constScanLine(y - at.y())) + (overlap.left() - at.x());
+    std::copy_n(from, overlap.width(), row.begin() + overlap.left());
 }
+
+// The smallest rectangle of an area of `size` at the origin outside which `mine` (at the
+// origin) and `theirs` (at `offset`) have the same pixels, either counted transparent where
+// it does not reach; both premultiplied ARGB. Row by row, so that it needs no third picture.
+QRect differingRect(const QImage& mine, const QImage& theirs, QPoint offset, QSize size)
+{
+    std::vector<quint32> a(std::size_t(size.width())), b(a.size());
+    QRect differ;
+    for (int y = 0; y < size.height(); ++y) {
+        placedRow(mine, {}, y, a);
+        placedRow(theirs, offset, y, b);
+        const auto first = std::mismatch(a.begin(), a.end(), b.begin());
+        if (first.first == a.end())
+            continue;
+        const auto last = std::mismatch(a.rbegin(), a.rend(), b.rbegin());
+        differ |= QRect(QPoint(int(first.first - a.begin()), y), QPoint(int(a.rend() - last.first) - 1, y));
+    }
+    return differ;
+}
+}  // namespace
 
 // A shown panel's pictures are made side by side, from the moment the handler that showed
 // it has finished: while it runs, the threads making them would slow the display server's
@@ -403,7 +442,7 @@ bool Picture::event(QEvent* e)
 {
     if (e->type() != kPrepare)
         return QWidget::event(e);
-    if (prepare_ && isVisible())
+    if (prepare_ && isVisible() && !holdsFor(devicePixelRatioF()))
         prepare_(devicePixelRatioF());
     return true;
 }
@@ -412,22 +451,89 @@ bool Picture::event(QEvent* e)
 // hides (a screen left, a window closed), shown or not, are let go of.
 bool Picture::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == parent() && e->type() == QEvent::Hide && !held_.isNull()) {
-        held_ = QPixmap();
+    if (watched == parent() && e->type() == QEvent::Hide && holding_) {
+        letGo();
         if (release_)
             release_();
     }
     return false;
 }
 
-// Asked for at every paint: the cache keeps what is held and a few pictures let go of lately.
 QPixmap Picture::picture() const { return load_ ? load_(devicePixelRatioF()) : QPixmap(); }
+
+bool Picture::holdsFor(qreal devicePixelRatio) const
+{
+    return holding_ && (held_.isNull() ? under_ : held_).devicePixelRatio() == devicePixelRatio;
+}
+
+void Picture::letGo()
+{
+    held_ = under_ = QPixmap();
+    heldAt_ = underAt_ = QPoint();
+    holding_ = false;
+}
+
+bool Picture::holdsWhole(qreal devicePixelRatio) const
+{
+    return holding_ && under_.isNull() && !held_.isNull() && held_.devicePixelRatio() == devicePixelRatio;
+}
+
+void Picture::takePicture()
+{
+    letGo();
+    held_ = picture();
+    holding_ = true;
+    for (const Picture* other : fellows_)
+        if (other->holdsWhole(held_.devicePixelRatio()) && drawOver(*other))
+            return;
+}
+
+// Only at a whole pixel ratio, where both pictures lie on whole pixels of the screen; false
+// when drawing over `other` would save nothing.
+bool Picture::drawOver(const Picture& other)
+{
+    const qreal dpr = held_.devicePixelRatio();
+    const int ratio = qRound(dpr);
+    const QImage mine = held_.toImage();
+    const QImage theirs = other.held_.toImage();
+    if (ratio != dpr || other.parentWidget() != parentWidget() || mine.format() != QImage::Format_ARGB32_Premultiplied ||
+        theirs.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const QPoint offset = other.pos() - pos();
+    const QRect differ = differingRect(mine, theirs, offset * ratio, size() * ratio);
+    // In whole pixels of the widget, so that the part lies where the whole picture's pixels did.
+    const QRect part = differ.isEmpty() ? QRect()
+                                        : QRect(QPoint(differ.left() / ratio, differ.top() / ratio),
+                                                QPoint(differ.right() / ratio, differ.bottom() / ratio));
+    if (qint64(part.width()) * part.height() * ratio * ratio >= qint64(mine.width()) * mine.height())
+        return false;
+    QPixmap own;
+    if (!part.isEmpty())
+        own = QPixmap::fromImage(mine.copy(QRect(part.topLeft() * ratio, part.size() * ratio)));
+    own.setDevicePixelRatio(dpr);
+    held_ = own;
+    heldAt_ = part.topLeft();
+    under_ = other.held_;
+    underAt_ = offset;
+    return true;
+}
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    held_ = picture();
+    if (!holdsFor(devicePixelRatioF())) {
+        takePicture();
+        if (!under_.isNull() && release_)
+            release_();  // the whole picture is no longer held
+    }
+    // Unscaled, clipped by the widget: the fellow's picture where this one has no pixels of
+    // its own, and this one's own at their place.
     QPainter p(this);
-    p.drawPixmap(0, 0, held_);  // unscaled at the top-left corner, clipped by the widget
+    if (!under_.isNull()) {
+        p.setClipRegion(QRegion(rect()) - QRegion(QRect(heldAt_, held_.deviceIndependentSize().toSize())));
+        p.drawPixmap(underAt_, under_);
+        p.setClipping(false);
+    }
+    p.drawPixmap(heldAt_, held_);
 }
 
 // ---- Panel

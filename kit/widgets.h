@@ -116,16 +116,38 @@ public:
     void setSource(std::function<QPixmap(qreal devicePixelRatio)> load,
                    std::function<void(qreal devicePixelRatio)> prepare = {}, std::function<void()> release = {});
     QPixmap picture() const;
+    // The other pictures of the panel shown in turn with this one (a cycle's other frames).
+    // When this one is drawn, it looks among those that hold their whole picture for one that,
+    // drawn at its own place, gives this picture's very pixels outside a smaller part; it then
+    // keeps only that part and draws the rest from the other's. The first frame drawn holds
+    // its whole picture, and frames that differ from it only in part (eyes that close) only
+    // those parts; no picture is made only to be compared.
+    void setFellowFrames(std::vector<const Picture*> fellows);
+    // What the widget keeps of its picture while its panel is shown: the whole picture, or,
+    // drawn over a fellow frame, only the part where the two differ; nothing before it is
+    // first drawn or once its panel hides.
+    QPixmap kept() const { return held_; }
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 private:
+    bool holdsFor(qreal devicePixelRatio) const;
+    bool holdsWhole(qreal devicePixelRatio) const;
+    void takePicture();
+    bool drawOver(const Picture& other);
+    void letGo();
+
     std::function<QPixmap(qreal)> load_;
     std::function<void(qreal)> prepare_;
     std::function<void()> release_;
-    QPixmap held_;
+    std::vector<const Picture*> fellows_;
+    QPixmap held_;    // the whole picture, or the part of it that differs from a fellow's
+    QPoint heldAt_;   // where held_ lies in the widget
+    QPixmap under_;   // that fellow's whole picture, while held_ is only a part
+    QPoint underAt_;  // where it lies in the widget
+    bool holding_ = false;
 };
 
 class Panel : public QWidget {

@@ -1,6 +1,7 @@
 // The frame cycles: the first tick's double step, the steady run, and panels that are
 // hidden, shown and moved without disturbing their cycles.
 #include "kit/pictures.h"
+#include "kit/widgets.h"
 #include "testing/rig.h"
 
 #include <QDirIterator>
@@ -447,28 +448,140 @@ private slots:
             s.advance(wait.intervalMs);  // steps the cycle: its other frames are hidden alone
             const QString name = QString::fromUtf8(wait.steps[step].picture);
             looks[name] = s.form.widget(name)->grab().toImage();
-            made[name] = picture(s.form, name).cacheKey();
+            made[name] = picture(s.form, name).kept().cacheKey();
         }
         QCOMPARE(looks.size(), wait.frames.size());
 
         drawEveryOtherPicture();
         for (const auto& [name, key] : made)
-            QVERIFY2(picture(s.form, name).cacheKey() == key, qPrintable(name + " was made again while shown"));
+            QVERIFY2(picture(s.form, name).kept().cacheKey() == key, qPrintable(name + " was made again while shown"));
 
-        s.form.hide("pnl_wait");
-        drawEveryOtherPicture();
+        QStringList wholes;  // the frames that held their whole pictures, and the cache with them
         for (const auto& [name, key] : made)
-            QVERIFY2(picture(s.form, name).cacheKey() != key, qPrintable(name + " was kept after its panel hid"));
+            if (picture(s.form, name).kept().deviceIndependentSize().toSize() == kit::storedPictureSize("form1", name))
+                wholes << name;
+        QVERIFY(!wholes.isEmpty());
+        s.form.hide("pnl_wait");
+        for (const auto& [name, key] : made)
+            QVERIFY2(picture(s.form, name).kept().isNull(), qPrintable(name + " was kept after its panel hid"));
+        drawEveryOtherPicture();
+        for (const QString& name : wholes)
+            QVERIFY2(picture(s.form, name).picture().cacheKey() != made[name], qPrintable("the cache kept " + name));
 
         s.form.show("pnl_wait");
         for (const auto& [name, look] : looks)
             QVERIFY2(s.form.widget(name)->grab().toImage() == look, qPrintable(name));
     }
 
-private:
-    static QPixmap picture(const kit::Form& w, const QString& name)
+    // A picture drawn over a fellow frame keeps only the rectangle where the two differ, in
+    // the widget's own area: the fellow may reach where this one's picture does not. A fellow
+    // not yet drawn is not made only to be compared with.
+    void aPictureDrawnOverAFellowKeepsWhereTheyDiffer_data()
     {
-        return static_cast<kit::Picture*>(w.widget(name))->picture();
+        QTest::addColumn<QImage>("mine");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("fellowDrawn");
+        QTest::addColumn<QRect>("kept");
+        const QImage fellow = figure(QSize(30, 30), {0, 0});
+        QImage eyes = figure(QSize(30, 30), {2, 0});
+        eyes.setPixel(12, 12, qRgb(0, 0, 255));
+        QTest::newRow("the same figure at the same place, one pixel changed")
+            << eyes << QPoint(8, 5) << true << QRect(12, 12, 1, 1);
+        QTest::newRow("the fellow reaches past this one's picture")
+            << figure(QSize(24, 30), {2, 0}) << QPoint(8, 5) << true << QRect(24, 0, 6, 30);
+        QTest::newRow("the very same pixels") << fellow << QPoint(10, 5) << true << QRect();
+        QTest::newRow("another figure") << figure(QSize(30, 30), {-7, 3}) << QPoint(10, 5) << true
+                                        << QRect(0, 0, 30, 30);
+        QTest::newRow("the fellow not yet drawn") << eyes << QPoint(8, 5) << false << QRect(0, 0, 30, 30);
+    }
+    void aPictureDrawnOverAFellowKeepsWhereTheyDiffer()
+    {
+        QFETCH(QImage, mine);
+        QFETCH(QPoint, at);
+        QFETCH(bool, fellowDrawn);
+        QFETCH(QRect, kept);
+        kit::Panel panel(nullptr);
+        panel.resize(60, 40);
+        kit::Picture fellow(&panel), frame(&panel), whole(&panel);
+        int fellowMade = 0;
+        fellow.setGeometry(10, 5, 30, 30);
+        fellow.setSource([&fellowMade](qreal) {
+            ++fellowMade;
+            return QPixmap::fromImage(figure(QSize(30, 30), {0, 0}));
+        });
+        for (kit::Picture* p : {&frame, &whole}) {
+            p->setGeometry(QRect(at, QSize(30, 30)));
+            p->setSource([mine](qreal) { return QPixmap::fromImage(mine); });
+        }
+        frame.setFellowFrames({&fellow});
+        panel.show();
+        if (fellowDrawn)
+            fellow.grab();
+        QCOMPARE(frame.grab().toImage(), whole.grab().toImage());
+        QCOMPARE(frame.kept().rect().translated(kept.topLeft()), kept);
+        QCOMPARE(fellowMade, fellowDrawn ? 1 : 0);
+    }
+
+    // Every frame of every cycle, drawn over a fellow, looks exactly as the whole picture
+    // drawn alone; the waiting Kwibo, who only closes his eyes, keeps well under half of his
+    // six pictures.
+    void framesDrawnOverFellowsLookAsTheWholePictures()
+    {
+        Stage s;
+        s.form.show();
+        std::map<QString, qint64> waitKept, waitWhole;
+        for (const anim::Cycle& c : anim::mainWindowCycles()) {
+            showWithParents(s.form, QString::fromUtf8(c.panel));
+            for (std::size_t step = 0; step <= c.steps.size(); ++step) {
+                s.advance(c.intervalMs);
+                const QStringList shown = shownPictures(s.form, c);
+                QCOMPARE(shown.size(), qsizetype(1));
+                kit::Picture& frame = picture(s.form, shown.front());
+                const QImage look = frame.grab().toImage();
+                kit::Picture whole(frame.parentWidget());
+                whole.setGeometry(frame.geometry());
+                whole.setSource([name = shown.front()](qreal ratio) { return kit::loadPicture("form1", name, ratio); });
+                whole.show();
+                QVERIFY2(look == whole.grab().toImage(), qPrintable(shown.front()));
+                if (QStringLiteral("pnl_wait") == c.panel) {
+                    waitKept[shown.front()] = area(frame.kept());
+                    waitWhole[shown.front()] = area(whole.kept());
+                }
+            }
+        }
+        QCOMPARE(waitKept.size(), cycleOf("pnl_wait").frames.size());
+        qint64 kept = 0, whole = 0;
+        for (const auto& [name, pixels] : waitKept) {
+            kept += pixels;
+            whole += waitWhole[name];
+        }
+        QVERIFY2(kept * 2 < whole, qPrintable(QString("%1 of the pictures' %2 pixels kept").arg(kept).arg(whole)));
+    }
+
+private:
+    static kit::Picture& picture(const kit::Form& w, const QString& name)
+    {
+        return *static_cast<kit::Picture*>(w.widget(name));
+    }
+    // A figure with an edge on every side that reaches the right edge of its picture, drawn
+    // `shift` pixels off the spot that the fellow's, at (10, 5), is.
+    static QImage figure(QSize size, QPoint shift)
+    {
+        QImage p(size, QImage::Format_ARGB32_Premultiplied);
+        p.fill(Qt::transparent);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const int fx = x - shift.x(), fy = y - shift.y();  // in the figure's own place
+                if (fx >= 0 && fy >= 0 && fx < 30 && fy < 30 && (fx >= 20 || (fx > 4 && fy > 4 && fy < 25)))
+                    p.setPixel(x, y, qPremultiply(qRgba(200, 40 + fy, 40 + fx, fx >= 20 ? 255 : 128)));
+            }
+        return p;
+    }
+    static qint64 area(const QPixmap& p) { return qint64(p.width()) * p.height(); }
+    static void showWithParents(kit::Form& w, const QString& panel)
+    {
+        for (QWidget* at = w.widget(panel); at; at = at->parentWidget())
+            at->show();
     }
 
     // Every picture of the program once, held by no one: far more than the cache keeps of
