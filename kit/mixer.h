@@ -23,14 +23,17 @@ public:
     virtual void rewind() = 0;
 };
 
+// A cue's samples at the output's rate: mono, or stereo interleaved.
+struct CueSamples {
+    std::vector<std::int16_t> samples;
+    int channels = 2;
+};
+
 // A short cue, converted to the output's rate once and held whole: stereo, or mono, as the
 // program's cues are, held as it is and played on both sides.
 class Clip final : public SampleSource {
 public:
-    explicit Clip(std::vector<std::int16_t> samples, int channels = 2)
-        : samples_(std::move(samples)), channels_(channels == 1 ? 1 : 2)
-    {
-    }
+    explicit Clip(CueSamples cue) : samples_(std::move(cue.samples)), channels_(cue.channels == 1 ? 1 : 2) {}
     int read(std::int16_t* out, int frames) override;
     void rewind() override { next_ = 0; }
 

@@ -219,12 +219,12 @@ bool SdlAudioBackend::loadDecoder()
 std::unique_ptr<SampleSource> SdlAudioBackend::decoder(const QString& path)
 {
     if (!loadDecoder())
-        return std::make_unique<Clip>(std::vector<std::int16_t>{});  // for the silent output
+        return std::make_unique<Clip>(CueSamples{});  // for the silent output
     if (std::unique_ptr<SampleSource> source = openSoundFileWithoutSdl(*lib_, path, kSoundRate))
         return source;
     openDevice();  // a file only SDL reads
     if (output_ == Output::Silent)
-        return std::make_unique<Clip>(std::vector<std::int16_t>{});
+        return std::make_unique<Clip>(CueSamples{});
     return openSoundFile(*lib_, path, kSoundRate);
 }
 

@@ -142,7 +142,7 @@ std::unique_ptr<SampleSource> readWav(const AudioLibraries& lib, const QString& 
     lib.SDL_FreeWAV(data);
     if (!cue)
         throw broken(path, lib.SDL_GetError());
-    return std::make_unique<Clip>(std::move(cue->samples), cue->channels);
+    return std::make_unique<Clip>(std::move(*cue));
 }
 
 // A WAV file begins with "RIFF"; for anything else the MP3 decoder's words say why it is no tune.
@@ -181,7 +181,7 @@ std::unique_ptr<SampleSource> openSoundFileWithoutSdl(const AudioLibraries& lib,
     std::optional<CueSamples> cue = plainWavSamples(file.readAll(), rate);
     if (!cue)
         return nullptr;
-    return std::make_unique<Clip>(std::move(cue->samples), cue->channels);
+    return std::make_unique<Clip>(std::move(*cue));
 }
 
 // RIFF chunks one after the other: "fmt " before "data", each of its stated size (padded

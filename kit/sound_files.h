@@ -34,13 +34,7 @@ std::unique_ptr<SampleSource> openSoundFile(const AudioLibraries& lib, const QSt
 // stereo, at `rate`, as the program's own are); empty for a WAV file only SDL reads.
 std::unique_ptr<SampleSource> openSoundFileWithoutSdl(const AudioLibraries& lib, const QString& path, int rate);
 
-// A cue's samples as its file holds them: mono, or stereo interleaved.
-struct CueSamples {
-    std::vector<std::int16_t> samples;
-    int channels = 2;
-};
-
-// The samples of a plain WAV file; none for any other file.
+// The samples of a plain WAV file, mono or stereo as it holds them; none for any other file.
 std::optional<CueSamples> plainWavSamples(const QByteArray& file, int rate);
 
 }  // namespace kit

@@ -29,7 +29,7 @@ std::unique_ptr<kit::Clip> steady(int frames, std::int16_t left, std::int16_t ri
     Samples s;
     for (int i = 0; i < frames; ++i)
         s.insert(s.end(), {left, right});
-    return std::make_unique<kit::Clip>(std::move(s));
+    return std::make_unique<kit::Clip>(kit::CueSamples{std::move(s)});
 }
 
 // A clip whose frame i is (i, -i): every frame tells where it came from.
@@ -38,13 +38,13 @@ std::unique_ptr<kit::Clip> ramp(int frames)
     Samples s;
     for (int i = 0; i < frames; ++i)
         s.insert(s.end(), {std::int16_t(i), std::int16_t(-i)});
-    return std::make_unique<kit::Clip>(std::move(s));
+    return std::make_unique<kit::Clip>(kit::CueSamples{std::move(s)});
 }
 
 // Every frame a clip of these samples plays, read a few at a time.
 Samples playedWhole(kit::CueSamples cue)
 {
-    kit::Clip clip(std::move(cue.samples), cue.channels);
+    kit::Clip clip(std::move(cue));
     Samples all;
     std::int16_t block[2 * 3];
     while (const int frames = clip.read(block, 3))
