@@ -1,6 +1,6 @@
 #include "app/program.h"
 #include "app/teacher_journal.h"
-#include "kit/picture_memory.h"
+#include "kit/resident_memory.h"
 #include "kit/warm_up.h"
 
 #include <QStringList>

@@ -6,7 +6,7 @@
 # stored size, so that measuring them reads no picture.
 add_executable(render_pictures ${CMAKE_SOURCE_DIR}/tools/render_pictures.cpp
                ${CMAKE_SOURCE_DIR}/kit/pictures.cpp ${CMAKE_SOURCE_DIR}/kit/picture_bands.cpp
-               ${CMAKE_SOURCE_DIR}/kit/picture_memory.cpp)
+               ${CMAKE_SOURCE_DIR}/kit/resident_memory.cpp)
 target_include_directories(render_pictures PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(render_pictures PRIVATE Qt6::Gui Qt6::Svg)
 

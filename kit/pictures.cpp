@@ -1,7 +1,7 @@
 #include "kit/pictures.h"
 
 #include "kit/picture_bands.h"
-#include "kit/picture_memory.h"
+#include "kit/resident_memory.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -4,7 +4,7 @@
 // Every SVG is also rendered at build time at the pixel ratios in kRenderedRatios, in one
 // or more horizontal bands (":/rendered/form1/img36@2x-0.png", "-1.png"...); other ratios
 // render from the SVG when first needed. The bands' codec is kit/picture_bands.h, the
-// tuning of the pictures' memory kit/picture_memory.h; this is the cache every window
+// tuning of the pictures' memory kit/resident_memory.h; this is the cache every window
 // shares and the threads that fill it.
 
 #include <QByteArray>

@@ -1,6 +1,7 @@
 #include "kit/sdl_audio.h"
 
 #include "kit/errors.h"
+#include "kit/resident_memory.h"
 #include "kit/sdl_library.h"
 #include "kit/sound_files.h"
 
@@ -71,7 +72,9 @@ void SdlAudioBackend::openAhead()
 // error texts) when it ends.
 void SdlAudioBackend::openLibrariesAndDevice()
 {
+    const std::vector<const void*> before = loadedLibraries();
     sdlLoaded_ = loadSdlLibrary(sdlLibrary_, *lib_);
+    const LibraryPages broughtIn = LibraryPages::loadedSince(before);
     if (!sdlLoaded_)
         return;
     SDL_Thread* thread = lib_->SDL_CreateThread(
@@ -83,6 +86,10 @@ void SdlAudioBackend::openLibrariesAndDevice()
         "open audio", this);
     if (thread)
         lib_->SDL_WaitThread(thread, nullptr);
+    // Loading and opening read most of SDL and of the two dozen libraries it brings (its
+    // sound servers', its video systems', their codecs'), which nothing reads again: those
+    // pages go, and playing maps back the few it runs.
+    broughtIn.letGo();
 }
 
 SdlAudioBackend::~SdlAudioBackend()
@@ -153,6 +160,9 @@ void SdlAudioBackend::restWhenQuiet()
     }
     held_ = true;
     restCheck_.stop();
+    // The tune is decoded only while it sounds, at the start of the test: until it sounds
+    // again the decoder's code need not stay in memory.
+    decoderPages_.letGo();
 }
 
 void SdlAudioBackend::wake()
@@ -208,10 +218,12 @@ void SdlAudioBackend::openDevice()
 bool SdlAudioBackend::loadDecoder()
 {
     if (!std::exchange(decoderTried_, true)) {
-        if (loadMpg123Library(mpg123Library_, *lib_))
+        if (loadMpg123Library(mpg123Library_, *lib_)) {
             lib_->mpg123_init();
-        else
+            decoderPages_ = LibraryPages::of(reinterpret_cast<const void*>(lib_->mpg123_read));
+        } else {
             output_ = Output::Silent;  // as without SDL
+        }
     }
     return output_ != Output::Silent;
 }

@@ -7,6 +7,7 @@
 // where either cannot be, the cues play on a silent output too.
 
 #include "kit/mixer.h"
+#include "kit/resident_memory.h"
 #include "kit/sound.h"
 #include "kit/warm_up.h"
 
@@ -66,6 +67,7 @@ private:
     // The rest is the main thread's.
     Output output_ = Output::Pending;  // until the opening's device is taken over
     bool decoderTried_ = false;        // the MP3 decoder's library was looked for
+    LibraryPages decoderPages_;        // its code and tables, let go of while nothing sounds
     unsigned device_ = 0;  // SDL's audio device in use, 0 while none is
     bool held_ = false;    // the device's thread waits: nothing sounds
     QTimer restCheck_;     // while something may sound, looks whether it has ended
