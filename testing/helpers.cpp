@@ -1,5 +1,6 @@
 #include "testing/helpers.h"
 
+#include "kit/sound.h"
 #include "quiz/bank.h"
 
 #include <QApplication>
@@ -26,6 +27,13 @@ void type(QWindow* w, const QString& text)
 {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void startPlaying(kit::SoundCue& cue, const QString& file)
+{
+    cue.setFileName(file);
+    cue.open();
+    cue.play();
 }
 
 InTemporaryFolder::InTemporaryFolder() : previous_(QDir::currentPath())

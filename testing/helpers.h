@@ -1,7 +1,7 @@
 #pragma once
-// Helpers the tests share: typing as the pupil types, a working folder of one's own, a
-// folder a child without root's rights can reach, the ink of a rendered caption, and a count
-// of paint events.
+// Helpers the tests share: typing as the pupil types, a sound cue started on a file, a
+// working folder of one's own, a folder a child without root's rights can reach, the ink of a
+// rendered caption, and a count of paint events.
 
 #include <QImage>
 #include <QObject>
@@ -13,6 +13,9 @@
 
 class QWidget;
 class QWindow;
+namespace kit {
+class SoundCue;
+}
 
 namespace testing_rig {
 
@@ -24,6 +27,9 @@ void useFixture(const QString& name);
 // (which hands them to the control with the focus).
 void type(QWidget* w, const QString& text);
 void type(QWindow* w, const QString& text);
+
+// Gives the cue the file, opens it and plays it.
+void startPlaying(kit::SoundCue& cue, const QString& file);
 
 // Makes a fresh temporary folder the working folder while it lives. Going back to the
 // folder it came from happens in the destructor, so it happens also when a check fails

@@ -5,6 +5,7 @@
 #include "kit/sdl_audio.h"
 #include "kit/sdl_library.h"
 #include "kit/sound.h"
+#include "testing/helpers.h"
 #include "kit/testing/fake_audio.h"
 
 #include <QDir>
@@ -26,12 +27,7 @@
 using kit::testing::FakeAudioBackend;
 
 namespace {
-void startPlaying(kit::SoundCue& cue, const QString& file)
-{
-    cue.setFileName(file);
-    cue.open();
-    cue.play();
-}
+using testing_rig::startPlaying;
 
 // The loudness of 16-bit samples.
 double rms(const QByteArray& bytes)

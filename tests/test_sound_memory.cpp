@@ -4,17 +4,13 @@
 // process, as the program's opening is: it runs first, in a process of its own.
 #include "kit/sdl_audio.h"
 #include "kit/sound.h"
+#include "testing/helpers.h"
 
 #include <QFile>
 #include <QTest>
 
 namespace {
-void startPlaying(kit::SoundCue& cue, const QString& file)
-{
-    cue.setFileName(file);
-    cue.open();
-    cue.play();
-}
+using testing_rig::startPlaying;
 
 // How much of a library's read-only parts (its code, its tables) this process holds in
 // memory, as the file's pages: not what the loader wrote into.
