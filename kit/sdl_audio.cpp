@@ -1,7 +1,6 @@
 #include "kit/sdl_audio.h"
 
 #include "kit/errors.h"
-#include "kit/resident_memory.h"
 #include "kit/sdl_library.h"
 #include "kit/sound_files.h"
 

@@ -4,7 +4,8 @@
 // it plays, streamed from its file. Several cues sound at once and each can be paused where
 // it stands. Without a sound card the cues play on a silent output. While nothing sounds the
 // device rests. SDL is loaded when the device opens, the MP3 decoder with the first file;
-// where either cannot be, the cues play on a silent output too.
+// where either cannot be, the cues play on a silent output too. What the libraries' loading
+// and opening read, and the decoder's code while nothing sounds, is let go of from memory.
 
 #include "kit/mixer.h"
 #include "kit/resident_memory.h"
